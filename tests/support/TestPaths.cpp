@@ -1,8 +1,8 @@
 #include "support/TestPaths.h"
 
+#include <unistd.h>
 #include <cstdlib>
 #include <stdexcept>
-#include <unistd.h>
 
 namespace Zarno::Test {
 

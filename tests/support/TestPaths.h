@@ -18,7 +18,11 @@ private:
     std::filesystem::path path_;
 };
 
-inline std::filesystem::path SourceDir() { return ZARNO_SOURCE_DIR; }
-inline std::filesystem::path BinaryDir() { return ZARNO_BINARY_DIR; }
+inline std::filesystem::path SourceDir() {
+    return ZARNO_SOURCE_DIR;
+}
+inline std::filesystem::path BinaryDir() {
+    return ZARNO_BINARY_DIR;
+}
 
 }  // namespace Zarno::Test

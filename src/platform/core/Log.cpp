@@ -51,7 +51,8 @@ std::vector<LogLine> Log::TakeNew() {
     std::lock_guard lock(s.mutex);
     const std::size_t firstInRing = s.written - s.ring.size();
     const std::size_t from = s.taken > firstInRing ? s.taken : firstInRing;
-    std::vector<LogLine> lines(s.ring.begin() + static_cast<std::ptrdiff_t>(from - firstInRing), s.ring.end());
+    std::vector<LogLine> lines(s.ring.begin() + static_cast<std::ptrdiff_t>(from - firstInRing),
+                               s.ring.end());
     s.taken = s.written;
     return lines;
 }
@@ -81,7 +82,9 @@ LogCapture::LogCapture() : previousEcho_(Log::EchoToStderr()) {
     s.echo = false;
 }
 
-LogCapture::~LogCapture() { Log::SetEchoToStderr(previousEcho_); }
+LogCapture::~LogCapture() {
+    Log::SetEchoToStderr(previousEcho_);
+}
 
 std::vector<LogLine> LogCapture::Lines() const {
     LogState& s = State();

@@ -1,0 +1,1 @@
+zarno_bench(core zarno_core)

@@ -1,0 +1,23 @@
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "app/Application.h"
+#include "app/Options.h"
+
+int main(int argc, char** argv) {
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    std::string error;
+    std::optional<Zarno::Options> options = Zarno::OptionParser::Parse(args, error);
+    if (!options) {
+        std::fprintf(stderr, "zarno: %s\n", error.c_str());
+        return 2;
+    }
+    if (options->help) {
+        std::fputs(Zarno::OptionParser::HelpText().c_str(), stdout);
+        return 0;
+    }
+    Zarno::Application::InstallSignalHandlers();
+    Zarno::Application app(std::move(*options));
+    return app.Run();
+}

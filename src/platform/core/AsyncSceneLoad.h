@@ -1,0 +1,48 @@
+#pragma once
+
+#include <atomic>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+
+#include "platform/core/SceneLoader.h"
+
+namespace Zarno {
+
+// A scene being read on a worker thread. Progress runs to 0.9 once the scene is read; while
+// activation is held back it stays there; once allowed and ready, the scene takes over at the end of
+// a frame and progress reads 1.
+class AsyncSceneLoad {
+public:
+    AsyncSceneLoad(std::string name, std::shared_ptr<SceneLoader> loader);
+    ~AsyncSceneLoad();
+    AsyncSceneLoad(const AsyncSceneLoad&) = delete;
+    AsyncSceneLoad& operator=(const AsyncSceneLoad&) = delete;
+
+    const std::string& name() const { return name_; }
+    float progress() const;
+    bool allowActivation() const { return allowActivation_; }
+    void SetAllowActivation(bool allow) { allowActivation_ = allow; }
+    // Took over (or failed).
+    bool isDone() const { return done_; }
+    bool failed() const { return failed_; }
+    const std::string& error() const { return error_; }
+
+private:
+    friend class Engine;
+    bool IsPrepared() const { return prepared_.load(); }
+    std::unique_ptr<PreparedScene> TakeResult();
+    void MarkDone(bool failed);
+
+    std::string name_;
+    std::thread worker_;
+    std::atomic<bool> prepared_{false};
+    std::unique_ptr<PreparedScene> result_;
+    std::string error_;
+    bool allowActivation_ = true;
+    bool done_ = false;
+    bool failed_ = false;
+};
+
+}  // namespace Zarno

@@ -1,0 +1,258 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/core/AsyncSceneLoad.h"
+#include "platform/core/ComponentFactory.h"
+#include "platform/core/EngineSystem.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Random.h"
+#include "platform/core/RoutineScheduler.h"
+#include "platform/core/Scene.h"
+#include "platform/core/SceneLoader.h"
+#include "platform/core/SlotTable.h"
+#include "platform/core/Time.h"
+
+namespace Zarno {
+
+struct EngineSettings {
+    // Headless runs step every frame by frameTime seconds instead of the measured wall-clock time.
+    bool fixedFrameTime = false;
+    float frameTime = 1.0f / 60.0f;
+    std::uint64_t seed = 0;
+};
+
+// The engine context: time, objects and components, scenes, routines, random numbers and the plugged-in
+// systems. One per run; everything in a run reaches it through its objects (component.engine()).
+class Engine {
+public:
+    explicit Engine(EngineSettings settings = {});
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    const EngineSettings& settings() const { return settings_; }
+    Time& time() { return time_; }
+    const Time& time() const { return time_; }
+    ComponentFactory& factory() { return factory_; }
+    RoutineScheduler& routines() { return routines_; }
+    Random& random() { return random_; }
+    const SlotTable& slots() const { return slots_; }
+
+    // Systems, called in the order added. The engine owns them.
+    template <class S>
+    S* AddSystem(std::unique_ptr<S> system);
+    template <class S>
+    S* GetSystem() const;
+
+    // One frame in the documented order, with the measured frame time (capped at 1/3 s) or, in
+    // fixed-frame-time mode, the configured one.
+    void RunFrame();
+    // One frame of the given unscaled duration.
+    void RunFrame(float unscaledDelta);
+
+    // Objects. New objects go into the active scene (under `parent` if given, in the parent's scene).
+    GameObject* CreateObject(std::string name, GameObject* parent = nullptr);
+    // Copies an object tree: fields are copied through the component descriptions, references into
+    // the copied tree point into the copy, the copy's creation steps run at once. Without a parent the
+    // copy is a root at the original's world placement; with one, it keeps the original's local values.
+    GameObject* Instantiate(const GameObject& original, GameObject* parent = nullptr);
+    GameObject* Instantiate(const TemplateRef& templ, GameObject* parent = nullptr);
+    // Destroys at the end of the frame in which `delaySeconds` of game time have passed (0: this frame);
+    // the destruction steps run first, then handles read as gone. Children go with their parent.
+    void Destroy(GameObject* object, float delaySeconds = 0.0f);
+    void Destroy(Component* component, float delaySeconds = 0.0f);
+    // At once, outside the frame's iteration (tests, tools, teardown).
+    void DestroyImmediate(GameObject* object);
+    // Moves the object's root tree into the persistent set, which survives scene switches.
+    void MarkPersistent(GameObject* object);
+    bool IsPersistent(const GameObject& object) const;
+
+    // Objects and components created between Begin and End get their creation steps at End, in
+    // creation order, after every object exists (so references between them resolve). Nests.
+    void BeginConstruction();
+    void EndConstruction();
+
+    // Finding, over the active scene and then the persistent set. Active objects only, except FindPath.
+    GameObject* FindByName(std::string_view name) const;
+    std::vector<GameObject*> FindWithTag(std::string_view tag) const;
+    template <class T>
+    T* FindFirst() const;
+    template <class T>
+    std::vector<T*> FindAll() const;
+    std::vector<Component*> FindAllOfType(const TypeInfo& type) const;
+    // "root/child/grandchild" from a root object of the loaded scenes, inactive objects included.
+    GameObject* FindPath(std::string_view path) const;
+
+    // Scenes.
+    Scene& activeScene() { return *active_; }
+    const Scene& activeScene() const { return *active_; }
+    Scene& persistentScene() { return *persistent_; }
+    // The active scene and the persistent set.
+    std::vector<const Scene*> LoadedScenes() const;
+    // The template library's holder: prototypes live under it, inactive and never stepped.
+    GameObject& templateHolder() { return *templateHolder_; }
+    void SetSceneLoader(std::shared_ptr<SceneLoader> loader) { loader_ = std::move(loader); }
+    SceneLoader* sceneLoader() const { return loader_.get(); }
+    // Switches to the named scene at the end of this frame. A scene that fails to load leaves the
+    // current one in place and logs why.
+    void LoadScene(std::string name);
+    // Reads the scene on a worker thread; it takes over at the end of the first frame in which it is
+    // read and allowed to activate.
+    std::shared_ptr<AsyncSceneLoad> LoadSceneAsync(std::string name);
+    // Replaces the active scene now with an empty one (tests and tools; not during a frame).
+    Scene& ResetScene(std::string name);
+    // Name of the last scene that failed to load, with the reason; empty when the last load worked.
+    const std::string& lastLoadError() const { return lastLoadError_; }
+
+    // Sends the return-from-background step to every active component that has one.
+    void NotifyResume();
+    void RequestQuit() { quitRequested_ = true; }
+    bool quitRequested() const { return quitRequested_; }
+
+    // Calls fn(component) for every created, enabled component of `object` whose type overrides `step`.
+    // For systems that deliver events (contacts, triggers); safe if fn changes the object's components.
+    template <class F>
+    void ForEachWithStep(GameObject& object, StepMask step, F&& fn);
+
+private:
+    friend class GameObject;
+    friend class Component;
+
+    void AdoptNew(GameObject* object, GameObject* parent, std::unique_ptr<GameObject> owned);
+    void ComponentAdded(Component& component);
+    void SetComponentEnabled(Component& component, bool enabled);
+    void UpdateActive(GameObject& object, bool parentActive);
+    void CreateComponent(Component& component);
+    void EnableIfLive(Component& component);
+    void DisableIfLive(Component& component);
+    void StartPending();
+    template <void (Component::*StepFn)()>
+    void RunStepList(std::vector<Component*>& list);
+    void ProcessDestroys();
+    void DestroyTree(GameObject& object);
+    void DestroyComponentNow(Component& component);
+    void ReleaseDead();
+    void ProcessSceneSwitch();
+    void SwitchTo(const std::string& name, std::unique_ptr<PreparedScene> prepared);
+    void DestroySceneObjects(Scene& scene);
+    GameObject* CopyTree(const GameObject& original, GameObject* parent,
+                         std::unordered_map<const GameObject*, GameObject*>& objects,
+                         std::unordered_map<const Component*, Component*>& components);
+    void RemapReferences(Component& copy, const Component& original,
+                         const std::unordered_map<const GameObject*, GameObject*>& objects,
+                         const std::unordered_map<const Component*, Component*>& components);
+    Scene* SceneFor(GameObject* parent);
+
+    EngineSettings settings_;
+    Time time_;
+    SlotTable slots_;
+    ComponentFactory factory_;
+    RoutineScheduler routines_{time_};
+    Random random_;
+    std::vector<std::unique_ptr<EngineSystem>> systems_;
+    std::unordered_map<std::type_index, EngineSystem*> systemsByType_;
+
+    std::unique_ptr<Scene> active_;
+    std::unique_ptr<Scene> persistent_;
+    std::unique_ptr<Scene> templates_;
+    GameObject* templateHolder_ = nullptr;
+    std::shared_ptr<SceneLoader> loader_;
+    std::string pendingScene_;
+    std::vector<std::shared_ptr<AsyncSceneLoad>> asyncLoads_;
+    std::string lastLoadError_;
+
+    // Components by the per-frame steps their type overrides, in creation order. Destroyed entries
+    // are removed after the destruction steps, never during a step's iteration.
+    std::vector<Component*> physicsSteppers_;
+    std::vector<Component*> frameSteppers_;
+    std::vector<Component*> lateSteppers_;
+    std::vector<Component*> motionSteppers_;
+    std::vector<Component*> pendingStart_;
+    std::vector<GameObject*> constructed_;
+    std::vector<Component*> constructedComponents_;
+    int constructionDepth_ = 0;
+
+    struct PendingDestroy {
+        ObjectHandle object;
+        Handle<Component> component;
+        double due;
+    };
+    std::vector<PendingDestroy> pendingDestroys_;
+    std::vector<std::unique_ptr<GameObject>> deadObjects_;
+    std::vector<std::unique_ptr<Component>> deadComponents_;
+    bool hasDead_ = false;
+    bool quitRequested_ = false;
+    double lastFrameStart_ = -1.0;
+};
+
+template <class S>
+S* Engine::AddSystem(std::unique_ptr<S> system) {
+    S* raw = system.get();
+    systemsByType_[typeid(S)] = raw;
+    systems_.push_back(std::move(system));
+    return raw;
+}
+
+template <class S>
+S* Engine::GetSystem() const {
+    auto it = systemsByType_.find(typeid(S));
+    if (it != systemsByType_.end())
+        return static_cast<S*>(it->second);
+    for (const auto& s : systems_) {
+        if (auto* typed = dynamic_cast<S*>(s.get()))
+            return typed;
+    }
+    return nullptr;
+}
+
+template <class T>
+T* Engine::FindFirst() const {
+    for (const Scene* scene : LoadedScenes()) {
+        for (const auto& o : scene->objects()) {
+            if (!o->activeInHierarchy())
+                continue;
+            if (T* t = o->GetComponent<T>())
+                return t;
+        }
+    }
+    return nullptr;
+}
+
+template <class T>
+std::vector<T*> Engine::FindAll() const {
+    std::vector<T*> out;
+    for (const Scene* scene : LoadedScenes()) {
+        for (const auto& o : scene->objects()) {
+            if (!o->activeInHierarchy())
+                continue;
+            for (T* t : o->GetComponents<T>())
+                out.push_back(t);
+        }
+    }
+    return out;
+}
+
+template <class F>
+void Engine::ForEachWithStep(GameObject& object, StepMask step, F&& fn) {
+    // Index loop: a handler may add components to the object.
+    for (std::size_t i = 0; i < object.components().size(); ++i) {
+        Component* c = object.components()[i].get();
+        if ((c->type().steps & step) != 0 && c->created() && c->enabled() && !c->destroying_)
+            fn(*c);
+    }
+}
+
+template <class T>
+T* GameObject::AddComponent() {
+    const TypeInfo& type = engine_.factory().TypeOf<T>();
+    return static_cast<T*>(AddComponent(std::make_unique<T>(), type));
+}
+
+}  // namespace Zarno

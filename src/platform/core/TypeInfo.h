@@ -1,0 +1,90 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+#include "platform/core/Handle.h"
+#include "platform/core/StepMask.h"
+
+namespace Zarno {
+
+// The kinds of editable field a component type can describe. Each kind has one storage type:
+// Bool bool, Int int, Float float, String std::string, Vec2 Vec2, Vec3 Vec3, Color Color,
+// Object ObjectHandle, Component ComponentRefBase (ComponentRef<T>), Template TemplateRef,
+// Asset AssetRef, List std::vector of one of the others.
+enum class FieldKind {
+    Bool,
+    Int,
+    Float,
+    String,
+    Vec2,
+    Vec3,
+    Color,
+    Object,
+    Component,
+    Template,
+    Asset,
+    List
+};
+
+const char* FieldKindName(FieldKind kind);
+
+struct FieldInfo {
+    std::string name;
+    FieldKind kind = FieldKind::Int;
+    FieldKind elementKind = FieldKind::Int;  // the element kind of a List
+    // For Component fields (or lists of them): the referenced type's C++ type, and whether a given
+    // component may be stored (it is of that type or derived from it).
+    std::type_index refType = typeid(void);
+    std::function<bool(const Component&)> accepts;
+
+    // Storage of a non-list field, as the kind's storage type.
+    std::function<void*(Component&)> address;
+    // Lists: element count, resize, and the storage of element i as the element kind's storage type.
+    std::function<std::size_t(Component&)> size;
+    std::function<void(Component&, std::size_t)> resize;
+    std::function<void*(Component&, std::size_t)> elementAt;
+};
+
+enum class ArgKind { None, Int, Float, String, Object };
+
+const char* ArgKindName(ArgKind kind);
+
+// An argument for a public handler, as bound to a button, a clip event or typed at the console.
+struct HandlerArg {
+    ArgKind kind = ArgKind::None;
+    int intValue = 0;
+    float floatValue = 0.0f;
+    std::string stringValue;
+    ObjectHandle objectValue;
+};
+
+struct HandlerInfo {
+    std::string name;
+    ArgKind arg = ArgKind::None;
+    std::function<void(Component&, const HandlerArg&)> invoke;
+};
+
+// Everything the engine knows about one component type.
+struct TypeInfo {
+    std::string name;
+    std::type_index type = typeid(void);
+    const TypeInfo* base = nullptr;  // registered base type whose fields and handlers are inherited
+    StepMask steps = 0;
+    std::function<std::unique_ptr<Component>()> create;  // empty for abstract types
+    std::vector<FieldInfo> fields;                       // own fields, in declaration order
+    std::vector<HandlerInfo> handlers;                   // own handlers
+
+    // Searches this type, then its bases.
+    const FieldInfo* FindField(std::string_view fieldName) const;
+    const HandlerInfo* FindHandler(std::string_view handlerName) const;
+    // Every field, bases first, in declaration order.
+    std::vector<const FieldInfo*> AllFields() const;
+    bool IsA(const TypeInfo& other) const;
+};
+
+}  // namespace Zarno

@@ -1,0 +1,55 @@
+#include <gtest/gtest.h>
+
+#include "app/Options.h"
+
+namespace Zarno {
+namespace {
+
+TEST(OptionParserTest, ReadsEveryFlag) {
+    std::string error;
+    auto o = OptionParser::Parse(
+        {"--headless", "--script",        "-",     "--data-dir", "/tmp/d",  "--assets",
+         "a",          "--seed",          "7",     "--dt",       "0.02",    "--size",
+         "720x1280",   "--scene",         "Start", "--cloud",    "fake",    "--ads",
+         "fake",       "--notifications", "none",  "--lang",     "English", "--safe-area-bottom",
+         "80",         "--frames",        "3",     "--validate"},
+        error);
+    ASSERT_TRUE(o) << error;
+    EXPECT_TRUE(o->headless);
+    EXPECT_EQ(o->script, "-");
+    EXPECT_EQ(o->seed, 7u);
+    EXPECT_FLOAT_EQ(o->frameTime, 0.02f);
+    EXPECT_EQ(o->width, 720);
+    EXPECT_EQ(o->height, 1280);
+    EXPECT_EQ(o->cloud, "fake");
+    EXPECT_EQ(o->safeAreaBottom, 80);
+    EXPECT_EQ(o->frames, 3);
+    EXPECT_TRUE(o->validate);
+}
+
+TEST(OptionParserTest, RejectsBadValuesNamingTheFlag) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* fragment;
+    };
+    for (const Case& c : {Case{{"--dt", "abc"}, "--dt"}, Case{{"--dt", "0"}, "--dt"},
+                          Case{{"--size", "540"}, "--size"}, Case{{"--seed", "-1"}, "--seed"},
+                          Case{{"--ads", "network"}, "--ads"}, Case{{"--cloud", "ftp://x"}, "--cloud"},
+                          Case{{"--script"}, "missing value"}, Case{{"--bogus"}, "unknown flag"}}) {
+        std::string error;
+        EXPECT_FALSE(OptionParser::Parse(c.args, error)) << c.args[0];
+        EXPECT_NE(error.find(c.fragment), std::string::npos) << error;
+    }
+}
+
+TEST(OptionParserTest, HelpListsEveryFlag) {
+    const std::string help = OptionParser::HelpText();
+    for (const char* flag : {"--headless", "--script", "--data-dir", "--assets", "--seed", "--dt", "--size",
+                             "--scene", "--cloud", "--ads", "--notifications", "--lang", "--safe-area-bottom",
+                             "--screenshot", "--frames", "--validate", "--help"}) {
+        EXPECT_NE(help.find(flag), std::string::npos) << flag;
+    }
+}
+
+}  // namespace
+}  // namespace Zarno
