@@ -1,14 +1,17 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 
 #include "app/Options.h"
+#include "platform/automation/Console.h"
 #include "platform/core/Engine.h"
+#include "platform/core/SceneFileLoader.h"
 
 namespace Zarno {
 
-// One run of the game: builds the engine from the options, plugs in the systems and runs the frame loop
-// until something asks to quit.
+// One run of the game: builds the engine from the options, plugs in the systems, loads the first scene
+// and runs the frame loop (driven by a console script when one is given) until something asks to quit.
 class Application {
 public:
     explicit Application(Options options);
@@ -17,16 +20,23 @@ public:
     // The process exit code: 0 unless the run itself broke.
     int Run();
     Engine& engine() { return *engine_; }
+    Console& console() { return *console_; }
 
     // Makes SIGINT and SIGTERM end the frame loop cleanly.
     static void InstallSignalHandlers();
+    // The asset root: --assets, else assets/ beside the executable or in the source tree it was built from.
+    static std::filesystem::path FindAssetRoot(const std::string& requested);
 
 private:
+    int Validate();
     int RunHeadless();
+    bool LoadStartScene();
     bool ShouldStop() const;
 
     Options options_;
     std::unique_ptr<Engine> engine_;
+    std::shared_ptr<SceneFileLoader> loader_;
+    std::unique_ptr<Console> console_;
 };
 
 }  // namespace Zarno

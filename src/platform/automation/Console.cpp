@@ -1,0 +1,439 @@
+#include "platform/automation/Console.h"
+
+#include <chrono>
+#include <cmath>
+#include <istream>
+#include <ostream>
+#include <thread>
+
+#include "platform/core/Engine.h"
+#include "platform/core/FieldCodec.h"
+#include "platform/core/Log.h"
+
+namespace Zarno {
+namespace {
+
+using nlohmann::json;
+using nlohmann::ordered_json;
+
+// Console references name objects by path; templates and assets by their paths.
+class PathResolver : public ReferenceResolver {
+public:
+    explicit PathResolver(Engine& engine) : engine_(engine) {}
+    bool Object(const json& value, ObjectHandle& out, std::string& error) override {
+        if (!value.is_string()) {
+            error = "expected an object path";
+            return false;
+        }
+        GameObject* o = engine_.FindPath(value.get<std::string>());
+        if (o == nullptr) {
+            error = "no object at " + value.dump();
+            return false;
+        }
+        out = ObjectHandle(o);
+        return true;
+    }
+    bool ComponentOf(const json& value, const FieldInfo& field, Handle<Component>& out,
+                     std::string& error) override {
+        ObjectHandle o;
+        if (!Object(value, o, error))
+            return false;
+        for (const auto& c : o->components()) {
+            if (!field.accepts || field.accepts(*c)) {
+                out = Handle<Component>(c.get());
+                return true;
+            }
+        }
+        error = "object " + value.dump() + " has no matching component";
+        return false;
+    }
+    bool Template(const json& value, TemplateRef& out, std::string& error) override {
+        error = "templates cannot be set from the console";
+        (void)value;
+        (void)out;
+        return false;
+    }
+    bool Asset(const json& value, AssetRef& out, std::string& error) override {
+        if (!value.is_string()) {
+            error = "expected an asset path";
+            return false;
+        }
+        out.path = value.get<std::string>();
+        return true;
+    }
+
+private:
+    Engine& engine_;
+};
+
+bool ParseNumber(const std::string& text, double& out) {
+    json j = json::parse(text, nullptr, false);
+    if (j.is_discarded() || !j.is_number())
+        return false;
+    out = j.get<double>();
+    return std::isfinite(out);
+}
+
+ordered_json Vector(const Vec3& v) {
+    return ordered_json::array({v.x, v.y, v.z});
+}
+
+}  // namespace
+
+Console::Console(Engine& engine) : engine_(engine) {
+    subsystems_ = {
+        {"touch", "input"},      {"drag", "input"},         {"tap", "input"},          {"click", "ui"},
+        {"prefs", "storage"},    {"clock", "device clock"}, {"remote", "cloud"},       {"ads", "ads"},
+        {"events", "analytics"}, {"sounds", "audio"},       {"screenshot", "renderer"}};
+    RegisterBuiltins();
+}
+
+void Console::Register(const std::string& name, Command command) {
+    commands_[name] = std::move(command);
+}
+
+bool Console::Tokenize(std::string_view line, std::vector<std::string>& out, std::string& error) {
+    out.clear();
+    std::size_t i = 0;
+    while (i < line.size()) {
+        const char c = line[i];
+        if (c == ' ' || c == '\t' || c == '\r' || c == '\n') {
+            ++i;
+            continue;
+        }
+        if (c == '#')
+            break;
+        std::string token;
+        if (c == '"') {
+            ++i;
+            bool closed = false;
+            while (i < line.size()) {
+                const char d = line[i++];
+                if (d == '\\' && i < line.size() && (line[i] == '"' || line[i] == '\\')) {
+                    token += line[i++];
+                } else if (d == '"') {
+                    closed = true;
+                    break;
+                } else {
+                    token += d;
+                }
+            }
+            if (!closed) {
+                error = "unterminated quote";
+                return false;
+            }
+        } else {
+            while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r' &&
+                   line[i] != '\n') {
+                token += line[i++];
+            }
+        }
+        out.push_back(std::move(token));
+    }
+    return true;
+}
+
+json Console::ParseValue(const std::string& text) {
+    json j = json::parse(text, nullptr, false);
+    return j.is_discarded() ? json(text) : j;
+}
+
+ordered_json Console::Describe(GameObject& o) {
+    ordered_json d;
+    d["path"] = o.Path();
+    d["name"] = o.name();
+    d["tag"] = o.tag();
+    d["active"] = o.activeInHierarchy();
+    d["activeSelf"] = o.activeSelf();
+    d["position"] = Vector(o.position());
+    d["rotation"] = Vector(o.eulerAngles());
+    d["scale"] = Vector(o.localScale());
+    ordered_json components = ordered_json::array();
+    for (const auto& c : o.components())
+        components.push_back(c->type().name);
+    d["components"] = components;
+    return d;
+}
+
+std::optional<std::string> Console::Execute(std::string_view line) {
+    std::vector<std::string> args;
+    std::string error;
+    ordered_json answer;
+    if (!Tokenize(line, args, error)) {
+        answer["cmd"] = std::string(line);
+        answer["ok"] = false;
+        answer["error"] = error;
+        return answer.dump();
+    }
+    if (args.empty())
+        return std::nullopt;
+    const std::string name = args.front();
+    args.erase(args.begin());
+    ConsoleReply reply;
+    auto it = commands_.find(name);
+    if (it != commands_.end()) {
+        try {
+            reply = it->second(args);
+        } catch (const std::exception& e) {
+            reply = ConsoleReply::Fail(std::string("internal error: ") + e.what());
+        }
+    } else if (auto sub = subsystems_.find(name); sub != subsystems_.end()) {
+        reply = ConsoleReply::Fail(sub->second + " not available");
+    } else {
+        reply = ConsoleReply::Fail("unknown command \"" + name + "\"");
+    }
+    answer["cmd"] = name;
+    answer["ok"] = reply.ok;
+    if (!reply.ok)
+        answer["error"] = reply.error;
+    if (!reply.value.is_null())
+        answer["value"] = reply.value;
+    for (auto& [k, v] : reply.extra.items())
+        answer[k] = v;
+    return answer.dump(-1, ' ', false, json::error_handler_t::replace);
+}
+
+void Console::Run(std::istream& in, std::ostream& out) {
+    std::string line;
+    while (!quit_ && std::getline(in, line)) {
+        if (auto answer = Execute(line))
+            out << *answer << '\n' << std::flush;
+    }
+}
+
+void Console::RunSeconds(double seconds) {
+    const double frameTime = static_cast<double>(engine_.settings().frameTime);
+    if (engine_.settings().fixedFrameTime) {
+        const long frames = std::lround(seconds / frameTime);
+        for (long i = 0; i < frames && !engine_.quitRequested(); ++i)
+            engine_.RunFrame();
+        return;
+    }
+    const double end = engine_.time().UnscaledTime() + seconds;
+    while (engine_.time().UnscaledTime() < end && !engine_.quitRequested())
+        engine_.RunFrame();
+}
+
+void Console::RegisterBuiltins() {
+    Register("quit", [this](const std::vector<std::string>&) {
+        quit_ = true;
+        engine_.RequestQuit();
+        return ConsoleReply::Ok();
+    });
+    Register("frames", [this](const std::vector<std::string>& a) {
+        double n = 0;
+        if (a.size() != 1 || !ParseNumber(a[0], n) || n < 0 || n != std::floor(n) || n > 1e7) {
+            return ConsoleReply::Fail("usage: frames N (a whole number of frames)");
+        }
+        for (long i = 0; i < static_cast<long>(n) && !engine_.quitRequested(); ++i)
+            engine_.RunFrame();
+        return ConsoleReply::Ok();
+    });
+    Register("seconds", [this](const std::vector<std::string>& a) {
+        double s = 0;
+        if (a.size() != 1 || !ParseNumber(a[0], s) || s < 0 || s > 1e6)
+            return ConsoleReply::Fail("usage: seconds S");
+        RunSeconds(s);
+        return ConsoleReply::Ok();
+    });
+    Register("wait", [this](const std::vector<std::string>& a) {
+        double s = 0;
+        if (a.size() != 1 || !ParseNumber(a[0], s) || s < 0 || s > 3600)
+            return ConsoleReply::Fail("usage: wait S");
+        // Frames keep running while work on other threads finishes; a short sleep between frames keeps
+        // a headless run from spinning a core.
+        const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(s);
+        do {
+            engine_.RunFrame();
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        } while (std::chrono::steady_clock::now() < end && !engine_.quitRequested());
+        return ConsoleReply::Ok();
+    });
+    Register("load", [this](const std::vector<std::string>& a) {
+        if (a.size() != 1)
+            return ConsoleReply::Fail("usage: load NAME");
+        engine_.LoadScene(a[0]);
+        engine_.RunFrame();
+        if (!engine_.lastLoadError().empty())
+            return ConsoleReply::Fail(engine_.lastLoadError());
+        return ConsoleReply::Ok(engine_.activeScene().name());
+    });
+    Register("scene", [this](const std::vector<std::string>&) {
+        ordered_json v;
+        v["active"] = engine_.activeScene().name();
+        ordered_json loaded = ordered_json::array();
+        for (const Scene* s : engine_.LoadedScenes())
+            loaded.push_back(s->name());
+        v["loaded"] = loaded;
+        ordered_json persistent = ordered_json::array();
+        for (GameObject* root : engine_.persistentScene().Roots())
+            persistent.push_back(root->Path());
+        v["persistent"] = persistent;
+        return ConsoleReply::Ok(v);
+    });
+    Register("log", [](const std::vector<std::string>&) {
+        ordered_json lines = ordered_json::array();
+        for (const LogLine& l : Log::TakeNew()) {
+            ordered_json line;
+            line["level"] = LogLevelName(l.level);
+            line["text"] = l.text;
+            lines.push_back(line);
+        }
+        return ConsoleReply::Ok(lines);
+    });
+    Register("get", [this](const std::vector<std::string>& a) { return Get(a); });
+    Register("set", [this](const std::vector<std::string>& a) { return Set(a); });
+    Register("call", [this](const std::vector<std::string>& a) { return Call(a); });
+    Register("find", [this](const std::vector<std::string>& a) { return Find(a); });
+}
+
+bool Console::ResolveMember(const std::string& path, const std::string& member, GameObject*& object,
+                            Component*& component, std::string& name, std::string& error) {
+    object = engine_.FindPath(path);
+    if (object == nullptr) {
+        error = "no object at \"" + path + "\"";
+        return false;
+    }
+    const std::size_t dot = member.find('.');
+    if (dot == std::string::npos || dot == 0 || dot + 1 == member.size()) {
+        error = "expected Component.member, got \"" + member + "\"";
+        return false;
+    }
+    const std::string typeName = member.substr(0, dot);
+    name = member.substr(dot + 1);
+    if (engine_.factory().Find(typeName) == nullptr) {
+        error = "unknown component type \"" + typeName + "\"";
+        return false;
+    }
+    component = object->FindComponent(typeName);
+    if (component == nullptr) {
+        error = "\"" + path + "\" has no " + typeName;
+        return false;
+    }
+    return true;
+}
+
+ConsoleReply Console::Get(const std::vector<std::string>& a) {
+    if (a.size() == 1) {
+        GameObject* o = engine_.FindPath(a[0]);
+        if (o == nullptr)
+            return ConsoleReply::Fail("no object at \"" + a[0] + "\"");
+        return ConsoleReply::Ok(Describe(*o));
+    }
+    if (a.size() != 2)
+        return ConsoleReply::Fail("usage: get PATH [Component.field]");
+    GameObject* o = nullptr;
+    Component* c = nullptr;
+    std::string field, error;
+    if (!ResolveMember(a[0], a[1], o, c, field, error))
+        return ConsoleReply::Fail(error);
+    const FieldInfo* f = c->type().FindField(field);
+    if (f == nullptr)
+        return ConsoleReply::Fail(c->type().name + " has no field \"" + field + "\"");
+    return ConsoleReply::Ok(FieldCodec::Read(*f, *c));
+}
+
+ConsoleReply Console::Set(const std::vector<std::string>& a) {
+    if (a.size() != 3)
+        return ConsoleReply::Fail("usage: set PATH Component.field VALUE");
+    GameObject* o = nullptr;
+    Component* c = nullptr;
+    std::string field, error;
+    if (!ResolveMember(a[0], a[1], o, c, field, error))
+        return ConsoleReply::Fail(error);
+    const FieldInfo* f = c->type().FindField(field);
+    if (f == nullptr)
+        return ConsoleReply::Fail(c->type().name + " has no field \"" + field + "\"");
+    json value = ParseValue(a[2]);
+    // A quoted word that is not JSON stays text; a number typed for a text field becomes its text.
+    if (f->kind == FieldKind::String && !value.is_string())
+        value = a[2];
+    PathResolver resolver(engine_);
+    if (!FieldCodec::Write(*f, *c, value, resolver, error)) {
+        return ConsoleReply::Fail(c->type().name + "." + field + ": " + error);
+    }
+    return ConsoleReply::Ok(FieldCodec::Read(*f, *c));
+}
+
+ConsoleReply Console::Call(const std::vector<std::string>& a) {
+    if (a.size() != 2 && a.size() != 3)
+        return ConsoleReply::Fail("usage: call PATH Component.Handler [ARG]");
+    GameObject* o = nullptr;
+    Component* c = nullptr;
+    std::string handlerName, error;
+    if (!ResolveMember(a[0], a[1], o, c, handlerName, error))
+        return ConsoleReply::Fail(error);
+    const HandlerInfo* h = c->type().FindHandler(handlerName);
+    if (h == nullptr)
+        return ConsoleReply::Fail(c->type().name + " has no handler \"" + handlerName + "\"");
+    HandlerArg arg;
+    arg.kind = h->arg;
+    const bool hasArg = a.size() == 3;
+    if ((h->arg == ArgKind::None) == hasArg) {
+        return ConsoleReply::Fail(h->arg == ArgKind::None
+                                      ? handlerName + " takes no argument"
+                                      : handlerName + " needs a " + ArgKindName(h->arg) + " argument");
+    }
+    double number = 0;
+    switch (h->arg) {
+        case ArgKind::None:
+            break;
+        case ArgKind::Int:
+            if (!ParseNumber(a[2], number) || number != std::floor(number) ||
+                std::abs(number) > 2147483647.0) {
+                return ConsoleReply::Fail("expected int, got \"" + a[2] + "\"");
+            }
+            arg.intValue = static_cast<int>(number);
+            break;
+        case ArgKind::Float:
+            if (!ParseNumber(a[2], number))
+                return ConsoleReply::Fail("expected float, got \"" + a[2] + "\"");
+            arg.floatValue = static_cast<float>(number);
+            break;
+        case ArgKind::String:
+            arg.stringValue = a[2];
+            break;
+        case ArgKind::Object: {
+            GameObject* target = engine_.FindPath(a[2]);
+            if (target == nullptr)
+                return ConsoleReply::Fail("no object at \"" + a[2] + "\"");
+            arg.objectValue = ObjectHandle(target);
+            break;
+        }
+    }
+    h->invoke(*c, arg);
+    return ConsoleReply::Ok();
+}
+
+ConsoleReply Console::Find(const std::vector<std::string>& a) {
+    if (a.size() != 2)
+        return ConsoleReply::Fail("usage: find tag|name|type VALUE");
+    ordered_json paths = ordered_json::array();
+    if (a[0] == "tag") {
+        for (GameObject* o : engine_.FindWithTag(a[1]))
+            paths.push_back(o->Path());
+    } else if (a[0] == "name") {
+        for (const Scene* s : engine_.LoadedScenes()) {
+            for (const auto& o : s->objects()) {
+                if (o->activeInHierarchy() && o->name() == a[1])
+                    paths.push_back(o->Path());
+            }
+        }
+    } else if (a[0] == "type") {
+        const TypeInfo* type = engine_.factory().Find(a[1]);
+        if (type == nullptr)
+            return ConsoleReply::Fail("unknown component type \"" + a[1] + "\"");
+        GameObject* last = nullptr;
+        for (Component* c : engine_.FindAllOfType(*type)) {
+            if (&c->object() == last)
+                continue;
+            last = &c->object();
+            paths.push_back(last->Path());
+        }
+    } else {
+        return ConsoleReply::Fail("usage: find tag|name|type VALUE");
+    }
+    return ConsoleReply::Ok(paths);
+}
+
+}  // namespace Zarno

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <functional>
+#include <iosfwd>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace Zarno {
+
+class Engine;
+class GameObject;
+class Component;
+struct FieldInfo;
+
+// What a console command answers: ok with an optional value, or an error. Extra fields go into the
+// answer line beside "value".
+struct ConsoleReply {
+    bool ok = true;
+    nlohmann::ordered_json value;  // null: no "value" in the answer
+    std::string error;
+    nlohmann::ordered_json extra = nlohmann::ordered_json::object();
+
+    static ConsoleReply Ok(nlohmann::ordered_json value = nullptr) {
+        ConsoleReply r;
+        r.value = std::move(value);
+        return r;
+    }
+    static ConsoleReply Fail(std::string error) {
+        ConsoleReply r;
+        r.ok = false;
+        r.error = std::move(error);
+        return r;
+    }
+};
+
+// The automation console: one command a line in, one JSON line out. The engine's own commands are built
+// in; each subsystem registers its commands (prefs, clock, touch, click, ...). A known command whose
+// subsystem is missing answers "<subsystem> not available".
+class Console {
+public:
+    using Command = std::function<ConsoleReply(const std::vector<std::string>& args)>;
+
+    explicit Console(Engine& engine);
+
+    void Register(const std::string& name, Command command);
+    bool Has(const std::string& name) const { return commands_.count(name) != 0; }
+
+    // The answer line, or nothing for a blank or comment line.
+    std::optional<std::string> Execute(std::string_view line);
+    // Runs every line of `in`, writing each answer to `out`, until the input ends or `quit`.
+    void Run(std::istream& in, std::ostream& out);
+    bool quitRequested() const { return quit_; }
+
+    // Splits a line into arguments: blanks separate, double quotes group, \" and \\ escape inside
+    // quotes, '#' outside quotes starts a comment.
+    static bool Tokenize(std::string_view line, std::vector<std::string>& out, std::string& error);
+    // A console value: JSON where it parses as JSON, else the text itself.
+    static nlohmann::json ParseValue(const std::string& text);
+    // The state of an object as `get PATH` answers it.
+    static nlohmann::ordered_json Describe(GameObject& object);
+
+    // Runs frames until `seconds` of unscaled frame time have passed (at least one when seconds > 0).
+    void RunSeconds(double seconds);
+
+private:
+    void RegisterBuiltins();
+    ConsoleReply Get(const std::vector<std::string>& args);
+    ConsoleReply Set(const std::vector<std::string>& args);
+    ConsoleReply Call(const std::vector<std::string>& args);
+    ConsoleReply Find(const std::vector<std::string>& args);
+    // "Type.member" on the object at a path.
+    bool ResolveMember(const std::string& path, const std::string& member, GameObject*& object,
+                       Component*& component, std::string& name, std::string& error);
+
+    Engine& engine_;
+    std::map<std::string, Command> commands_;
+    std::map<std::string, std::string> subsystems_;  // command -> subsystem that provides it
+    bool quit_ = false;
+};
+
+}  // namespace Zarno

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/SceneLoader.h"
+#include "platform/core/SceneParser.h"
+#include "platform/core/TemplateLibrary.h"
+
+namespace Zarno {
+
+class Engine;
+
+// Scenes from assets/scenes/<name>.json and templates from assets/templates/, under one asset root.
+class SceneFileLoader : public SceneLoader {
+public:
+    SceneFileLoader(Engine& engine, std::filesystem::path assetRoot);
+
+    std::unique_ptr<PreparedScene> Prepare(const std::string& name, std::string& error) override;
+
+    // Reads and checks a scene file without building it; every problem goes to `errors`.
+    bool ReadScene(const std::string& name, SceneDocument& out, std::vector<std::string>& errors);
+    // Reads a template file (path relative to the asset root, "templates/x.json") and every template it
+    // names, into the library. Safe on a worker thread.
+    bool ReadTemplate(const std::string& path, std::vector<std::string>& errors);
+    // The prototype of a template, reading it first if needed (main thread).
+    TemplateRef Template(const std::string& path);
+
+    TemplateLibrary& templates() { return templates_; }
+    const std::filesystem::path& assetRoot() const { return root_; }
+    // Scene names are plain words: letters, digits, '_', '-' and '.', not starting with '.'.
+    static bool IsValidSceneName(const std::string& name);
+    // How a file is named in messages: "assets/scenes/x.json".
+    static std::string DisplayName(const std::string& relative) { return "assets/" + relative; }
+
+    static constexpr std::uintmax_t kMaxFileBytes = 16u << 20;
+
+private:
+    bool ReadFile(const std::string& relative, std::string& text, std::vector<std::string>& errors) const;
+    bool ReadTemplates(const std::vector<std::string>& paths, std::vector<std::string>& errors, int depth);
+    void WarnMissingAssets(const SceneDocument& document) const;
+
+    Engine& engine_;
+    std::filesystem::path root_;
+    SceneParser parser_;
+    TemplateLibrary templates_;
+};
+
+}  // namespace Zarno

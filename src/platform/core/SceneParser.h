@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/ComponentFactory.h"
+#include "platform/core/SceneDocument.h"
+
+namespace Zarno {
+
+// Reads scene and template files into documents, checking every type, field, value and reference it
+// can check without building: a bad file gives one message per problem, each with the file, the JSON
+// path and what was expected. Never throws; safe on a worker thread while the factory is not changed.
+class SceneParser {
+public:
+    explicit SceneParser(const ComponentFactory& factory) : factory_(factory) {}
+
+    // A scene file: {"objects": [ ... ]}.
+    bool ParseScene(std::string_view text, const std::string& file, SceneDocument& out,
+                    std::vector<std::string>& errors) const;
+    // A template file: one object at the top level.
+    bool ParseTemplate(std::string_view text, const std::string& file, SceneDocument& out,
+                       std::vector<std::string>& errors) const;
+
+    // A path inside the asset root that cannot leave it: relative, no "..", no backslashes.
+    static bool IsSafeAssetPath(std::string_view path);
+
+private:
+    struct Context;
+    void ParseObject(const nlohmann::json& j, const std::string& where, ObjectDocument& out,
+                     Context& ctx) const;
+    void ParseComponent(const nlohmann::json& j, const std::string& where, ComponentDocument& out,
+                        Context& ctx) const;
+    void CheckReference(const FieldInfo& field, FieldKind kind, const nlohmann::json& v,
+                        const std::string& where, Context& ctx) const;
+    void CheckReferences(const ObjectDocument& o, Context& ctx) const;
+    bool Finish(Context& ctx, SceneDocument& out, std::vector<std::string>& errors) const;
+
+    const ComponentFactory& factory_;
+};
+
+}  // namespace Zarno
