@@ -372,7 +372,7 @@ ConsoleReply Console::Call(const std::vector<std::string>& a) {
     if ((h->arg == ArgKind::None) == hasArg) {
         return ConsoleReply::Fail(h->arg == ArgKind::None
                                       ? handlerName + " takes no argument"
-                                      : handlerName + " needs a " + ArgKindName(h->arg) + " argument");
+                                      : handlerName + " needs an argument (" + ArgKindName(h->arg) + ")");
     }
     double number = 0;
     switch (h->arg) {

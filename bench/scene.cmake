@@ -1,0 +1,1 @@
+zarno_bench(scene zarno_core)
