@@ -324,10 +324,12 @@ PreferenceStore::OpenResult PreferenceStore::OpenForWriting(std::string& reason)
     if (mode != "wal") {
         Log::Warning(kTag, settings_.file, " runs in journal mode ", mode, " instead of the write-ahead log");
     }
-    // FULL makes every commit wait for the log to reach the disk: a flush that returned is durable. The
-    // size limit trims the log back after a rare large write.
+    // FULL makes every commit wait for the log to reach the disk: a flush that returned is durable.
+    // Checkpoints every 100 pages keep the log near 400 KiB, under the size limit it is trimmed back to
+    // after a rare large write, so that in steady state a commit overwrites log space already allocated
+    // and its sync need not update the file's size.
     for (const char* sql :
-         {"PRAGMA synchronous=FULL", "PRAGMA journal_size_limit=1048576",
+         {"PRAGMA synchronous=FULL", "PRAGMA wal_autocheckpoint=100", "PRAGMA journal_size_limit=1048576",
           "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID"}) {
         if (const int code = Execute(db, sql); code != SQLITE_OK) {
             return fail(code);
