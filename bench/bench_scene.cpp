@@ -1,6 +1,7 @@
 // Parse and build a scene of 2,000 objects with 4 components each, the way a scene switch does.
 #include <benchmark/benchmark.h>
 
+#include <simdjson.h>
 #include <nlohmann/json.hpp>
 
 #include "platform/core/DocumentBuilder.h"
@@ -63,7 +64,8 @@ void SceneParseAndBuild(benchmark::State& state) {
         SceneParser parser(engine.factory());
         SceneDocument doc;
         std::vector<std::string> errors;
-        if (!parser.ParseScene(text, "bench.json", doc, errors)) state.SkipWithError("parse failed");
+        if (!parser.ParseScene(text, "bench.json", doc, errors))
+            state.SkipWithError("parse failed");
         engine.BeginConstruction();
         DocumentBuilder(engine, templates).Build(doc, nullptr);
         engine.EndConstruction();
@@ -78,16 +80,21 @@ BENCHMARK(SceneParseAndBuild)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 namespace {
-void JsonParseOnly(benchmark::State& state) {
+// The JSON library alone reading the same text.
+void SceneParse_bare(benchmark::State& state) {
     const std::string text = MakeScene(2000);
+    simdjson::dom::parser parser;
     for (auto _ : state) {
-        auto j = nlohmann::json::parse(text);
-        benchmark::DoNotOptimize(j);
+        simdjson::dom::element root;
+        if (parser.parse(text).get(root) != simdjson::SUCCESS)
+            state.SkipWithError("parse failed");
+        benchmark::DoNotOptimize(root);
     }
 }
-BENCHMARK(JsonParseOnly)->Unit(benchmark::kMillisecond);
+BENCHMARK(SceneParse_bare)->Unit(benchmark::kMillisecond);
 
-void SceneParseOnly(benchmark::State& state) {
+// Our reading of the text into checked documents (no objects built).
+void SceneParse_ours(benchmark::State& state) {
     Engine engine;
     engine.factory()
         .Register<Prop>("Prop")
@@ -105,5 +112,5 @@ void SceneParseOnly(benchmark::State& state) {
         benchmark::DoNotOptimize(doc);
     }
 }
-BENCHMARK(SceneParseOnly)->Unit(benchmark::kMillisecond);
+BENCHMARK(SceneParse_ours)->Unit(benchmark::kMillisecond);
 }  // namespace

@@ -6,6 +6,8 @@
 //   #> {"ok": true, "value": ["Coin"]}                  what the previous command must answer
 // An expectation matches when every key it names has the expected value (objects compared key by key,
 // arrays element by element, numbers within 1e-4). Paths in flags are relative to the source tree.
+#include <sys/wait.h>
+#include <unistd.h>
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -13,8 +15,6 @@
 #include <iostream>
 #include <sstream>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -34,7 +34,8 @@ bool Matches(const json& expected, const json& actual, std::string& why, const s
                 why = at + "." + key + ": missing";
                 return false;
             }
-            if (!Matches(value, actual[key], why, at + "." + key)) return false;
+            if (!Matches(value, actual[key], why, at + "." + key))
+                return false;
         }
         return true;
     }
@@ -44,12 +45,14 @@ bool Matches(const json& expected, const json& actual, std::string& why, const s
             return false;
         }
         for (std::size_t i = 0; i < expected.size(); ++i) {
-            if (!Matches(expected[i], actual[i], why, at + "[" + std::to_string(i) + "]")) return false;
+            if (!Matches(expected[i], actual[i], why, at + "[" + std::to_string(i) + "]"))
+                return false;
         }
         return true;
     }
     if (expected.is_number() && actual.is_number()) {
-        if (std::abs(expected.get<double>() - actual.get<double>()) <= 1e-4) return true;
+        if (std::abs(expected.get<double>() - actual.get<double>()) <= 1e-4)
+            return true;
     } else if (expected == actual) {
         return true;
     }
@@ -60,7 +63,8 @@ bool Matches(const json& expected, const json& actual, std::string& why, const s
 std::vector<std::string> SplitFlags(const std::string& text) {
     std::istringstream in(text);
     std::vector<std::string> out;
-    for (std::string word; in >> word;) out.push_back(word);
+    for (std::string word; in >> word;)
+        out.push_back(word);
     return out;
 }
 
@@ -89,11 +93,13 @@ int main(int argc, char** argv) {
     for (std::string line; std::getline(in, line);) {
         ++lineNo;
         const std::size_t start = line.find_first_not_of(" \t");
-        if (start == std::string::npos) continue;
+        if (start == std::string::npos)
+            continue;
         const std::string text = line.substr(start);
         if (text.rfind("#!", 0) == 0) {
             for (std::string f : SplitFlags(text.substr(2))) {
-                if (f.rfind("tests/", 0) == 0 || f.rfind("assets", 0) == 0) f = source + "/" + f;
+                if (f.rfind("tests/", 0) == 0 || f.rfind("assets", 0) == 0)
+                    f = source + "/" + f;
                 flags.push_back(f);
             }
         } else if (text.rfind("#>", 0) == 0) {
@@ -110,7 +116,8 @@ int main(int argc, char** argv) {
 
     // Run zarno with the script, reading its standard output.
     int pipeFds[2];
-    if (pipe(pipeFds) != 0) return 2;
+    if (pipe(pipeFds) != 0)
+        return 2;
     const pid_t pid = fork();
     if (pid == 0) {
         dup2(pipeFds[1], STDOUT_FILENO);
@@ -118,7 +125,8 @@ int main(int argc, char** argv) {
         close(pipeFds[1]);
         std::vector<char*> args;
         args.push_back(const_cast<char*>(zarno.c_str()));
-        for (std::string& f : flags) args.push_back(f.data());
+        for (std::string& f : flags)
+            args.push_back(f.data());
         args.push_back(nullptr);
         execv(zarno.c_str(), args.data());
         _exit(127);
@@ -126,7 +134,8 @@ int main(int argc, char** argv) {
     close(pipeFds[1]);
     std::string output;
     std::array<char, 4096> buffer;
-    for (ssize_t n; (n = read(pipeFds[0], buffer.data(), buffer.size())) > 0;) output.append(buffer.data(), n);
+    for (ssize_t n; (n = read(pipeFds[0], buffer.data(), buffer.size())) > 0;)
+        output.append(buffer.data(), n);
     close(pipeFds[0]);
     int status = 0;
     waitpid(pid, &status, 0);
@@ -156,12 +165,11 @@ int main(int argc, char** argv) {
             std::cerr << scriptPath << ":" << e.line << ": no answer\n";
             ++failures;
         } else if (!Matches(e.value, answers[e.answer], why, "answer")) {
-            std::cerr << scriptPath << ":" << e.line << ": " << why << "\n  answer: " << answers[e.answer].dump()
-                      << "\n";
+            std::cerr << scriptPath << ":" << e.line << ": " << why
+                      << "\n  answer: " << answers[e.answer].dump() << "\n";
             ++failures;
         }
     }
-    std::cout << expectations.size() << " expectations checked, "
-              << failures << " failures\n";
+    std::cout << expectations.size() << " expectations checked, " << failures << " failures\n";
     return failures == 0 ? 0 : 1;
 }

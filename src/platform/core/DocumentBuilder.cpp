@@ -20,7 +20,7 @@ std::vector<GameObject*> DocumentBuilder::Build(
     for (const PendingField& p : fields) {
         std::string error;
         if (!FieldCodec::Write(*p.field->field, *p.component, p.field->value, *this, error)) {
-            Log::Error(document.file, ": ", p.field->where, ": ", error);
+            Log::Error(document.file, ": ", p.owner->where, ".", p.field->field->name, ": ", error);
         }
     }
     return roots;
@@ -49,7 +49,7 @@ GameObject* DocumentBuilder::BuildObject(const ObjectDocument& doc, GameObject* 
         if (!c.enabled)
             added->SetEnabled(false);
         for (const FieldDocument& f : c.fields)
-            fields.push_back({added, &f});
+            fields.push_back({added, &c, &f});
     }
     for (const ObjectDocument& child : doc.children)
         BuildObject(child, o, fields);

@@ -35,6 +35,7 @@ public:
 private:
     struct PendingField {
         Component* component;
+        const ComponentDocument* owner;
         const FieldDocument* field;
     };
     GameObject* BuildObject(const ObjectDocument& doc, GameObject* parent, std::vector<PendingField>& fields);

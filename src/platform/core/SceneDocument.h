@@ -16,10 +16,10 @@ namespace Zarno {
 struct FieldDocument {
     const FieldInfo* field = nullptr;
     nlohmann::json value;
-    std::string where;  // "objects[3].components[1].value"
 };
 
 struct ComponentDocument {
+    std::string where;  // "objects[3].components[1]", for messages
     const TypeInfo* type = nullptr;
     bool enabled = true;
     std::vector<FieldDocument> fields;

@@ -3,11 +3,14 @@
 #include <map>
 #include <set>
 
+#include <simdjson.h>
+
 #include "platform/core/FieldCodec.h"
 
 namespace Zarno {
 
 using nlohmann::json;
+namespace dom = simdjson::dom;
 
 struct SceneParser::Context {
     std::string file;
@@ -23,14 +26,64 @@ struct SceneParser::Context {
 
 namespace {
 
-const std::set<std::string>& ObjectKeys() {
-    static const std::set<std::string> keys{"id",       "name",  "tag",        "active",  "position",
-                                            "rotation", "scale", "components", "children"};
-    return keys;
-}
-
 std::string Join(const std::string& where, const std::string& key) {
     return where.empty() ? key : where + "." + key;
+}
+
+// Field values stay JSON (nlohmann) until they are written through the field codec.
+json ToJson(const dom::element& e) {
+    switch (e.type()) {
+        case dom::element_type::ARRAY: {
+            json out = json::array();
+            for (dom::element item : dom::array(e))
+                out.push_back(ToJson(item));
+            return out;
+        }
+        case dom::element_type::OBJECT: {
+            json out = json::object();
+            for (dom::key_value_pair field : dom::object(e))
+                out[std::string(field.key)] = ToJson(field.value);
+            return out;
+        }
+        case dom::element_type::INT64:
+            return int64_t(e);
+        case dom::element_type::UINT64:
+            return uint64_t(e);
+        case dom::element_type::DOUBLE:
+            return double(e);
+        case dom::element_type::STRING:
+            return std::string(std::string_view(e));
+        case dom::element_type::BOOL:
+            return bool(e);
+        case dom::element_type::NULL_VALUE:
+            return nullptr;
+    }
+    return nullptr;
+}
+
+std::string Describe(const dom::element& e) {
+    return FieldCodec::Describe(ToJson(e));
+}
+
+bool ReadVec3(const dom::element& e, Vec3& out) {
+    dom::array a;
+    if (e.get(a) != simdjson::SUCCESS || a.size() != 3)
+        return false;
+    float v[3];
+    int i = 0;
+    for (dom::element x : a) {
+        double d;
+        if (x.get(d) != simdjson::SUCCESS)
+            return false;
+        v[i++] = static_cast<float>(d);
+    }
+    out = Vec3(v[0], v[1], v[2]);
+    return true;
+}
+
+// Parses text into a DOM owned by the parser; false when the text is not JSON.
+bool ParseText(std::string_view text, dom::parser& parser, dom::element& root) {
+    return parser.parse(text.data(), text.size(), true).get(root) == simdjson::SUCCESS;
 }
 
 }  // namespace
@@ -58,20 +111,23 @@ bool SceneParser::ParseScene(std::string_view text, const std::string& file, Sce
                              std::vector<std::string>& errors) const {
     Context ctx;
     ctx.file = file;
-    json root = json::parse(text, nullptr, false);
-    if (root.is_discarded()) {
+    dom::parser parser;
+    dom::element root;
+    dom::array objects;
+    if (!ParseText(text, parser, root)) {
         ctx.Error("", "not valid JSON");
-    } else if (!root.is_object() || !root.contains("objects") || !root["objects"].is_array()) {
+    } else if (!root.is_object() || root["objects"].get(objects) != simdjson::SUCCESS) {
         ctx.Error("", "expected an object with an \"objects\" list");
     } else {
-        for (const auto& [key, value] : root.items()) {
-            if (key != "objects")
-                ctx.Error(key, "unknown key");
+        for (dom::key_value_pair field : dom::object(root)) {
+            if (field.key != "objects")
+                ctx.Error(std::string(field.key), "unknown key");
         }
-        const json& objects = root["objects"];
         out.objects.resize(objects.size());
-        for (std::size_t i = 0; i < objects.size(); ++i) {
-            ParseObject(objects[i], "objects[" + std::to_string(i) + "]", out.objects[i], ctx);
+        std::size_t i = 0;
+        for (dom::element o : objects) {
+            ParseObject(o, "objects[" + std::to_string(i) + "]", out.objects[i], ctx);
+            ++i;
         }
     }
     out.file = file;
@@ -82,8 +138,9 @@ bool SceneParser::ParseTemplate(std::string_view text, const std::string& file, 
                                 std::vector<std::string>& errors) const {
     Context ctx;
     ctx.file = file;
-    json root = json::parse(text, nullptr, false);
-    if (root.is_discarded()) {
+    dom::parser parser;
+    dom::element root;
+    if (!ParseText(text, parser, root)) {
         ctx.Error("", "not valid JSON");
     } else {
         out.objects.resize(1);
@@ -105,48 +162,75 @@ bool SceneParser::Finish(Context& ctx, SceneDocument& out, std::vector<std::stri
     return ctx.errors.empty();
 }
 
-void SceneParser::ParseObject(const json& j, const std::string& where, ObjectDocument& out,
+void SceneParser::ParseObject(const dom::element& j, const std::string& where, ObjectDocument& out,
                               Context& ctx) const {
     if (!j.is_object()) {
-        ctx.Error(where, "expected an object, got " + FieldCodec::Describe(j));
+        ctx.Error(where, "expected an object, got " + Describe(j));
         return;
     }
-    for (const auto& [key, value] : j.items()) {
-        if (!ObjectKeys().count(key))
-            ctx.Error(Join(where, key), "unknown key");
-    }
-    auto text = [&](const char* key, std::string& into) {
-        if (!j.contains(key))
-            return;
-        if (j[key].is_string()) {
-            into = j[key].get<std::string>();
+    for (dom::key_value_pair field : dom::object(j)) {
+        const std::string_view key = field.key;
+        const dom::element& v = field.value;
+        auto at = [&] { return Join(where, std::string(key)); };
+        auto text = [&](std::string& into) {
+            if (v.is_string()) {
+                into = std::string(std::string_view(v));
+            } else {
+                ctx.Error(at(), "expected string, got " + Describe(v));
+            }
+        };
+        auto vec3 = [&](Vec3& into, bool numberAllowed) {
+            if (numberAllowed && v.is_number()) {
+                into = Vec3(static_cast<float>(double(v)));
+            } else if (!ReadVec3(v, into)) {
+                ctx.Error(at(), "expected vector3 [x, y, z], got " + Describe(v));
+            }
+        };
+        auto list = [&](auto& into, const char* item, auto parse) {
+            dom::array a;
+            if (v.get(a) != simdjson::SUCCESS) {
+                ctx.Error(at(), "expected list, got " + Describe(v));
+                return;
+            }
+            into.resize(a.size());
+            std::size_t i = 0;
+            for (dom::element e : a) {
+                parse(e, Join(where, std::string(item) + "[" + std::to_string(i) + "]"), into[i]);
+                ++i;
+            }
+        };
+        if (key == "id") {
+            text(out.id);
+        } else if (key == "name") {
+            text(out.name);
+        } else if (key == "tag") {
+            text(out.tag);
+        } else if (key == "active") {
+            if (v.is_bool()) {
+                out.active = bool(v);
+            } else {
+                ctx.Error(at(), "expected bool, got " + Describe(v));
+            }
+        } else if (key == "position") {
+            vec3(out.position, false);
+        } else if (key == "rotation") {
+            vec3(out.rotation, false);
+        } else if (key == "scale") {
+            vec3(out.scale, true);
+        } else if (key == "components") {
+            list(out.components, "components",
+                 [&](const dom::element& e, const std::string& w, ComponentDocument& c) {
+                     ParseComponent(e, w, c, ctx);
+                 });
+        } else if (key == "children") {
+            list(out.children, "children",
+                 [&](const dom::element& e, const std::string& w, ObjectDocument& o) {
+                     ParseObject(e, w, o, ctx);
+                 });
         } else {
-            ctx.Error(Join(where, key), "expected string, got " + FieldCodec::Describe(j[key]));
-        }
-    };
-    auto vec3 = [&](const char* key, Vec3& into, bool numberAllowed) {
-        if (!j.contains(key))
-            return;
-        const json& v = j[key];
-        if (numberAllowed && v.is_number()) {
-            into = Vec3(v.get<float>());
-        } else if (!FieldCodec::ReadVec3(v, into)) {
-            ctx.Error(Join(where, key), "expected vector3 [x, y, z], got " + FieldCodec::Describe(v));
-        }
-    };
-    text("id", out.id);
-    text("name", out.name);
-    text("tag", out.tag);
-    if (j.contains("active")) {
-        if (j["active"].is_boolean()) {
-            out.active = j["active"].get<bool>();
-        } else {
-            ctx.Error(Join(where, "active"), "expected bool, got " + FieldCodec::Describe(j["active"]));
+            ctx.Error(at(), "unknown key");
         }
     }
-    vec3("position", out.position, false);
-    vec3("rotation", out.rotation, false);
-    vec3("scale", out.scale, true);
     if (!out.id.empty()) {
         if (ctx.ids.count(out.id)) {
             ctx.Error(Join(where, "id"), "duplicate id \"" + out.id + "\"");
@@ -154,75 +238,56 @@ void SceneParser::ParseObject(const json& j, const std::string& where, ObjectDoc
             ctx.ids[out.id] = &out;
         }
     }
-    if (j.contains("components")) {
-        const json& list = j["components"];
-        if (!list.is_array()) {
-            ctx.Error(Join(where, "components"), "expected list, got " + FieldCodec::Describe(list));
-        } else {
-            out.components.resize(list.size());
-            for (std::size_t i = 0; i < list.size(); ++i) {
-                ParseComponent(list[i], Join(where, "components[" + std::to_string(i) + "]"),
-                               out.components[i], ctx);
-            }
-        }
-    }
-    if (j.contains("children")) {
-        const json& list = j["children"];
-        if (!list.is_array()) {
-            ctx.Error(Join(where, "children"), "expected list, got " + FieldCodec::Describe(list));
-        } else {
-            out.children.resize(list.size());
-            for (std::size_t i = 0; i < list.size(); ++i) {
-                ParseObject(list[i], Join(where, "children[" + std::to_string(i) + "]"), out.children[i],
-                            ctx);
-            }
-        }
-    }
 }
 
-void SceneParser::ParseComponent(const json& j, const std::string& where, ComponentDocument& out,
+void SceneParser::ParseComponent(const dom::element& j, const std::string& where, ComponentDocument& out,
                                  Context& ctx) const {
     if (!j.is_object()) {
-        ctx.Error(where, "expected an object, got " + FieldCodec::Describe(j));
+        ctx.Error(where, "expected an object, got " + Describe(j));
         return;
     }
-    if (!j.contains("type") || !j["type"].is_string()) {
+    out.where = where;
+    std::string_view typeName;
+    if (j["type"].get(typeName) != simdjson::SUCCESS) {
         ctx.Error(Join(where, "type"), "expected the component's type name");
         return;
     }
-    const std::string typeName = j["type"].get<std::string>();
     out.type = factory_.Find(typeName);
     if (out.type == nullptr) {
-        ctx.Error(Join(where, "type"), "unknown component type \"" + typeName + "\"");
+        ctx.Error(Join(where, "type"), "unknown component type \"" + std::string(typeName) + "\"");
         return;
     }
     if (!out.type->create) {
-        ctx.Error(Join(where, "type"), "component type \"" + typeName + "\" cannot be created (abstract)");
+        ctx.Error(Join(where, "type"),
+                  "component type \"" + std::string(typeName) + "\" cannot be created (abstract)");
         return;
     }
-    for (const auto& [key, value] : j.items()) {
-        if (key == "type")
+    for (dom::key_value_pair entry : dom::object(j)) {
+        if (entry.key == "type")
             continue;
-        const std::string at = Join(where, key);
+        const std::string_view key = entry.key;
+        auto at = [&] { return Join(where, std::string(key)); };
         if (key == "enabled") {
-            if (value.is_boolean()) {
-                out.enabled = value.get<bool>();
+            if (entry.value.is_bool()) {
+                out.enabled = bool(entry.value);
             } else {
-                ctx.Error(at, "expected bool, got " + FieldCodec::Describe(value));
+                ctx.Error(at(), "expected bool, got " + Describe(entry.value));
             }
             continue;
         }
         const FieldInfo* field = out.type->FindField(key);
         if (field == nullptr) {
-            ctx.Error(at, "component type \"" + typeName + "\" has no field \"" + key + "\"");
+            ctx.Error(at(),
+                      "component type \"" + out.type->name + "\" has no field \"" + std::string(key) + "\"");
             continue;
         }
+        json value = ToJson(entry.value);
         const std::string problem = FieldCodec::CheckForm(*field, value);
         if (!problem.empty()) {
-            ctx.Error(at, "field \"" + typeName + "." + key + "\": " + problem);
+            ctx.Error(at(), "field \"" + out.type->name + "." + std::string(key) + "\": " + problem);
             continue;
         }
-        out.fields.push_back(FieldDocument{field, value, at});
+        out.fields.push_back(FieldDocument{field, std::move(value)});
     }
 }
 
@@ -231,11 +296,10 @@ void SceneParser::CheckReferences(const ObjectDocument& o, Context& ctx) const {
         for (const FieldDocument& f : c.fields) {
             if (f.field->kind == FieldKind::List) {
                 for (std::size_t i = 0; i < f.value.size(); ++i) {
-                    CheckReference(*f.field, f.field->elementKind, f.value[i],
-                                   f.where + "[" + std::to_string(i) + "]", ctx);
+                    CheckReference(*f.field, f.field->elementKind, f.value[i], c, static_cast<int>(i), ctx);
                 }
             } else {
-                CheckReference(*f.field, f.field->kind, f.value, f.where, ctx);
+                CheckReference(*f.field, f.field->kind, f.value, c, -1, ctx);
             }
         }
     }
@@ -244,9 +308,19 @@ void SceneParser::CheckReferences(const ObjectDocument& o, Context& ctx) const {
 }
 
 void SceneParser::CheckReference(const FieldInfo& field, FieldKind kind, const json& v,
-                                 const std::string& where, Context& ctx) const {
+                                 const ComponentDocument& component, int index, Context& ctx) const {
     if (v.is_null())
         return;
+    // The location is only spelled out when there is something to report.
+    struct Where {
+        const ComponentDocument& c;
+        const FieldInfo& f;
+        int index;
+        operator std::string() const {
+            std::string w = Join(c.where, f.name);
+            return index < 0 ? w : w + "[" + std::to_string(index) + "]";
+        }
+    } where{component, field, index};
     auto keyed = [&](const char* key) -> const std::string* {
         if (!v.is_object() || !v.contains(key) || !v[key].is_string())
             return nullptr;

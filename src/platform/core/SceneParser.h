@@ -7,9 +7,14 @@
 #include "platform/core/ComponentFactory.h"
 #include "platform/core/SceneDocument.h"
 
+namespace simdjson::dom {
+class element;
+}
+
 namespace Zarno {
 
-// Reads scene and template files into documents, checking every type, field, value and reference it
+// Reads scene and template files (with simdjson: a level's file parses in a fraction of the time a
+// general-purpose DOM takes) into documents, checking every type, field, value and reference it
 // can check without building: a bad file gives one message per problem, each with the file, the JSON
 // path and what was expected. Never throws; safe on a worker thread while the factory is not changed.
 class SceneParser {
@@ -28,12 +33,12 @@ public:
 
 private:
     struct Context;
-    void ParseObject(const nlohmann::json& j, const std::string& where, ObjectDocument& out,
+    void ParseObject(const simdjson::dom::element& j, const std::string& where, ObjectDocument& out,
                      Context& ctx) const;
-    void ParseComponent(const nlohmann::json& j, const std::string& where, ComponentDocument& out,
+    void ParseComponent(const simdjson::dom::element& j, const std::string& where, ComponentDocument& out,
                         Context& ctx) const;
     void CheckReference(const FieldInfo& field, FieldKind kind, const nlohmann::json& v,
-                        const std::string& where, Context& ctx) const;
+                        const ComponentDocument& component, int index, Context& ctx) const;
     void CheckReferences(const ObjectDocument& o, Context& ctx) const;
     bool Finish(Context& ctx, SceneDocument& out, std::vector<std::string>& errors) const;
 

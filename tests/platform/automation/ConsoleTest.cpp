@@ -44,7 +44,8 @@ class ConsoleCommands : public Zarno::Test::EngineFixture {
 protected:
     void SetUp() override {
         Everything::Register(engine_.factory());
-        auto loader = std::make_shared<SceneFileLoader>(engine_, Zarno::Test::SourceDir() / "tests/fixtures/assets");
+        auto loader =
+            std::make_shared<SceneFileLoader>(engine_, Zarno::Test::SourceDir() / "tests/fixtures/assets");
         engine_.SetSceneLoader(loader);
         console_ = std::make_unique<Console>(engine_);
         Ask("load Arena");
@@ -65,7 +66,8 @@ TEST_F(ConsoleCommands, GetSetCallAndFindGoThroughTheDescriptions) {
     EXPECT_EQ(obj["value"]["tag"], "Coin");
     EXPECT_EQ(obj["value"]["position"], json::parse("[1.0, 2.0, 3.0]"));
     EXPECT_EQ(obj["value"]["components"], json::parse(R"(["Everything"])"));
-    EXPECT_EQ(Ask("get Arena/First Everything.target")["value"], "Arena/Second") << "references read as paths";
+    EXPECT_EQ(Ask("get Arena/First Everything.target")["value"], "Arena/Second")
+        << "references read as paths";
     EXPECT_EQ(Ask("get Arena/First Everything.numbers")["value"], json::parse("[1,2,3]"));
 
     EXPECT_TRUE(Ask("set Arena/First Everything.count 12")["ok"]);
@@ -117,7 +119,8 @@ TEST_F(ConsoleCommands, FailuresSayWhyAndChangeNothing) {
     for (const Case& c : cases) {
         json j = Ask(c.line);
         EXPECT_FALSE(j["ok"]) << c.line;
-        EXPECT_NE(j["error"].get<std::string>().find(c.error), std::string::npos) << c.line << " -> " << j.dump();
+        EXPECT_NE(j["error"].get<std::string>().find(c.error), std::string::npos)
+            << c.line << " -> " << j.dump();
     }
     auto* e = engine_.FindPath("Arena/First")->GetComponent<Everything>();
     EXPECT_EQ(e->count, 7);
@@ -132,11 +135,13 @@ TEST_F(ConsoleCommands, ScriptRunsToItsEndPastFailures) {
     console_->Run(in, out);
     std::istringstream lines(out.str());
     std::vector<json> answers;
-    for (std::string line; std::getline(lines, line);) answers.push_back(json::parse(line));
+    for (std::string line; std::getline(lines, line);)
+        answers.push_back(json::parse(line));
     ASSERT_EQ(answers.size(), 4u) << out.str();
     EXPECT_FALSE(answers[1]["ok"]);
     EXPECT_EQ(answers[3]["cmd"], "quit");
-    EXPECT_EQ(engine_.time().FrameCount() - before, 2u + 30u) << "0.5 s at 1/60 s per frame; nothing after quit";
+    EXPECT_EQ(engine_.time().FrameCount() - before, 2u + 30u)
+        << "0.5 s at 1/60 s per frame; nothing after quit";
 }
 
 }  // namespace
