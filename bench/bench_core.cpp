@@ -29,8 +29,7 @@ struct World {
         // 1,000 objects with 10 components each, as a level's props would be.
         for (int i = 0; i < kComponents / 10; ++i) {
             GameObject* o = engine.CreateObject("prop");
-            for (int k = 0; k < 10; ++k)
-                components.push_back(o->AddComponent<Spinner>());
+            for (int k = 0; k < 10; ++k) components.push_back(o->AddComponent<Spinner>());
         }
         engine.RunFrame();
     }
@@ -48,8 +47,7 @@ BENCHMARK(FrameSteps_ours);
 void FrameSteps_bare(benchmark::State& state) {
     World w;
     for (auto _ : state) {
-        for (Component* c : w.components)
-            c->OnFrame();
+        for (Component* c : w.components) c->OnFrame();
         benchmark::ClobberMemory();
     }
     state.SetItemsProcessed(state.iterations() * kComponents);

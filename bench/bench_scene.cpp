@@ -64,8 +64,7 @@ void SceneParseAndBuild(benchmark::State& state) {
         SceneParser parser(engine.factory());
         SceneDocument doc;
         std::vector<std::string> errors;
-        if (!parser.ParseScene(text, "bench.json", doc, errors))
-            state.SkipWithError("parse failed");
+        if (!parser.ParseScene(text, "bench.json", doc, errors)) state.SkipWithError("parse failed");
         engine.BeginConstruction();
         DocumentBuilder(engine, templates).Build(doc, nullptr);
         engine.EndConstruction();
@@ -86,8 +85,7 @@ void SceneParse_bare(benchmark::State& state) {
     simdjson::dom::parser parser;
     for (auto _ : state) {
         simdjson::dom::element root;
-        if (parser.parse(text).get(root) != simdjson::SUCCESS)
-            state.SkipWithError("parse failed");
+        if (parser.parse(text).get(root) != simdjson::SUCCESS) state.SkipWithError("parse failed");
         benchmark::DoNotOptimize(root);
     }
 }

@@ -9,8 +9,13 @@
 
 #include "app/AssetValidator.h"
 #include "app/ComponentRegistry.h"
+#include "app/ServiceCommands.h"
 #include "app/StartupSettings.h"
 #include "platform/core/Log.h"
+#include "platform/device/DeviceClock.h"
+#include "platform/device/DeviceInfo.h"
+#include "platform/storage/DataDirectory.h"
+#include "platform/storage/PreferenceStore.h"
 
 namespace Zarno {
 namespace {
@@ -43,6 +48,27 @@ Application::Application(Options options)
     loader_ = std::make_shared<SceneFileLoader>(*engine_, FindAssetRoot(options_.assetsDir));
     engine_->SetSceneLoader(loader_);
     console_ = std::make_unique<Console>(*engine_);
+    SetUpServices();
+}
+
+void Application::SetUpServices() {
+    auto clock = engine_->AddService(std::make_shared<DeviceClock>());
+    RegisterClockCommands(*console_, *clock);
+
+    ScreenSettings screen;
+    screen.width = options_.width;
+    screen.height = options_.height;
+    screen.safeAreaBottom = options_.safeAreaBottom;
+    auto device = engine_->AddService(std::make_shared<DeviceInfo>(screen));
+    if (!options_.lang.empty()) device->OverrideLanguage(options_.lang);
+
+    // Without a usable data directory the game still runs, on a store that cannot flush.
+    const std::optional<std::filesystem::path> dataDir = DataDirectory::Resolve(options_.dataDir);
+    PreferenceStoreSettings prefs;
+    prefs.file =
+        dataDir ? *dataDir / PreferenceStore::kFileName : std::filesystem::path("/nonexistent/prefs.sqlite");
+    auto store = engine_->AddService(std::make_shared<PreferenceStore>(prefs));
+    RegisterPreferenceCommands(*console_, *store);
 }
 
 Application::~Application() = default;
@@ -53,8 +79,7 @@ void Application::InstallSignalHandlers() {
 }
 
 std::filesystem::path Application::FindAssetRoot(const std::string& requested) {
-    if (!requested.empty())
-        return std::filesystem::absolute(requested);
+    if (!requested.empty()) return std::filesystem::absolute(requested);
     std::error_code ec;
     const std::filesystem::path exeDir = ExecutableDir();
     for (const std::filesystem::path& candidate : {exeDir / "assets", exeDir / ".." / ".." / "assets"}) {
@@ -70,8 +95,7 @@ bool Application::ShouldStop() const {
 }
 
 int Application::Run() {
-    if (options_.validate)
-        return Validate();
+    if (options_.validate) return Validate();
     if (!options_.headless) {
         Log::Error("this build has no window yet; run with --headless");
         return 2;
@@ -83,8 +107,7 @@ int Application::Validate() {
     AssetValidator validator(*loader_);
     LogCapture quiet;  // the problems are printed below, once each
     const std::vector<std::string> problems = validator.Run();
-    for (const std::string& p : problems)
-        std::printf("%s\n", p.c_str());
+    for (const std::string& p : problems) std::printf("%s\n", p.c_str());
     std::printf("%s: %d scenes, %d templates, %zu problems\n", problems.empty() ? "ok" : "FAILED",
                 validator.scenesChecked(), validator.templatesChecked(), problems.size());
     return problems.empty() ? 0 : 1;
@@ -126,8 +149,7 @@ int Application::RunHeadless() {
         return 0;
     }
     const int frames = options_.frames;
-    for (int i = 0; !ShouldStop() && (frames == 0 || i < frames); ++i)
-        engine_->RunFrame();
+    for (int i = 0; !ShouldStop() && (frames == 0 || i < frames); ++i) engine_->RunFrame();
     return 0;
 }
 

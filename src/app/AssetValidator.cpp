@@ -13,12 +13,10 @@ namespace {
 std::vector<std::filesystem::path> JsonFiles(const std::filesystem::path& dir) {
     std::vector<std::filesystem::path> out;
     std::error_code ec;
-    if (!std::filesystem::is_directory(dir, ec))
-        return out;
+    if (!std::filesystem::is_directory(dir, ec)) return out;
     for (auto it = std::filesystem::recursive_directory_iterator(dir, ec);
          !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
-        if (it->is_regular_file() && it->path().extension() == ".json")
-            out.push_back(it->path());
+        if (it->is_regular_file() && it->path().extension() == ".json") out.push_back(it->path());
     }
     std::sort(out.begin(), out.end());
     return out;
@@ -50,15 +48,13 @@ std::vector<std::string> AssetValidator::Run() {
         sceneNames.insert(name);
         SceneDocument doc;
         ++scenes_;
-        if (loader_.ReadScene(name, doc, problems))
-            checkAssets(doc);
+        if (loader_.ReadScene(name, doc, problems)) checkAssets(doc);
     }
     for (const auto& file : JsonFiles(root / "templates")) {
         const std::string relative = std::filesystem::relative(file, root).generic_string();
         ++templates_;
         if (loader_.ReadTemplate(relative, problems)) {
-            if (auto doc = loader_.templates().Document(relative))
-                checkAssets(*doc);
+            if (auto doc = loader_.templates().Document(relative)) checkAssets(*doc);
         }
     }
     // Templates named by scenes but missing were reported by the reads above.
@@ -75,8 +71,7 @@ std::vector<std::string> AssetValidator::Run() {
     std::vector<std::string> unique;
     std::set<std::string> seen;
     for (std::string& p : problems) {
-        if (seen.insert(p).second)
-            unique.push_back(std::move(p));
+        if (seen.insert(p).second) unique.push_back(std::move(p));
     }
     return unique;
 }

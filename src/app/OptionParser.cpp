@@ -21,8 +21,7 @@ bool ParseFloat(const std::string& text, float& out) {
 
 bool OneOf(const std::string& value, std::initializer_list<const char*> choices) {
     for (const char* c : choices) {
-        if (value == c)
-            return true;
+        if (value == c) return true;
     }
     return false;
 }
@@ -73,26 +72,19 @@ std::optional<Options> OptionParser::Parse(const std::vector<std::string>& args,
         } else if (flag == "--help" || flag == "-h") {
             o.help = true;
         } else if (flag == "--script") {
-            if (!value(o.script))
-                return std::nullopt;
+            if (!value(o.script)) return std::nullopt;
         } else if (flag == "--data-dir") {
-            if (!value(o.dataDir))
-                return std::nullopt;
+            if (!value(o.dataDir)) return std::nullopt;
         } else if (flag == "--assets") {
-            if (!value(o.assetsDir))
-                return std::nullopt;
+            if (!value(o.assetsDir)) return std::nullopt;
         } else if (flag == "--scene") {
-            if (!value(o.scene))
-                return std::nullopt;
+            if (!value(o.scene)) return std::nullopt;
         } else if (flag == "--lang") {
-            if (!value(o.lang))
-                return std::nullopt;
+            if (!value(o.lang)) return std::nullopt;
         } else if (flag == "--screenshot") {
-            if (!value(o.screenshot))
-                return std::nullopt;
+            if (!value(o.screenshot)) return std::nullopt;
         } else if (flag == "--seed") {
-            if (!value(v))
-                return std::nullopt;
+            if (!value(v)) return std::nullopt;
             if (!ParseInt(v, 0, (1ll << 62), n)) {
                 error = "--seed: expected a non-negative integer, got \"" + v + "\"";
                 return std::nullopt;
@@ -100,31 +92,27 @@ std::optional<Options> OptionParser::Parse(const std::vector<std::string>& args,
             o.seed = static_cast<std::uint64_t>(n);
             o.seedSet = true;
         } else if (flag == "--frames") {
-            if (!value(v))
-                return std::nullopt;
+            if (!value(v)) return std::nullopt;
             if (!ParseInt(v, 1, 100000000, n)) {
                 error = "--frames: expected a positive integer, got \"" + v + "\"";
                 return std::nullopt;
             }
             o.frames = static_cast<int>(n);
         } else if (flag == "--safe-area-bottom") {
-            if (!value(v))
-                return std::nullopt;
+            if (!value(v)) return std::nullopt;
             if (!ParseInt(v, 0, 10000, n)) {
                 error = "--safe-area-bottom: expected pixels (0..10000), got \"" + v + "\"";
                 return std::nullopt;
             }
             o.safeAreaBottom = static_cast<int>(n);
         } else if (flag == "--dt") {
-            if (!value(v))
-                return std::nullopt;
+            if (!value(v)) return std::nullopt;
             if (!ParseFloat(v, o.frameTime) || !(o.frameTime > 0.0f && o.frameTime <= 1.0f)) {
                 error = "--dt: expected seconds in (0, 1], got \"" + v + "\"";
                 return std::nullopt;
             }
         } else if (flag == "--size") {
-            if (!value(v))
-                return std::nullopt;
+            if (!value(v)) return std::nullopt;
             const std::size_t x = v.find('x');
             long long w = 0, h = 0;
             if (x == std::string::npos || !ParseInt(v.substr(0, x), 64, 16384, w) ||
@@ -135,8 +123,7 @@ std::optional<Options> OptionParser::Parse(const std::vector<std::string>& args,
             o.width = static_cast<int>(w);
             o.height = static_cast<int>(h);
         } else if (flag == "--cloud") {
-            if (!value(o.cloud))
-                return std::nullopt;
+            if (!value(o.cloud)) return std::nullopt;
             if (!OneOf(o.cloud, {"none", "fake"}) && o.cloud.rfind("https://", 0) != 0 &&
                 o.cloud.rfind("http://", 0) != 0 && o.cloud.rfind("file:", 0) != 0) {
                 error =
@@ -145,15 +132,13 @@ std::optional<Options> OptionParser::Parse(const std::vector<std::string>& args,
                 return std::nullopt;
             }
         } else if (flag == "--ads") {
-            if (!value(o.ads))
-                return std::nullopt;
+            if (!value(o.ads)) return std::nullopt;
             if (!OneOf(o.ads, {"none", "fake", "house"})) {
                 error = "--ads: expected none, fake or house, got \"" + o.ads + "\"";
                 return std::nullopt;
             }
         } else if (flag == "--notifications") {
-            if (!value(o.notifications))
-                return std::nullopt;
+            if (!value(o.notifications)) return std::nullopt;
             if (!OneOf(o.notifications, {"none", "fake", "desktop"})) {
                 error = "--notifications: expected none, fake or desktop, got \"" + o.notifications + "\"";
                 return std::nullopt;

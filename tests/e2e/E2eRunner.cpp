@@ -1,7 +1,8 @@
 // Runs the zarno binary on a console script and checks its answers.
 //
 // A script is a console script with expectations in comments:
-//   #! --scene Plain --assets tests/fixtures/assets    flags for zarno (first line; --headless is implied)
+//   #! --scene Plain --assets tests/fixtures/assets    flags for zarno (first line; --headless is implied;
+//                                                      @tmpdir stands for a fresh empty directory)
 //   find tag Coin
 //   #> {"ok": true, "value": ["Coin"]}                  what the previous command must answer
 // An expectation matches when every key it names has the expected value (objects compared key by key,
@@ -34,8 +35,7 @@ bool Matches(const json& expected, const json& actual, std::string& why, const s
                 why = at + "." + key + ": missing";
                 return false;
             }
-            if (!Matches(value, actual[key], why, at + "." + key))
-                return false;
+            if (!Matches(value, actual[key], why, at + "." + key)) return false;
         }
         return true;
     }
@@ -45,14 +45,12 @@ bool Matches(const json& expected, const json& actual, std::string& why, const s
             return false;
         }
         for (std::size_t i = 0; i < expected.size(); ++i) {
-            if (!Matches(expected[i], actual[i], why, at + "[" + std::to_string(i) + "]"))
-                return false;
+            if (!Matches(expected[i], actual[i], why, at + "[" + std::to_string(i) + "]")) return false;
         }
         return true;
     }
     if (expected.is_number() && actual.is_number()) {
-        if (std::abs(expected.get<double>() - actual.get<double>()) <= 1e-4)
-            return true;
+        if (std::abs(expected.get<double>() - actual.get<double>()) <= 1e-4) return true;
     } else if (expected == actual) {
         return true;
     }
@@ -60,11 +58,17 @@ bool Matches(const json& expected, const json& actual, std::string& why, const s
     return false;
 }
 
+// A fresh directory for the run's data ("@tmpdir" in the flags), left behind for inspection.
+std::string TempDir() {
+    std::string pattern = "/tmp/zarno-e2e-XXXXXX";
+    if (mkdtemp(pattern.data()) == nullptr) return "/tmp";
+    return pattern;
+}
+
 std::vector<std::string> SplitFlags(const std::string& text) {
     std::istringstream in(text);
     std::vector<std::string> out;
-    for (std::string word; in >> word;)
-        out.push_back(word);
+    for (std::string word; in >> word;) out.push_back(word);
     return out;
 }
 
@@ -93,13 +97,12 @@ int main(int argc, char** argv) {
     for (std::string line; std::getline(in, line);) {
         ++lineNo;
         const std::size_t start = line.find_first_not_of(" \t");
-        if (start == std::string::npos)
-            continue;
+        if (start == std::string::npos) continue;
         const std::string text = line.substr(start);
         if (text.rfind("#!", 0) == 0) {
             for (std::string f : SplitFlags(text.substr(2))) {
-                if (f.rfind("tests/", 0) == 0 || f.rfind("assets", 0) == 0)
-                    f = source + "/" + f;
+                if (f.rfind("tests/", 0) == 0 || f.rfind("assets", 0) == 0) f = source + "/" + f;
+                if (f == "@tmpdir") f = TempDir();
                 flags.push_back(f);
             }
         } else if (text.rfind("#>", 0) == 0) {
@@ -116,8 +119,7 @@ int main(int argc, char** argv) {
 
     // Run zarno with the script, reading its standard output.
     int pipeFds[2];
-    if (pipe(pipeFds) != 0)
-        return 2;
+    if (pipe(pipeFds) != 0) return 2;
     const pid_t pid = fork();
     if (pid == 0) {
         dup2(pipeFds[1], STDOUT_FILENO);
@@ -125,8 +127,7 @@ int main(int argc, char** argv) {
         close(pipeFds[1]);
         std::vector<char*> args;
         args.push_back(const_cast<char*>(zarno.c_str()));
-        for (std::string& f : flags)
-            args.push_back(f.data());
+        for (std::string& f : flags) args.push_back(f.data());
         args.push_back(nullptr);
         execv(zarno.c_str(), args.data());
         _exit(127);

@@ -1,4 +1,4 @@
-#! --assets tests/fixtures/e2e-assets --seed 3
+#! --assets tests/fixtures/e2e-assets --seed 3 --data-dir @tmpdir
 # The start scene comes from the assets' start-up settings.
 scene
 #> {"ok": true, "value": {"active": "Plain", "loaded": ["Plain", "Persistent"]}}
@@ -22,8 +22,6 @@ seconds 0.5
 #> {"ok": true}
 touch began 10 10
 #> {"ok": false, "error": "input not available"}
-prefs get coins
-#> {"ok": false, "error": "storage not available"}
 log
 #> {"ok": true}
 quit

@@ -23,8 +23,7 @@ protected:
     }
 
     void Frames(int n) {
-        for (int i = 0; i < n; ++i)
-            engine_.RunFrame();
+        for (int i = 0; i < n; ++i) engine_.RunFrame();
     }
     // Runs whole frames until `seconds` of unscaled frame time have passed.
     void Simulate(double seconds) {

@@ -36,8 +36,7 @@ public:
     bool ComponentOf(const json& value, const FieldInfo& field, Handle<Component>& out,
                      std::string& error) override {
         ObjectHandle o;
-        if (!Object(value, o, error))
-            return false;
+        if (!Object(value, o, error)) return false;
         for (const auto& c : o->components()) {
             if (!field.accepts || field.accepts(*c)) {
                 out = Handle<Component>(c.get());
@@ -68,8 +67,7 @@ private:
 
 bool ParseNumber(const std::string& text, double& out) {
     json j = json::parse(text, nullptr, false);
-    if (j.is_discarded() || !j.is_number())
-        return false;
+    if (j.is_discarded() || !j.is_number()) return false;
     out = j.get<double>();
     return std::isfinite(out);
 }
@@ -101,8 +99,7 @@ bool Console::Tokenize(std::string_view line, std::vector<std::string>& out, std
             ++i;
             continue;
         }
-        if (c == '#')
-            break;
+        if (c == '#') break;
         std::string token;
         if (c == '"') {
             ++i;
@@ -149,8 +146,7 @@ ordered_json Console::Describe(GameObject& o) {
     d["rotation"] = Vector(o.eulerAngles());
     d["scale"] = Vector(o.localScale());
     ordered_json components = ordered_json::array();
-    for (const auto& c : o.components())
-        components.push_back(c->type().name);
+    for (const auto& c : o.components()) components.push_back(c->type().name);
     d["components"] = components;
     return d;
 }
@@ -165,8 +161,7 @@ std::optional<std::string> Console::Execute(std::string_view line) {
         answer["error"] = error;
         return answer.dump();
     }
-    if (args.empty())
-        return std::nullopt;
+    if (args.empty()) return std::nullopt;
     const std::string name = args.front();
     args.erase(args.begin());
     ConsoleReply reply;
@@ -184,20 +179,16 @@ std::optional<std::string> Console::Execute(std::string_view line) {
     }
     answer["cmd"] = name;
     answer["ok"] = reply.ok;
-    if (!reply.ok)
-        answer["error"] = reply.error;
-    if (!reply.value.is_null())
-        answer["value"] = reply.value;
-    for (auto& [k, v] : reply.extra.items())
-        answer[k] = v;
+    if (!reply.ok) answer["error"] = reply.error;
+    if (reply.hasValue) answer["value"] = reply.value;
+    for (auto& [k, v] : reply.extra.items()) answer[k] = v;
     return answer.dump(-1, ' ', false, json::error_handler_t::replace);
 }
 
 void Console::Run(std::istream& in, std::ostream& out) {
     std::string line;
     while (!quit_ && std::getline(in, line)) {
-        if (auto answer = Execute(line))
-            out << *answer << '\n' << std::flush;
+        if (auto answer = Execute(line)) out << *answer << '\n' << std::flush;
     }
 }
 
@@ -205,13 +196,11 @@ void Console::RunSeconds(double seconds) {
     const double frameTime = static_cast<double>(engine_.settings().frameTime);
     if (engine_.settings().fixedFrameTime) {
         const long frames = std::lround(seconds / frameTime);
-        for (long i = 0; i < frames && !engine_.quitRequested(); ++i)
-            engine_.RunFrame();
+        for (long i = 0; i < frames && !engine_.quitRequested(); ++i) engine_.RunFrame();
         return;
     }
     const double end = engine_.time().UnscaledTime() + seconds;
-    while (engine_.time().UnscaledTime() < end && !engine_.quitRequested())
-        engine_.RunFrame();
+    while (engine_.time().UnscaledTime() < end && !engine_.quitRequested()) engine_.RunFrame();
 }
 
 void Console::RegisterBuiltins() {
@@ -225,8 +214,7 @@ void Console::RegisterBuiltins() {
         if (a.size() != 1 || !ParseNumber(a[0], n) || n < 0 || n != std::floor(n) || n > 1e7) {
             return ConsoleReply::Fail("usage: frames N (a whole number of frames)");
         }
-        for (long i = 0; i < static_cast<long>(n) && !engine_.quitRequested(); ++i)
-            engine_.RunFrame();
+        for (long i = 0; i < static_cast<long>(n) && !engine_.quitRequested(); ++i) engine_.RunFrame();
         return ConsoleReply::Ok();
     });
     Register("seconds", [this](const std::vector<std::string>& a) {
@@ -250,24 +238,20 @@ void Console::RegisterBuiltins() {
         return ConsoleReply::Ok();
     });
     Register("load", [this](const std::vector<std::string>& a) {
-        if (a.size() != 1)
-            return ConsoleReply::Fail("usage: load NAME");
+        if (a.size() != 1) return ConsoleReply::Fail("usage: load NAME");
         engine_.LoadScene(a[0]);
         engine_.RunFrame();
-        if (!engine_.lastLoadError().empty())
-            return ConsoleReply::Fail(engine_.lastLoadError());
+        if (!engine_.lastLoadError().empty()) return ConsoleReply::Fail(engine_.lastLoadError());
         return ConsoleReply::Ok(engine_.activeScene().name());
     });
     Register("scene", [this](const std::vector<std::string>&) {
         ordered_json v;
         v["active"] = engine_.activeScene().name();
         ordered_json loaded = ordered_json::array();
-        for (const Scene* s : engine_.LoadedScenes())
-            loaded.push_back(s->name());
+        for (const Scene* s : engine_.LoadedScenes()) loaded.push_back(s->name());
         v["loaded"] = loaded;
         ordered_json persistent = ordered_json::array();
-        for (GameObject* root : engine_.persistentScene().Roots())
-            persistent.push_back(root->Path());
+        for (GameObject* root : engine_.persistentScene().Roots()) persistent.push_back(root->Path());
         v["persistent"] = persistent;
         return ConsoleReply::Ok(v);
     });
@@ -316,38 +300,30 @@ bool Console::ResolveMember(const std::string& path, const std::string& member, 
 ConsoleReply Console::Get(const std::vector<std::string>& a) {
     if (a.size() == 1) {
         GameObject* o = engine_.FindPath(a[0]);
-        if (o == nullptr)
-            return ConsoleReply::Fail("no object at \"" + a[0] + "\"");
+        if (o == nullptr) return ConsoleReply::Fail("no object at \"" + a[0] + "\"");
         return ConsoleReply::Ok(Describe(*o));
     }
-    if (a.size() != 2)
-        return ConsoleReply::Fail("usage: get PATH [Component.field]");
+    if (a.size() != 2) return ConsoleReply::Fail("usage: get PATH [Component.field]");
     GameObject* o = nullptr;
     Component* c = nullptr;
     std::string field, error;
-    if (!ResolveMember(a[0], a[1], o, c, field, error))
-        return ConsoleReply::Fail(error);
+    if (!ResolveMember(a[0], a[1], o, c, field, error)) return ConsoleReply::Fail(error);
     const FieldInfo* f = c->type().FindField(field);
-    if (f == nullptr)
-        return ConsoleReply::Fail(c->type().name + " has no field \"" + field + "\"");
+    if (f == nullptr) return ConsoleReply::Fail(c->type().name + " has no field \"" + field + "\"");
     return ConsoleReply::Ok(FieldCodec::Read(*f, *c));
 }
 
 ConsoleReply Console::Set(const std::vector<std::string>& a) {
-    if (a.size() != 3)
-        return ConsoleReply::Fail("usage: set PATH Component.field VALUE");
+    if (a.size() != 3) return ConsoleReply::Fail("usage: set PATH Component.field VALUE");
     GameObject* o = nullptr;
     Component* c = nullptr;
     std::string field, error;
-    if (!ResolveMember(a[0], a[1], o, c, field, error))
-        return ConsoleReply::Fail(error);
+    if (!ResolveMember(a[0], a[1], o, c, field, error)) return ConsoleReply::Fail(error);
     const FieldInfo* f = c->type().FindField(field);
-    if (f == nullptr)
-        return ConsoleReply::Fail(c->type().name + " has no field \"" + field + "\"");
+    if (f == nullptr) return ConsoleReply::Fail(c->type().name + " has no field \"" + field + "\"");
     json value = ParseValue(a[2]);
     // A quoted word that is not JSON stays text; a number typed for a text field becomes its text.
-    if (f->kind == FieldKind::String && !value.is_string())
-        value = a[2];
+    if (f->kind == FieldKind::String && !value.is_string()) value = a[2];
     PathResolver resolver(engine_);
     if (!FieldCodec::Write(*f, *c, value, resolver, error)) {
         return ConsoleReply::Fail(c->type().name + "." + field + ": " + error);
@@ -356,16 +332,13 @@ ConsoleReply Console::Set(const std::vector<std::string>& a) {
 }
 
 ConsoleReply Console::Call(const std::vector<std::string>& a) {
-    if (a.size() != 2 && a.size() != 3)
-        return ConsoleReply::Fail("usage: call PATH Component.Handler [ARG]");
+    if (a.size() != 2 && a.size() != 3) return ConsoleReply::Fail("usage: call PATH Component.Handler [ARG]");
     GameObject* o = nullptr;
     Component* c = nullptr;
     std::string handlerName, error;
-    if (!ResolveMember(a[0], a[1], o, c, handlerName, error))
-        return ConsoleReply::Fail(error);
+    if (!ResolveMember(a[0], a[1], o, c, handlerName, error)) return ConsoleReply::Fail(error);
     const HandlerInfo* h = c->type().FindHandler(handlerName);
-    if (h == nullptr)
-        return ConsoleReply::Fail(c->type().name + " has no handler \"" + handlerName + "\"");
+    if (h == nullptr) return ConsoleReply::Fail(c->type().name + " has no handler \"" + handlerName + "\"");
     HandlerArg arg;
     arg.kind = h->arg;
     const bool hasArg = a.size() == 3;
@@ -386,8 +359,7 @@ ConsoleReply Console::Call(const std::vector<std::string>& a) {
             arg.intValue = static_cast<int>(number);
             break;
         case ArgKind::Float:
-            if (!ParseNumber(a[2], number))
-                return ConsoleReply::Fail("expected float, got \"" + a[2] + "\"");
+            if (!ParseNumber(a[2], number)) return ConsoleReply::Fail("expected float, got \"" + a[2] + "\"");
             arg.floatValue = static_cast<float>(number);
             break;
         case ArgKind::String:
@@ -395,8 +367,7 @@ ConsoleReply Console::Call(const std::vector<std::string>& a) {
             break;
         case ArgKind::Object: {
             GameObject* target = engine_.FindPath(a[2]);
-            if (target == nullptr)
-                return ConsoleReply::Fail("no object at \"" + a[2] + "\"");
+            if (target == nullptr) return ConsoleReply::Fail("no object at \"" + a[2] + "\"");
             arg.objectValue = ObjectHandle(target);
             break;
         }
@@ -406,27 +377,22 @@ ConsoleReply Console::Call(const std::vector<std::string>& a) {
 }
 
 ConsoleReply Console::Find(const std::vector<std::string>& a) {
-    if (a.size() != 2)
-        return ConsoleReply::Fail("usage: find tag|name|type VALUE");
+    if (a.size() != 2) return ConsoleReply::Fail("usage: find tag|name|type VALUE");
     ordered_json paths = ordered_json::array();
     if (a[0] == "tag") {
-        for (GameObject* o : engine_.FindWithTag(a[1]))
-            paths.push_back(o->Path());
+        for (GameObject* o : engine_.FindWithTag(a[1])) paths.push_back(o->Path());
     } else if (a[0] == "name") {
         for (const Scene* s : engine_.LoadedScenes()) {
             for (const auto& o : s->objects()) {
-                if (o->activeInHierarchy() && o->name() == a[1])
-                    paths.push_back(o->Path());
+                if (o->activeInHierarchy() && o->name() == a[1]) paths.push_back(o->Path());
             }
         }
     } else if (a[0] == "type") {
         const TypeInfo* type = engine_.factory().Find(a[1]);
-        if (type == nullptr)
-            return ConsoleReply::Fail("unknown component type \"" + a[1] + "\"");
+        if (type == nullptr) return ConsoleReply::Fail("unknown component type \"" + a[1] + "\"");
         GameObject* last = nullptr;
         for (Component* c : engine_.FindAllOfType(*type)) {
-            if (&c->object() == last)
-                continue;
+            if (&c->object() == last) continue;
             last = &c->object();
             paths.push_back(last->Path());
         }

@@ -21,12 +21,15 @@ struct FieldInfo;
 // answer line beside "value".
 struct ConsoleReply {
     bool ok = true;
-    nlohmann::ordered_json value;  // null: no "value" in the answer
+    bool hasValue = false;  // whether the answer carries "value" (which may be null)
+    nlohmann::ordered_json value;
     std::string error;
     nlohmann::ordered_json extra = nlohmann::ordered_json::object();
 
-    static ConsoleReply Ok(nlohmann::ordered_json value = nullptr) {
+    static ConsoleReply Ok() { return ConsoleReply(); }
+    static ConsoleReply Ok(nlohmann::ordered_json value) {
         ConsoleReply r;
+        r.hasValue = true;
         r.value = std::move(value);
         return r;
     }

@@ -7,8 +7,7 @@ AsyncSceneLoad::AsyncSceneLoad(std::string name, std::shared_ptr<SceneLoader> lo
     worker_ = std::thread([this, loader = std::move(loader)] {
         std::string error;
         std::unique_ptr<PreparedScene> prepared = loader ? loader->Prepare(name_, error) : nullptr;
-        if (!loader)
-            error = "no scene loader";
+        if (!loader) error = "no scene loader";
         // Written before the release store below and read after the acquire load in IsPrepared().
         result_ = std::move(prepared);
         error_ = std::move(error);
@@ -17,19 +16,16 @@ AsyncSceneLoad::AsyncSceneLoad(std::string name, std::shared_ptr<SceneLoader> lo
 }
 
 AsyncSceneLoad::~AsyncSceneLoad() {
-    if (worker_.joinable())
-        worker_.join();
+    if (worker_.joinable()) worker_.join();
 }
 
 float AsyncSceneLoad::progress() const {
-    if (done_ && !failed_)
-        return 1.0f;
+    if (done_ && !failed_) return 1.0f;
     return prepared_.load() ? 0.9f : 0.0f;
 }
 
 std::unique_ptr<PreparedScene> AsyncSceneLoad::TakeResult() {
-    if (worker_.joinable())
-        worker_.join();
+    if (worker_.joinable()) worker_.join();
     return std::move(result_);
 }
 

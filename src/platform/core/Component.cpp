@@ -15,8 +15,7 @@ const SlotTable* Component::HandleTable() const {
 }
 
 void Component::SetEnabled(bool enabled) {
-    if (enabled_ == enabled)
-        return;
+    if (enabled_ == enabled) return;
     object_->engine().SetComponentEnabled(*this, enabled);
 }
 

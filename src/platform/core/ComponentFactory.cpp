@@ -28,15 +28,13 @@ const TypeInfo* ComponentFactory::Find(std::type_index type) const {
 
 std::vector<const TypeInfo*> ComponentFactory::Types() const {
     std::vector<const TypeInfo*> out;
-    for (const auto& t : types_)
-        out.push_back(t.get());
+    for (const auto& t : types_) out.push_back(t.get());
     return out;
 }
 
 std::unique_ptr<Component> ComponentFactory::Create(const TypeInfo& type, std::string* error) const {
     if (!type.create) {
-        if (error != nullptr)
-            *error = "component type \"" + type.name + "\" cannot be created (abstract)";
+        if (error != nullptr) *error = "component type \"" + type.name + "\" cannot be created (abstract)";
         return nullptr;
     }
     return type.create();

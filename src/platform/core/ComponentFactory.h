@@ -21,38 +21,22 @@ template <class T>
 constexpr StepMask StepsOf() {
     StepMask m = 0;
     auto has = [](auto member, auto base) { return !std::is_same_v<decltype(member), decltype(base)>; };
-    if (has(&T::OnCreate, &Component::OnCreate))
-        m |= kStepCreate;
-    if (has(&T::OnStart, &Component::OnStart))
-        m |= kStepStart;
-    if (has(&T::OnPhysicsStep, &Component::OnPhysicsStep))
-        m |= kStepPhysics;
-    if (has(&T::OnFrame, &Component::OnFrame))
-        m |= kStepFrame;
-    if (has(&T::OnLateFrame, &Component::OnLateFrame))
-        m |= kStepLateFrame;
-    if (has(&T::OnEnable, &Component::OnEnable))
-        m |= kStepEnable;
-    if (has(&T::OnDisable, &Component::OnDisable))
-        m |= kStepDisable;
-    if (has(&T::OnContactBegin, &Component::OnContactBegin))
-        m |= kStepContactBegin;
-    if (has(&T::OnContactStay, &Component::OnContactStay))
-        m |= kStepContactStay;
-    if (has(&T::OnContactEnd, &Component::OnContactEnd))
-        m |= kStepContactEnd;
-    if (has(&T::OnTriggerEnter, &Component::OnTriggerEnter))
-        m |= kStepTriggerEnter;
-    if (has(&T::OnTriggerStay, &Component::OnTriggerStay))
-        m |= kStepTriggerStay;
-    if (has(&T::OnTriggerExit, &Component::OnTriggerExit))
-        m |= kStepTriggerExit;
-    if (has(&T::OnAnimationMotion, &Component::OnAnimationMotion))
-        m |= kStepAnimationMotion;
-    if (has(&T::OnDestroy, &Component::OnDestroy))
-        m |= kStepDestroy;
-    if (has(&T::OnResume, &Component::OnResume))
-        m |= kStepResume;
+    if (has(&T::OnCreate, &Component::OnCreate)) m |= kStepCreate;
+    if (has(&T::OnStart, &Component::OnStart)) m |= kStepStart;
+    if (has(&T::OnPhysicsStep, &Component::OnPhysicsStep)) m |= kStepPhysics;
+    if (has(&T::OnFrame, &Component::OnFrame)) m |= kStepFrame;
+    if (has(&T::OnLateFrame, &Component::OnLateFrame)) m |= kStepLateFrame;
+    if (has(&T::OnEnable, &Component::OnEnable)) m |= kStepEnable;
+    if (has(&T::OnDisable, &Component::OnDisable)) m |= kStepDisable;
+    if (has(&T::OnContactBegin, &Component::OnContactBegin)) m |= kStepContactBegin;
+    if (has(&T::OnContactStay, &Component::OnContactStay)) m |= kStepContactStay;
+    if (has(&T::OnContactEnd, &Component::OnContactEnd)) m |= kStepContactEnd;
+    if (has(&T::OnTriggerEnter, &Component::OnTriggerEnter)) m |= kStepTriggerEnter;
+    if (has(&T::OnTriggerStay, &Component::OnTriggerStay)) m |= kStepTriggerStay;
+    if (has(&T::OnTriggerExit, &Component::OnTriggerExit)) m |= kStepTriggerExit;
+    if (has(&T::OnAnimationMotion, &Component::OnAnimationMotion)) m |= kStepAnimationMotion;
+    if (has(&T::OnDestroy, &Component::OnDestroy)) m |= kStepDestroy;
+    if (has(&T::OnResume, &Component::OnResume)) m |= kStepResume;
     return m;
 }
 
@@ -196,8 +180,7 @@ public:
     // their C++ type, with no fields.
     template <class T>
     const TypeInfo& TypeOf() {
-        if (const TypeInfo* t = Find(typeid(T)))
-            return *t;
+        if (const TypeInfo* t = Find(typeid(T))) return *t;
         Register<T>(std::string("(unregistered) ") + typeid(T).name());
         return *Find(typeid(T));
     }

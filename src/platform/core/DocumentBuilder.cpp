@@ -12,10 +12,8 @@ std::vector<GameObject*> DocumentBuilder::Build(
     ids_.clear();
     std::vector<PendingField> fields;
     std::vector<GameObject*> roots;
-    for (const ObjectDocument& o : document.objects)
-        roots.push_back(BuildObject(o, parent, fields));
-    if (created)
-        created(roots);
+    for (const ObjectDocument& o : document.objects) roots.push_back(BuildObject(o, parent, fields));
+    if (created) created(roots);
     // Every object exists now, so references between them resolve.
     for (const PendingField& p : fields) {
         std::string error;
@@ -34,10 +32,8 @@ GameObject* DocumentBuilder::BuildObject(const ObjectDocument& doc, GameObject* 
     o->SetLocalPosition(doc.position);
     o->SetLocalEulerAngles(doc.rotation);
     o->SetLocalScale(doc.scale);
-    if (!doc.active)
-        o->SetActive(false);
-    if (!doc.id.empty())
-        ids_[doc.id] = o;
+    if (!doc.active) o->SetActive(false);
+    if (!doc.id.empty()) ids_[doc.id] = o;
     for (const ComponentDocument& c : doc.components) {
         std::string error;
         std::unique_ptr<Component> made = engine_.factory().Create(*c.type, &error);
@@ -46,13 +42,10 @@ GameObject* DocumentBuilder::BuildObject(const ObjectDocument& doc, GameObject* 
             continue;
         }
         Component* added = o->AddComponent(std::move(made), *c.type);
-        if (!c.enabled)
-            added->SetEnabled(false);
-        for (const FieldDocument& f : c.fields)
-            fields.push_back({added, &c, &f});
+        if (!c.enabled) added->SetEnabled(false);
+        for (const FieldDocument& f : c.fields) fields.push_back({added, &c, &f});
     }
-    for (const ObjectDocument& child : doc.children)
-        BuildObject(child, o, fields);
+    for (const ObjectDocument& child : doc.children) BuildObject(child, o, fields);
     return o;
 }
 
@@ -73,8 +66,7 @@ bool DocumentBuilder::Object(const nlohmann::json& value, ObjectHandle& out, std
 bool DocumentBuilder::ComponentOf(const nlohmann::json& value, const FieldInfo& field, Handle<Component>& out,
                                   std::string& error) {
     ObjectHandle target;
-    if (!Object(value, target, error))
-        return false;
+    if (!Object(value, target, error)) return false;
     const TypeInfo* wanted = nullptr;
     if (value.contains("component") && value["component"].is_string()) {
         wanted = engine_.factory().Find(value["component"].get<std::string>());

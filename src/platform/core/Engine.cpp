@@ -65,8 +65,7 @@ Engine::~Engine() {
     DestroySceneObjects(*active_);
     DestroySceneObjects(*persistent_);
     DestroySceneObjects(*templates_);
-    for (auto& load : asyncLoads_)
-        load->TakeResult();
+    for (auto& load : asyncLoads_) load->TakeResult();
 }
 
 // ----- frames -----
@@ -83,8 +82,7 @@ void Engine::RunFrame() {
 void Engine::RunFrame(float unscaledDelta) {
     const float unscaled = std::clamp(unscaledDelta, 0.0f, Time::kMaxFrame);
     ++time_.frameCount_;
-    for (auto& s : systems_)
-        s->FrameBegin(*this);
+    for (auto& s : systems_) s->FrameBegin(*this);
 
     time_.unscaledDelta_ = unscaled;
     time_.delta_ = unscaled * time_.timeScale_;
@@ -96,8 +94,7 @@ void Engine::RunFrame(float unscaledDelta) {
         StartPending();
         time_.inPhysicsStep_ = true;
         RunStepList<&Component::OnPhysicsStep>(physicsSteppers_);
-        for (auto& s : systems_)
-            s->PhysicsStep(*this, Time::kFixedStep);
+        for (auto& s : systems_) s->PhysicsStep(*this, Time::kFixedStep);
         time_.inPhysicsStep_ = false;
         ++time_.physicsSteps_;
     }
@@ -105,21 +102,16 @@ void Engine::RunFrame(float unscaledDelta) {
     StartPending();
     RunStepList<&Component::OnFrame>(frameSteppers_);
     routines_.ResumeDue();
-    for (auto& s : systems_)
-        s->FrameUpdate(*this, time_.delta_);
-    for (auto& s : systems_)
-        s->Animate(*this, time_.delta_);
+    for (auto& s : systems_) s->FrameUpdate(*this, time_.delta_);
+    for (auto& s : systems_) s->Animate(*this, time_.delta_);
     RunStepList<&Component::OnAnimationMotion>(motionSteppers_);
     RunStepList<&Component::OnLateFrame>(lateSteppers_);
-    for (auto& s : systems_)
-        s->Render(*this);
-    for (auto& s : systems_)
-        s->AudioUpdate(*this);
+    for (auto& s : systems_) s->Render(*this);
+    for (auto& s : systems_) s->AudioUpdate(*this);
 
     ProcessDestroys();
     ProcessSceneSwitch();
-    for (auto& s : systems_)
-        s->FrameEnd(*this);
+    for (auto& s : systems_) s->FrameEnd(*this);
 }
 
 template <void (Component::*StepFn)()>
@@ -129,8 +121,7 @@ void Engine::RunStepList(std::vector<Component*>& list) {
     const std::size_t count = list.size();
     for (std::size_t i = 0; i < count; ++i) {
         Component* c = list[i];
-        if (c->started_ && c->enabled_ && c->object_->activeInHierarchy_)
-            (c->*StepFn)();
+        if (c->started_ && c->enabled_ && c->object_->activeInHierarchy_) (c->*StepFn)();
     }
 }
 
@@ -139,8 +130,7 @@ void Engine::StartPending() {
     // Index loop: a start step may create components that also need starting.
     for (std::size_t i = 0; i < pendingStart_.size(); ++i) {
         Component* c = pendingStart_[i];
-        if (c == nullptr)
-            continue;
+        if (c == nullptr) continue;
         if (c->destroying_) {
             pendingStart_[i] = nullptr;
             any = true;
@@ -151,8 +141,7 @@ void Engine::StartPending() {
             c->OnStart();
         }
     }
-    if (any)
-        std::erase(pendingStart_, nullptr);
+    if (any) std::erase(pendingStart_, nullptr);
 }
 
 // ----- objects and components -----
@@ -165,16 +154,14 @@ GameObject* Engine::CreateObject(std::string name, GameObject* parent) {
 }
 
 Scene* Engine::SceneFor(GameObject* parent) {
-    if (parent != nullptr && parent->scene_ != nullptr)
-        return parent->scene_;
+    if (parent != nullptr && parent->scene_ != nullptr) return parent->scene_;
     return active_.get();
 }
 
 void Engine::AdoptNew(GameObject* object, GameObject* parent, std::unique_ptr<GameObject> owned) {
     Scene* scene = SceneFor(parent);
     object->parent_ = parent;
-    if (parent != nullptr)
-        parent->children_.push_back(object);
+    if (parent != nullptr) parent->children_.push_back(object);
     scene->Adopt(std::move(owned));
     if (constructionDepth_ > 0) {
         object->pendingConstruction_ = true;
@@ -186,14 +173,12 @@ void Engine::AdoptNew(GameObject* object, GameObject* parent, std::unique_ptr<Ga
 
 void Engine::ComponentAdded(Component& component) {
     GameObject& object = *component.object_;
-    if (object.pendingConstruction_)
-        return;
+    if (object.pendingConstruction_) return;
     if (constructionDepth_ > 0) {
         constructedComponents_.push_back(&component);
         return;
     }
-    if (!object.activeInHierarchy_)
-        return;
+    if (!object.activeInHierarchy_) return;
     CreateComponent(component);
     EnableIfLive(component);
 }
@@ -201,37 +186,28 @@ void Engine::ComponentAdded(Component& component) {
 void Engine::CreateComponent(Component& c) {
     c.created_ = true;
     const StepMask steps = c.type_->steps;
-    if (steps & kStepPhysics)
-        physicsSteppers_.push_back(&c);
-    if (steps & kStepFrame)
-        frameSteppers_.push_back(&c);
-    if (steps & kStepLateFrame)
-        lateSteppers_.push_back(&c);
-    if (steps & kStepAnimationMotion)
-        motionSteppers_.push_back(&c);
+    if (steps & kStepPhysics) physicsSteppers_.push_back(&c);
+    if (steps & kStepFrame) frameSteppers_.push_back(&c);
+    if (steps & kStepLateFrame) lateSteppers_.push_back(&c);
+    if (steps & kStepAnimationMotion) motionSteppers_.push_back(&c);
     if (steps & kStepStart) {
         pendingStart_.push_back(&c);
     } else {
         c.started_ = true;
     }
-    if (steps & kStepCreate)
-        c.OnCreate();
+    if (steps & kStepCreate) c.OnCreate();
 }
 
 void Engine::EnableIfLive(Component& c) {
-    if (c.live_ || !c.enabled_ || !c.created_ || c.destroying_ || !c.object_->activeInHierarchy_)
-        return;
+    if (c.live_ || !c.enabled_ || !c.created_ || c.destroying_ || !c.object_->activeInHierarchy_) return;
     c.live_ = true;
-    if (c.type_->steps & kStepEnable)
-        c.OnEnable();
+    if (c.type_->steps & kStepEnable) c.OnEnable();
 }
 
 void Engine::DisableIfLive(Component& c) {
-    if (!c.live_)
-        return;
+    if (!c.live_) return;
     c.live_ = false;
-    if (c.type_->steps & kStepDisable)
-        c.OnDisable();
+    if (c.type_->steps & kStepDisable) c.OnDisable();
 }
 
 void Engine::SetComponentEnabled(Component& c, bool enabled) {
@@ -244,30 +220,25 @@ void Engine::SetComponentEnabled(Component& c, bool enabled) {
 }
 
 void Engine::UpdateActive(GameObject& object, bool parentActive) {
-    if (object.pendingConstruction_)
-        return;
+    if (object.pendingConstruction_) return;
     const bool now = parentActive && object.activeSelf_ && object.scene_ != nullptr && !object.destroying_ &&
                      object.scene_ != templates_.get();
-    if (now == object.activeInHierarchy_)
-        return;
+    if (now == object.activeInHierarchy_) return;
     object.activeInHierarchy_ = now;
     // Index loops throughout: steps may add components or children.
     for (std::size_t i = 0; i < object.components_.size(); ++i) {
         Component& c = *object.components_[i];
         if (now) {
-            if (!c.created_)
-                CreateComponent(c);
+            if (!c.created_) CreateComponent(c);
             EnableIfLive(c);
         } else {
             DisableIfLive(c);
-            if (c.routineCount_ > 0)
-                routines_.StopAll(c);
+            if (c.routineCount_ > 0) routines_.StopAll(c);
         }
     }
     const std::vector<GameObject*> children = object.children_;
     for (GameObject* child : children) {
-        if (child->parent_ == &object)
-            UpdateActive(*child, object.activeInHierarchy_);
+        if (child->parent_ == &object) UpdateActive(*child, object.activeInHierarchy_);
     }
 }
 
@@ -277,14 +248,12 @@ void Engine::BeginConstruction() {
 
 void Engine::EndConstruction() {
     assert(constructionDepth_ > 0);
-    if (--constructionDepth_ > 0)
-        return;
+    if (--constructionDepth_ > 0) return;
     std::vector<GameObject*> built = std::move(constructed_);
     constructed_.clear();
     std::vector<Component*> added = std::move(constructedComponents_);
     constructedComponents_.clear();
-    for (GameObject* o : built)
-        o->pendingConstruction_ = false;
+    for (GameObject* o : built) o->pendingConstruction_ = false;
     // Components added to objects that already existed.
     for (Component* c : added) {
         if (!c->destroying_ && c->object_->activeInHierarchy_ && !c->created_) {
@@ -314,8 +283,7 @@ GameObject* Engine::Instantiate(const GameObject& original, GameObject* parent) 
     std::unordered_map<const Component*, Component*> components;
     BeginConstruction();
     GameObject* copy = CopyTree(original, parent, objects, components);
-    for (const auto& [from, to] : components)
-        RemapReferences(*to, *from, objects, components);
+    for (const auto& [from, to] : components) RemapReferences(*to, *from, objects, components);
     if (parent == nullptr) {
         copy->localPosition_ = original.position();
         copy->localRotation_ = original.rotation();
@@ -337,8 +305,7 @@ GameObject* Engine::CopyTree(const GameObject& original, GameObject* parent,
     copy->localRotation_ = original.localRotation_;
     copy->localScale_ = original.localScale_;
     for (const auto& source : original.components_) {
-        if (source->destroying_)
-            continue;
+        if (source->destroying_) continue;
         std::string error;
         std::unique_ptr<Component> made = factory_.Create(*source->type_, &error);
         if (!made) {
@@ -360,8 +327,7 @@ GameObject* Engine::CopyTree(const GameObject& original, GameObject* parent,
         components[&src] = copy->AddComponent(std::move(made), *src.type_);
     }
     for (const GameObject* child : original.children_) {
-        if (!child->destroying_)
-            CopyTree(*child, copy, objects, components);
+        if (!child->destroying_) CopyTree(*child, copy, objects, components);
     }
     return copy;
 }
@@ -374,13 +340,11 @@ void Engine::RemapReferences(Component& copy, const Component& original,
         if (kind == FieldKind::Object) {
             auto* h = static_cast<ObjectHandle*>(value);
             auto it = objects.find(h->Get());
-            if (it != objects.end())
-                *h = ObjectHandle(it->second);
+            if (it != objects.end()) *h = ObjectHandle(it->second);
         } else if (kind == FieldKind::Component) {
             auto* r = static_cast<ComponentRefBase*>(value);
             auto it = components.find(r->handle.Get());
-            if (it != components.end())
-                r->handle = Handle<Component>(it->second);
+            if (it != components.end()) r->handle = Handle<Component>(it->second);
         }
     };
     for (const FieldInfo* f : copy.type_->AllFields()) {
@@ -388,27 +352,23 @@ void Engine::RemapReferences(Component& copy, const Component& original,
             remap(f->kind, f->address(copy));
             continue;
         }
-        for (std::size_t i = 0, n = f->size(copy); i < n; ++i)
-            remap(f->elementKind, f->elementAt(copy, i));
+        for (std::size_t i = 0, n = f->size(copy); i < n; ++i) remap(f->elementKind, f->elementAt(copy, i));
     }
 }
 
 void Engine::Destroy(GameObject* object, float delaySeconds) {
-    if (object == nullptr)
-        return;
+    if (object == nullptr) return;
     pendingDestroys_.push_back({ObjectHandle(object), {}, time_.gameTime_ + std::max(0.0f, delaySeconds)});
 }
 
 void Engine::Destroy(Component* component, float delaySeconds) {
-    if (component == nullptr)
-        return;
+    if (component == nullptr) return;
     pendingDestroys_.push_back(
         {{}, Handle<Component>(component), time_.gameTime_ + std::max(0.0f, delaySeconds)});
 }
 
 void Engine::DestroyImmediate(GameObject* object) {
-    if (object == nullptr || object->destroying_)
-        return;
+    if (object == nullptr || object->destroying_) return;
     DestroyTree(*object);
     ReleaseDead();
 }
@@ -420,15 +380,12 @@ void Engine::ProcessDestroys() {
                                             [&](const PendingDestroy& d) { return d.due > time_.gameTime_; });
         due.assign(notDue, pendingDestroys_.end());
         pendingDestroys_.erase(notDue, pendingDestroys_.end());
-        if (due.empty())
-            break;
+        if (due.empty()) break;
         for (const PendingDestroy& d : due) {
             if (GameObject* o = d.object.Get()) {
-                if (!o->destroying_)
-                    DestroyTree(*o);
+                if (!o->destroying_) DestroyTree(*o);
             } else if (Component* c = d.component.Get()) {
-                if (!c->destroying_)
-                    DestroyComponentNow(*c);
+                if (!c->destroying_) DestroyComponentNow(*c);
             }
         }
     }
@@ -438,19 +395,15 @@ void Engine::ProcessDestroys() {
 void Engine::DestroyTree(GameObject& root) {
     std::vector<GameObject*> subtree;
     root.CollectSubtree(subtree);
-    for (GameObject* o : subtree)
-        o->destroying_ = true;
+    for (GameObject* o : subtree) o->destroying_ = true;
     for (GameObject* o : subtree) {
         for (std::size_t i = 0; i < o->components_.size(); ++i) {
             Component& c = *o->components_[i];
-            if (c.destroying_)
-                continue;
+            if (c.destroying_) continue;
             DisableIfLive(c);
-            if (c.routineCount_ > 0)
-                routines_.StopAll(c);
+            if (c.routineCount_ > 0) routines_.StopAll(c);
             c.destroying_ = true;
-            if (c.created_ && (c.type_->steps & kStepDestroy))
-                c.OnDestroy();
+            if (c.created_ && (c.type_->steps & kStepDestroy)) c.OnDestroy();
         }
         o->activeInHierarchy_ = false;
     }
@@ -463,11 +416,9 @@ void Engine::DestroyTree(GameObject& root) {
 
 void Engine::DestroyComponentNow(Component& c) {
     DisableIfLive(c);
-    if (c.routineCount_ > 0)
-        routines_.StopAll(c);
+    if (c.routineCount_ > 0) routines_.StopAll(c);
     c.destroying_ = true;
-    if (c.created_ && (c.type_->steps & kStepDestroy))
-        c.OnDestroy();
+    if (c.created_ && (c.type_->steps & kStepDestroy)) c.OnDestroy();
     auto& list = c.object_->components_;
     auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == &c; });
     if (it != list.end()) {
@@ -478,8 +429,7 @@ void Engine::DestroyComponentNow(Component& c) {
 }
 
 void Engine::ReleaseDead() {
-    if (!hasDead_)
-        return;
+    if (!hasDead_) return;
     hasDead_ = false;
     auto dead = [](Component* c) { return c == nullptr || c->destroying_; };
     std::erase_if(physicsSteppers_, dead);
@@ -490,21 +440,18 @@ void Engine::ReleaseDead() {
     active_->ExtractDestroyed(deadObjects_);
     persistent_->ExtractDestroyed(deadObjects_);
     templates_->ExtractDestroyed(deadObjects_);
-    for (auto& c : deadComponents_)
-        slots_.Release(c->slot_);
+    for (auto& c : deadComponents_) slots_.Release(c->slot_);
     deadComponents_.clear();
     deadObjects_.clear();
 }
 
 void Engine::MarkPersistent(GameObject* object) {
-    if (object == nullptr)
-        return;
+    if (object == nullptr) return;
     GameObject* root = object->root();
     if (root != object)
         Log::Warning("'", object->name_, "' is not a root: its whole tree '", root->name_, "' persists");
     Scene* from = root->scene_;
-    if (from == nullptr || from == persistent_.get())
-        return;
+    if (from == nullptr || from == persistent_.get()) return;
     std::vector<GameObject*> subtree;
     root->CollectSubtree(subtree);
     std::erase(from->roots_, root);
@@ -529,8 +476,7 @@ std::vector<const Scene*> Engine::LoadedScenes() const {
 GameObject* Engine::FindByName(std::string_view name) const {
     for (const Scene* scene : LoadedScenes()) {
         for (const auto& o : scene->objects()) {
-            if (o->activeInHierarchy_ && o->name_ == name)
-                return o.get();
+            if (o->activeInHierarchy_ && o->name_ == name) return o.get();
         }
     }
     return nullptr;
@@ -540,8 +486,7 @@ std::vector<GameObject*> Engine::FindWithTag(std::string_view tag) const {
     std::vector<GameObject*> out;
     for (const Scene* scene : LoadedScenes()) {
         for (const auto& o : scene->objects()) {
-            if (o->activeInHierarchy_ && o->tag_ == tag)
-                out.push_back(o.get());
+            if (o->activeInHierarchy_ && o->tag_ == tag) out.push_back(o.get());
         }
     }
     return out;
@@ -551,11 +496,9 @@ std::vector<Component*> Engine::FindAllOfType(const TypeInfo& type) const {
     std::vector<Component*> out;
     for (const Scene* scene : LoadedScenes()) {
         for (const auto& o : scene->objects()) {
-            if (!o->activeInHierarchy_)
-                continue;
+            if (!o->activeInHierarchy_) continue;
             for (const auto& c : o->components_) {
-                if (!c->destroying_ && c->type_->IsA(type))
-                    out.push_back(c.get());
+                if (!c->destroying_ && c->type_->IsA(type)) out.push_back(c.get());
             }
         }
     }
@@ -563,22 +506,17 @@ std::vector<Component*> Engine::FindAllOfType(const TypeInfo& type) const {
 }
 
 GameObject* Engine::FindPath(std::string_view path) const {
-    while (!path.empty() && path.front() == '/')
-        path.remove_prefix(1);
+    while (!path.empty() && path.front() == '/') path.remove_prefix(1);
     const std::size_t slash = path.find('/');
     const std::string_view first = path.substr(0, slash);
     const std::string_view rest =
         slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
-    if (first.empty())
-        return nullptr;
+    if (first.empty()) return nullptr;
     for (const Scene* scene : LoadedScenes()) {
         for (GameObject* root : scene->roots_) {
-            if (root->name_ != first || root->destroying_)
-                continue;
-            if (rest.empty())
-                return root;
-            if (GameObject* found = root->FindChild(rest))
-                return found;
+            if (root->name_ != first || root->destroying_) continue;
+            if (rest.empty()) return root;
+            if (GameObject* found = root->FindChild(rest)) return found;
         }
     }
     return nullptr;
@@ -605,8 +543,7 @@ Scene& Engine::ResetScene(std::string name) {
 void Engine::ProcessSceneSwitch() {
     for (auto it = asyncLoads_.begin(); it != asyncLoads_.end(); ++it) {
         std::shared_ptr<AsyncSceneLoad> load = *it;
-        if (!load->IsPrepared() || !load->allowActivation())
-            continue;
+        if (!load->IsPrepared() || !load->allowActivation()) continue;
         asyncLoads_.erase(it);
         std::unique_ptr<PreparedScene> prepared = load->TakeResult();
         if (!prepared) {
@@ -620,8 +557,7 @@ void Engine::ProcessSceneSwitch() {
         }
         break;
     }
-    if (pendingScene_.empty())
-        return;
+    if (pendingScene_.empty()) return;
     const std::string name = std::move(pendingScene_);
     pendingScene_.clear();
     std::string error = "no scene loader";
@@ -639,8 +575,7 @@ void Engine::SwitchTo(const std::string& name, std::unique_ptr<PreparedScene> pr
     active_ = std::make_unique<Scene>(*this, name);
     BeginConstruction();
     prepared->Build(*active_);
-    for (auto& s : systems_)
-        s->SceneBuilt(*this, *active_);
+    for (auto& s : systems_) s->SceneBuilt(*this, *active_);
     EndConstruction();
     lastLoadError_.clear();
 }
@@ -648,8 +583,7 @@ void Engine::SwitchTo(const std::string& name, std::unique_ptr<PreparedScene> pr
 void Engine::DestroySceneObjects(Scene& scene) {
     const std::vector<GameObject*> roots = scene.roots_;
     for (GameObject* root : roots) {
-        if (!root->destroying_)
-            DestroyTree(*root);
+        if (!root->destroying_) DestroyTree(*root);
     }
     ReleaseDead();
 }
@@ -658,11 +592,9 @@ void Engine::NotifyResume() {
     for (const Scene* scene : LoadedScenes()) {
         std::vector<GameObject*> objects;
         for (const auto& o : scene->objects()) {
-            if (o->activeInHierarchy_)
-                objects.push_back(o.get());
+            if (o->activeInHierarchy_) objects.push_back(o.get());
         }
-        for (GameObject* o : objects)
-            ForEachWithStep(*o, kStepResume, [](Component& c) { c.OnResume(); });
+        for (GameObject* o : objects) ForEachWithStep(*o, kStepResume, [](Component& c) { c.OnResume(); });
     }
 }
 

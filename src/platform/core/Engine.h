@@ -45,6 +45,13 @@ public:
     Random& random() { return random_; }
     const SlotTable& slots() const { return slots_; }
 
+    // Services: the run's outside-facing objects (preference store, clocks, device, cloud clients),
+    // one per type, shared with whoever made them.
+    template <class S>
+    S* AddService(std::shared_ptr<S> service);
+    template <class S>
+    S* GetService() const;
+
     // Systems, called in the order added. The engine owns them.
     template <class S>
     S* AddSystem(std::unique_ptr<S> system);
@@ -158,6 +165,7 @@ private:
     Random random_;
     std::vector<std::unique_ptr<EngineSystem>> systems_;
     std::unordered_map<std::type_index, EngineSystem*> systemsByType_;
+    std::unordered_map<std::type_index, std::shared_ptr<void>> services_;
 
     std::unique_ptr<Scene> active_;
     std::unique_ptr<Scene> persistent_;
@@ -201,13 +209,24 @@ S* Engine::AddSystem(std::unique_ptr<S> system) {
 }
 
 template <class S>
+S* Engine::AddService(std::shared_ptr<S> service) {
+    S* raw = service.get();
+    services_[typeid(S)] = std::move(service);
+    return raw;
+}
+
+template <class S>
+S* Engine::GetService() const {
+    auto it = services_.find(typeid(S));
+    return it == services_.end() ? nullptr : static_cast<S*>(it->second.get());
+}
+
+template <class S>
 S* Engine::GetSystem() const {
     auto it = systemsByType_.find(typeid(S));
-    if (it != systemsByType_.end())
-        return static_cast<S*>(it->second);
+    if (it != systemsByType_.end()) return static_cast<S*>(it->second);
     for (const auto& s : systems_) {
-        if (auto* typed = dynamic_cast<S*>(s.get()))
-            return typed;
+        if (auto* typed = dynamic_cast<S*>(s.get())) return typed;
     }
     return nullptr;
 }
@@ -216,10 +235,8 @@ template <class T>
 T* Engine::FindFirst() const {
     for (const Scene* scene : LoadedScenes()) {
         for (const auto& o : scene->objects()) {
-            if (!o->activeInHierarchy())
-                continue;
-            if (T* t = o->GetComponent<T>())
-                return t;
+            if (!o->activeInHierarchy()) continue;
+            if (T* t = o->GetComponent<T>()) return t;
         }
     }
     return nullptr;
@@ -230,10 +247,8 @@ std::vector<T*> Engine::FindAll() const {
     std::vector<T*> out;
     for (const Scene* scene : LoadedScenes()) {
         for (const auto& o : scene->objects()) {
-            if (!o->activeInHierarchy())
-                continue;
-            for (T* t : o->GetComponents<T>())
-                out.push_back(t);
+            if (!o->activeInHierarchy()) continue;
+            for (T* t : o->GetComponents<T>()) out.push_back(t);
         }
     }
     return out;
@@ -244,8 +259,7 @@ void Engine::ForEachWithStep(GameObject& object, StepMask step, F&& fn) {
     // Index loop: a handler may add components to the object.
     for (std::size_t i = 0; i < object.components().size(); ++i) {
         Component* c = object.components()[i].get();
-        if ((c->type().steps & step) != 0 && c->created() && c->enabled() && !c->destroying_)
-            fn(*c);
+        if ((c->type().steps & step) != 0 && c->created() && c->enabled() && !c->destroying_) fn(*c);
     }
 }
 

@@ -15,11 +15,9 @@ std::string Expected(const char* what, const json& got) {
 }
 
 bool IsNumberArray(const json& v, std::size_t n) {
-    if (!v.is_array() || v.size() != n)
-        return false;
+    if (!v.is_array() || v.size() != n) return false;
     for (const json& e : v) {
-        if (!e.is_number())
-            return false;
+        if (!e.is_number()) return false;
     }
     return true;
 }
@@ -27,15 +25,13 @@ bool IsNumberArray(const json& v, std::size_t n) {
 bool IsInt32(const json& v) {
     if (v.is_number_unsigned())
         return v.get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<int>::max());
-    if (!v.is_number_integer())
-        return false;
+    if (!v.is_number_integer()) return false;
     const auto x = v.get<std::int64_t>();
     return x >= std::numeric_limits<int>::min() && x <= std::numeric_limits<int>::max();
 }
 
 bool ReadColor(const json& v, Color& out) {
-    if (v.is_string())
-        return out.FromHex(v.get<std::string>().c_str());
+    if (v.is_string()) return out.FromHex(v.get<std::string>().c_str());
     if (IsNumberArray(v, 3) || IsNumberArray(v, 4)) {
         out = Color{v[0].get<float>(), v[1].get<float>(), v[2].get<float>(),
                     v.size() == 4 ? v[3].get<float>() : 1.0f};
@@ -74,29 +70,25 @@ bool WriteOne(FieldKind kind, const FieldInfo& field, void* storage, const json&
             return ReadColor(v, *static_cast<Color*>(storage));
         case FieldKind::Object: {
             ObjectHandle h;
-            if (!v.is_null() && !resolver.Object(v, h, error))
-                return false;
+            if (!v.is_null() && !resolver.Object(v, h, error)) return false;
             *static_cast<ObjectHandle*>(storage) = h;
             return true;
         }
         case FieldKind::Component: {
             Handle<Component> h;
-            if (!v.is_null() && !resolver.ComponentOf(v, field, h, error))
-                return false;
+            if (!v.is_null() && !resolver.ComponentOf(v, field, h, error)) return false;
             static_cast<ComponentRefBase*>(storage)->handle = h;
             return true;
         }
         case FieldKind::Template: {
             TemplateRef t;
-            if (!v.is_null() && !resolver.Template(v, t, error))
-                return false;
+            if (!v.is_null() && !resolver.Template(v, t, error)) return false;
             *static_cast<TemplateRef*>(storage) = t;
             return true;
         }
         case FieldKind::Asset: {
             AssetRef a;
-            if (!v.is_null() && !resolver.Asset(v, a, error))
-                return false;
+            if (!v.is_null() && !resolver.Asset(v, a, error)) return false;
             *static_cast<AssetRef*>(storage) = a;
             return true;
         }
@@ -153,14 +145,12 @@ json ReadOne(FieldKind kind, void* storage) {
 
 std::string FieldCodec::Describe(const json& value) {
     std::string text = value.dump();
-    if (text.size() > 40)
-        text = text.substr(0, 37) + "...";
+    if (text.size() > 40) text = text.substr(0, 37) + "...";
     return text;
 }
 
 bool FieldCodec::ReadVec3(const json& value, Vec3& out) {
-    if (!IsNumberArray(value, 3))
-        return false;
+    if (!IsNumberArray(value, 3)) return false;
     out = Vec3(value[0].get<float>(), value[1].get<float>(), value[2].get<float>());
     return true;
 }
@@ -196,14 +186,11 @@ std::string FieldCodec::CheckForm(FieldKind kind, const json& v) {
 }
 
 std::string FieldCodec::CheckForm(const FieldInfo& field, const json& v) {
-    if (field.kind != FieldKind::List)
-        return CheckForm(field.kind, v);
-    if (!v.is_array())
-        return Expected("list", v);
+    if (field.kind != FieldKind::List) return CheckForm(field.kind, v);
+    if (!v.is_array()) return Expected("list", v);
     for (std::size_t i = 0; i < v.size(); ++i) {
         std::string e = CheckForm(field.elementKind, v[i]);
-        if (!e.empty())
-            return "[" + std::to_string(i) + "]: " + e;
+        if (!e.empty()) return "[" + std::to_string(i) + "]: " + e;
     }
     return "";
 }
@@ -215,8 +202,7 @@ template <class T>
 bool WriteVia(const FieldInfo& field, Component& component, const json& value, ReferenceResolver& resolver,
               std::string& error) {
     T scratch{};
-    if (!WriteOne(field.kind, field, &scratch, value, resolver, error))
-        return false;
+    if (!WriteOne(field.kind, field, &scratch, value, resolver, error)) return false;
     *static_cast<T*>(field.address(component)) = scratch;
     return true;
 }
@@ -226,8 +212,7 @@ bool WriteVia(const FieldInfo& field, Component& component, const json& value, R
 bool FieldCodec::Write(const FieldInfo& field, Component& component, const json& value,
                        ReferenceResolver& resolver, std::string& error) {
     error = CheckForm(field, value);
-    if (!error.empty())
-        return false;
+    if (!error.empty()) return false;
     switch (field.kind) {
         case FieldKind::Object:
             return WriteVia<ObjectHandle>(field, component, value, resolver, error);
@@ -263,8 +248,7 @@ bool FieldCodec::Write(const FieldInfo& field, Component& component, const json&
 }
 
 json FieldCodec::Read(const FieldInfo& field, Component& component) {
-    if (field.kind != FieldKind::List)
-        return ReadOne(field.kind, field.address(component));
+    if (field.kind != FieldKind::List) return ReadOne(field.kind, field.address(component));
     json out = json::array();
     for (std::size_t i = 0, n = field.size(component); i < n; ++i)
         out.push_back(ReadOne(field.elementKind, field.elementAt(component, i)));

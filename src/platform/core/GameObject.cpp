@@ -13,8 +13,7 @@ GameObject::GameObject(Engine& engine, std::string name) : engine_(engine), name
 
 GameObject::~GameObject() {
     // Components go first: their destructors may still look at the object.
-    for (auto& c : components_)
-        engine_.slots_.Release(c->slot_);
+    for (auto& c : components_) engine_.slots_.Release(c->slot_);
     components_.clear();
     engine_.slots_.Release(slot_);
 }
@@ -24,32 +23,27 @@ const SlotTable* GameObject::HandleTable() const {
 }
 
 void GameObject::SetActive(bool active) {
-    if (activeSelf_ == active)
-        return;
+    if (activeSelf_ == active) return;
     activeSelf_ = active;
-    if (scene_ == nullptr)
-        return;
+    if (scene_ == nullptr) return;
     engine_.UpdateActive(*this, parent_ == nullptr || parent_->activeInHierarchy_);
 }
 
 GameObject* GameObject::root() {
     GameObject* o = this;
-    while (o->parent_ != nullptr)
-        o = o->parent_;
+    while (o->parent_ != nullptr) o = o->parent_;
     return o;
 }
 
 bool GameObject::IsDescendantOf(const GameObject& ancestor) const {
     for (const GameObject* o = parent_; o != nullptr; o = o->parent_) {
-        if (o == &ancestor)
-            return true;
+        if (o == &ancestor) return true;
     }
     return false;
 }
 
 void GameObject::SetParent(GameObject* parent, bool keepWorld) {
-    if (parent == parent_)
-        return;
+    if (parent == parent_) return;
     assert(parent != this && (parent == nullptr || !parent->IsDescendantOf(*this)) &&
            "parenting into a cycle");
     const Vec3 worldPos = position();
@@ -90,8 +84,7 @@ void GameObject::SetParent(GameObject* parent, bool keepWorld) {
                            parentScale.y != 0.0f ? worldScale.y / parentScale.y : worldScale.y,
                            parentScale.z != 0.0f ? worldScale.z / parentScale.z : worldScale.z);
     }
-    if (scene_ != nullptr)
-        engine_.UpdateActive(*this, parent_ == nullptr || parent_->activeInHierarchy_);
+    if (scene_ != nullptr) engine_.UpdateActive(*this, parent_ == nullptr || parent_->activeInHierarchy_);
 }
 
 int GameObject::SiblingIndex() const {
@@ -103,8 +96,7 @@ int GameObject::SiblingIndex() const {
 
 void GameObject::SetSiblingIndex(int index) {
     if (parent_ == nullptr) {
-        if (scene_ != nullptr)
-            scene_->MoveRootOrder(this, index);
+        if (scene_ != nullptr) scene_->MoveRootOrder(this, index);
         return;
     }
     auto& list = parent_->children_;
@@ -119,8 +111,7 @@ GameObject* GameObject::FindChild(std::string_view path) const {
         const std::size_t slash = path.find('/');
         const std::string_view part = path.substr(0, slash);
         path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
-        if (part.empty())
-            continue;
+        if (part.empty()) continue;
         const GameObject* next = nullptr;
         for (const GameObject* child : current->children_) {
             if (child->name_ == part) {
@@ -128,8 +119,7 @@ GameObject* GameObject::FindChild(std::string_view path) const {
                 break;
             }
         }
-        if (next == nullptr)
-            return nullptr;
+        if (next == nullptr) return nullptr;
         current = next;
     }
     return const_cast<GameObject*>(current);
@@ -137,15 +127,13 @@ GameObject* GameObject::FindChild(std::string_view path) const {
 
 std::string GameObject::Path() const {
     std::string path = name_;
-    for (const GameObject* o = parent_; o != nullptr; o = o->parent_)
-        path = o->name_ + "/" + path;
+    for (const GameObject* o = parent_; o != nullptr; o = o->parent_) path = o->name_ + "/" + path;
     return path;
 }
 
 void GameObject::CollectSubtree(std::vector<GameObject*>& out) {
     out.push_back(this);
-    for (GameObject* child : children_)
-        child->CollectSubtree(out);
+    for (GameObject* child : children_) child->CollectSubtree(out);
 }
 
 Vec3 GameObject::ParentPosition() const {
@@ -166,8 +154,7 @@ Mat4 GameObject::WorldToLocal() const {
 }
 
 Vec3 GameObject::position() const {
-    if (parent_ == nullptr)
-        return localPosition_;
+    if (parent_ == nullptr) return localPosition_;
     return parent_->TransformPoint(localPosition_);
 }
 
@@ -208,8 +195,7 @@ void GameObject::SetPositionAndRotation(const Vec3& world, const Quat& worldRota
 
 void GameObject::LookAt(const Vec3& target, const Vec3& worldUp) {
     const Vec3 dir = target - position();
-    if (glm::length(dir) <= 1e-6f)
-        return;
+    if (glm::length(dir) <= 1e-6f) return;
     SetRotation(LookRotation(dir, worldUp));
 }
 
@@ -247,11 +233,9 @@ Component* GameObject::AddComponent(std::unique_ptr<Component> component, const 
 
 Component* GameObject::FindComponent(std::string_view typeName) const {
     const TypeInfo* wanted = engine_.factory_.Find(typeName);
-    if (wanted == nullptr)
-        return nullptr;
+    if (wanted == nullptr) return nullptr;
     for (const auto& c : components_) {
-        if (c->type().IsA(*wanted))
-            return c.get();
+        if (c->type().IsA(*wanted)) return c.get();
     }
     return nullptr;
 }

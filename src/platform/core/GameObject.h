@@ -154,8 +154,7 @@ private:
 template <class T>
 T* GameObject::GetComponent() const {
     for (const auto& c : components_) {
-        if (auto* t = dynamic_cast<T*>(c.get()))
-            return t;
+        if (auto* t = dynamic_cast<T*>(c.get())) return t;
     }
     return nullptr;
 }
@@ -164,21 +163,17 @@ template <class T>
 std::vector<T*> GameObject::GetComponents() const {
     std::vector<T*> out;
     for (const auto& c : components_) {
-        if (auto* t = dynamic_cast<T*>(c.get()))
-            out.push_back(t);
+        if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
     }
     return out;
 }
 
 template <class T>
 T* GameObject::GetComponentInChildren(bool includeInactive) const {
-    if (!includeInactive && !activeInHierarchy_)
-        return nullptr;
-    if (T* t = GetComponent<T>())
-        return t;
+    if (!includeInactive && !activeInHierarchy_) return nullptr;
+    if (T* t = GetComponent<T>()) return t;
     for (GameObject* child : children_) {
-        if (T* t = child->GetComponentInChildren<T>(includeInactive))
-            return t;
+        if (T* t = child->GetComponentInChildren<T>(includeInactive)) return t;
     }
     return nullptr;
 }
@@ -186,13 +181,10 @@ T* GameObject::GetComponentInChildren(bool includeInactive) const {
 template <class T>
 std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
     std::vector<T*> out;
-    if (!includeInactive && !activeInHierarchy_)
-        return out;
-    for (T* t : GetComponents<T>())
-        out.push_back(t);
+    if (!includeInactive && !activeInHierarchy_) return out;
+    for (T* t : GetComponents<T>()) out.push_back(t);
     for (GameObject* child : children_) {
-        for (T* t : child->GetComponentsInChildren<T>(includeInactive))
-            out.push_back(t);
+        for (T* t : child->GetComponentsInChildren<T>(includeInactive)) out.push_back(t);
     }
     return out;
 }
@@ -200,8 +192,7 @@ std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const 
 template <class T>
 T* GameObject::GetComponentInParent() const {
     for (const GameObject* o = this; o != nullptr; o = o->parent_) {
-        if (T* t = o->GetComponent<T>())
-            return t;
+        if (T* t = o->GetComponent<T>()) return t;
     }
     return nullptr;
 }

@@ -51,8 +51,7 @@ using ObjectHandle = Handle<GameObject>;
 // from there, so a handle may only be made from a pointer of its own type (or converted to a base).
 template <class T>
 T* Handle<T>::Get() const {
-    if (table_ == nullptr)
-        return nullptr;
+    if (table_ == nullptr) return nullptr;
     void* occupant = table_->Resolve(id_);
     if constexpr (std::is_same_v<T, GameObject>) {
         return static_cast<GameObject*>(occupant);

@@ -7,39 +7,31 @@ namespace Zarno {
 namespace {
 
 int HexDigit(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
     return -1;
 }
 
 float Wrap360(float degrees) {
     float d = std::fmod(degrees, 360.0f);
-    if (d < 0.0f)
-        d += 360.0f;
+    if (d < 0.0f) d += 360.0f;
     // Rounding noise just under 360 reads as 0.
-    if (d >= 359.9999f)
-        d = 0.0f;
+    if (d >= 359.9999f) d = 0.0f;
     return d;
 }
 
 }  // namespace
 
 bool Color::FromHex(const char* text) {
-    if (text == nullptr || text[0] != '#')
-        return false;
+    if (text == nullptr || text[0] != '#') return false;
     const std::size_t n = std::strlen(text + 1);
-    if (n != 6 && n != 8)
-        return false;
+    if (n != 6 && n != 8) return false;
     float channels[4] = {1.0f, 1.0f, 1.0f, 1.0f};
     for (std::size_t i = 0; i < n / 2; ++i) {
         const int hi = HexDigit(text[1 + 2 * i]);
         const int lo = HexDigit(text[2 + 2 * i]);
-        if (hi < 0 || lo < 0)
-            return false;
+        if (hi < 0 || lo < 0) return false;
         channels[i] = static_cast<float>(hi * 16 + lo) / 255.0f;
     }
     *this = Color{channels[0], channels[1], channels[2], channels[3]};
@@ -48,8 +40,7 @@ bool Color::FromHex(const char* text) {
 
 Quat AngleAxis(float angleDegrees, const Vec3& axis) {
     const float len = glm::length(axis);
-    if (len <= 0.0f)
-        return IdentityRotation();
+    if (len <= 0.0f) return IdentityRotation();
     return glm::angleAxis(glm::radians(angleDegrees), axis / len);
 }
 
@@ -79,8 +70,7 @@ Vec3 ToEuler(const Quat& q) {
 
 Quat LookRotation(const Vec3& forward, const Vec3& up) {
     const float len = glm::length(forward);
-    if (len <= 1e-6f)
-        return IdentityRotation();
+    if (len <= 1e-6f) return IdentityRotation();
     const Vec3 f = forward / len;
     Vec3 r = glm::cross(up, f);
     if (glm::length(r) <= 1e-6f) {

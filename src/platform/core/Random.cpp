@@ -39,8 +39,7 @@ std::uint32_t Random::NextU32() {
 }
 
 int Random::Range(int min, int maxExclusive) {
-    if (maxExclusive <= min)
-        return min;
+    if (maxExclusive <= min) return min;
     const std::uint64_t span = static_cast<std::uint64_t>(static_cast<std::int64_t>(maxExclusive) - min);
     // Multiply-shift maps 32 random bits onto the span without modulo bias worth measuring here.
     const std::uint64_t r = (static_cast<std::uint64_t>(NextU32()) * span) >> 32;

@@ -32,8 +32,7 @@ public:
     template <class R>
     static bool Read(std::string_view text, R& record, std::string* error = nullptr) {
         nlohmann::ordered_json j = nlohmann::ordered_json::parse(text, nullptr, false);
-        if (j.is_discarded())
-            return Fail(error, "not valid JSON");
+        if (j.is_discarded()) return Fail(error, "not valid JSON");
         std::string path;
         return FromJson(j, record, path, error);
     }
@@ -58,8 +57,7 @@ private:
             return ToJson(value);
         } else if constexpr (requires { typename T::value_type; } && !std::is_same_v<T, std::string>) {
             nlohmann::ordered_json arr = nlohmann::ordered_json::array();
-            for (const auto& e : value)
-                arr.push_back(ValueToJson(e));
+            for (const auto& e : value) arr.push_back(ValueToJson(e));
             return arr;
         } else {
             return nlohmann::ordered_json(value);
@@ -67,23 +65,19 @@ private:
     }
 
     static bool Fail(std::string* error, std::string why) {
-        if (error != nullptr)
-            *error = std::move(why);
+        if (error != nullptr) *error = std::move(why);
         return false;
     }
 
     template <class R>
     static bool FromJson(const nlohmann::ordered_json& j, R& record, const std::string& path,
                          std::string* error) {
-        if (!j.is_object())
-            return Fail(error, (path.empty() ? "record" : path) + ": expected an object");
+        if (!j.is_object()) return Fail(error, (path.empty() ? "record" : path) + ": expected an object");
         bool ok = true;
         record.Fields([&](const char* name, auto& value) {
-            if (!ok)
-                return;
+            if (!ok) return;
             auto it = j.find(name);
-            if (it == j.end())
-                return;
+            if (it == j.end()) return;
             ok = ValueFromJson(*it, value, path.empty() ? std::string(name) : path + "." + name, error);
         });
         return ok;
@@ -95,18 +89,15 @@ private:
         if constexpr (IsRecord<T>) {
             return FromJson(j, value, path, error);
         } else if constexpr (std::is_same_v<T, std::string>) {
-            if (!j.is_string())
-                return Fail(error, path + ": expected a string");
+            if (!j.is_string()) return Fail(error, path + ": expected a string");
             value = j.get<std::string>();
             return true;
         } else if constexpr (std::is_same_v<T, bool>) {
-            if (!j.is_boolean())
-                return Fail(error, path + ": expected true or false");
+            if (!j.is_boolean()) return Fail(error, path + ": expected true or false");
             value = j.get<bool>();
             return true;
         } else if constexpr (std::is_integral_v<T>) {
-            if (!j.is_number_integer())
-                return Fail(error, path + ": expected an integer");
+            if (!j.is_number_integer()) return Fail(error, path + ": expected an integer");
             const auto wide = j.get<std::int64_t>();
             if (wide < static_cast<std::int64_t>(std::numeric_limits<T>::min()) ||
                 (wide > 0 && static_cast<std::uint64_t>(wide) >
@@ -116,18 +107,15 @@ private:
             value = static_cast<T>(wide);
             return true;
         } else if constexpr (std::is_floating_point_v<T>) {
-            if (!j.is_number())
-                return Fail(error, path + ": expected a number");
+            if (!j.is_number()) return Fail(error, path + ": expected a number");
             value = j.get<T>();
             return true;
         } else {
-            if (!j.is_array())
-                return Fail(error, path + ": expected a list");
+            if (!j.is_array()) return Fail(error, path + ": expected a list");
             T out;
             out.resize(j.size());
             for (std::size_t i = 0; i < j.size(); ++i) {
-                if (!ValueFromJson(j[i], out[i], path + "[" + std::to_string(i) + "]", error))
-                    return false;
+                if (!ValueFromJson(j[i], out[i], path + "[" + std::to_string(i) + "]", error)) return false;
             }
             value = std::move(out);
             return true;

@@ -47,15 +47,13 @@ void WaitUntil::await_suspend(Routine::Handle h) const {
 
 RoutineScheduler::~RoutineScheduler() {
     for (Entry& e : entries_) {
-        if (e.coroutine)
-            e.coroutine.destroy();
+        if (e.coroutine) e.coroutine.destroy();
     }
 }
 
 RoutineId RoutineScheduler::Start(Component& owner, Routine routine) {
     Routine::Handle h = routine.Release();
-    if (!h)
-        return 0;
+    if (!h) return 0;
     h.promise().scheduler = this;
     const RoutineId id = nextId_++;
     entries_.push_back(Entry{h, &owner, id, false});
@@ -78,8 +76,7 @@ void RoutineScheduler::Resume(Entry& entry) {
     // The entry may have moved while the routine ran; find it again.
     for (Entry& e : entries_) {
         if (e.id == id) {
-            if (h.done() || e.cancelled)
-                Finish(e);
+            if (h.done() || e.cancelled) Finish(e);
             return;
         }
     }
@@ -87,8 +84,7 @@ void RoutineScheduler::Resume(Entry& entry) {
 
 void RoutineScheduler::Finish(Entry& e) {
     if (e.coroutine) {
-        if (e.owner != nullptr)
-            --e.owner->routineCount_;
+        if (e.owner != nullptr) --e.owner->routineCount_;
         e.coroutine.destroy();
         e.coroutine = {};
         e.owner = nullptr;
@@ -111,8 +107,7 @@ void RoutineScheduler::Stop(RoutineId id) {
 }
 
 void RoutineScheduler::StopAll(Component& owner) {
-    if (owner.routineCount_ == 0)
-        return;
+    if (owner.routineCount_ == 0) return;
     for (Entry& e : entries_) {
         if (e.owner == &owner && e.coroutine) {
             if (e.coroutine == running_) {
@@ -145,12 +140,10 @@ void RoutineScheduler::ResumeDue() {
     for (std::size_t i = 0; i < count; ++i) {
         Entry& e = entries_[i];
         if (!e.coroutine || e.cancelled) {
-            if (e.coroutine)
-                Finish(e);
+            if (e.coroutine) Finish(e);
             continue;
         }
-        if (IsDue(e.coroutine.promise()))
-            Resume(entries_[i]);
+        if (IsDue(e.coroutine.promise())) Resume(entries_[i]);
     }
     Compact();
 }
@@ -161,8 +154,7 @@ std::size_t RoutineScheduler::Count() const {
 }
 
 void RoutineScheduler::Compact() {
-    if (!dirty_ || running_)
-        return;
+    if (!dirty_ || running_) return;
     entries_.erase(
         std::remove_if(entries_.begin(), entries_.end(), [](const Entry& e) { return !e.coroutine; }),
         entries_.end());

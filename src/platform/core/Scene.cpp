@@ -15,8 +15,7 @@ std::vector<GameObject*> Scene::Roots() const {
 
 void Scene::Adopt(std::unique_ptr<GameObject> object) {
     object->scene_ = this;
-    if (object->parent() == nullptr)
-        roots_.push_back(object.get());
+    if (object->parent() == nullptr) roots_.push_back(object.get());
     objects_.push_back(std::move(object));
 }
 

@@ -31,13 +31,11 @@ SceneFileLoader::SceneFileLoader(Engine& engine, std::filesystem::path assetRoot
     : engine_(engine), root_(std::move(assetRoot)), parser_(engine.factory()) {}
 
 bool SceneFileLoader::IsValidSceneName(const std::string& name) {
-    if (name.empty() || name.size() > 128 || name.front() == '.')
-        return false;
+    if (name.empty() || name.size() > 128 || name.front() == '.') return false;
     for (char c : name) {
         const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
                         c == '_' || c == '-' || c == '.';
-        if (!ok)
-            return false;
+        if (!ok) return false;
     }
     return true;
 }
@@ -74,10 +72,8 @@ bool SceneFileLoader::ReadScene(const std::string& name, SceneDocument& out,
     }
     const std::string relative = "scenes/" + name + ".json";
     std::string text;
-    if (!ReadFile(relative, text, errors))
-        return false;
-    if (!parser_.ParseScene(text, DisplayName(relative), out, errors))
-        return false;
+    if (!ReadFile(relative, text, errors)) return false;
+    if (!parser_.ParseScene(text, DisplayName(relative), out, errors)) return false;
     return ReadTemplates(out.templates, errors, 0);
 }
 
@@ -89,8 +85,7 @@ bool SceneFileLoader::ReadTemplates(const std::vector<std::string>& paths, std::
                                     int depth) {
     bool ok = true;
     for (const std::string& path : paths) {
-        if (templates_.Document(path))
-            continue;
+        if (templates_.Document(path)) continue;
         if (depth > kMaxTemplateDepth) {
             errors.push_back(DisplayName(path) + ": templates nest too deep");
             return false;
@@ -122,10 +117,8 @@ std::unique_ptr<PreparedScene> SceneFileLoader::Prepare(const std::string& name,
     std::vector<std::string> errors;
     if (!ReadScene(name, document, errors)) {
         error = errors.empty() ? "unreadable" : errors.front();
-        if (errors.size() > 1)
-            error += " (and " + std::to_string(errors.size() - 1) + " more problems)";
-        for (std::size_t i = 1; i < errors.size() && i < 20; ++i)
-            Log::Error(errors[i]);
+        if (errors.size() > 1) error += " (and " + std::to_string(errors.size() - 1) + " more problems)";
+        for (std::size_t i = 1; i < errors.size() && i < 20; ++i) Log::Error(errors[i]);
         return nullptr;
     }
     WarnMissingAssets(document);
@@ -135,8 +128,7 @@ std::unique_ptr<PreparedScene> SceneFileLoader::Prepare(const std::string& name,
 TemplateRef SceneFileLoader::Template(const std::string& path) {
     std::vector<std::string> errors;
     if (!templates_.Document(path) && !ReadTemplate(path, errors)) {
-        for (const std::string& e : errors)
-            Log::Error(e);
+        for (const std::string& e : errors) Log::Error(e);
         return TemplateRef{path, {}};
     }
     return templates_.Get(engine_, path);

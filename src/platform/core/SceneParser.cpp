@@ -35,8 +35,7 @@ json ToJson(const dom::element& e) {
     switch (e.type()) {
         case dom::element_type::ARRAY: {
             json out = json::array();
-            for (dom::element item : dom::array(e))
-                out.push_back(ToJson(item));
+            for (dom::element item : dom::array(e)) out.push_back(ToJson(item));
             return out;
         }
         case dom::element_type::OBJECT: {
@@ -67,14 +66,12 @@ std::string Describe(const dom::element& e) {
 
 bool ReadVec3(const dom::element& e, Vec3& out) {
     dom::array a;
-    if (e.get(a) != simdjson::SUCCESS || a.size() != 3)
-        return false;
+    if (e.get(a) != simdjson::SUCCESS || a.size() != 3) return false;
     float v[3];
     int i = 0;
     for (dom::element x : a) {
         double d;
-        if (x.get(d) != simdjson::SUCCESS)
-            return false;
+        if (x.get(d) != simdjson::SUCCESS) return false;
         v[i++] = static_cast<float>(d);
     }
     out = Vec3(v[0], v[1], v[2]);
@@ -98,10 +95,8 @@ bool SceneParser::IsSafeAssetPath(std::string_view path) {
         const std::size_t slash = path.find('/', start);
         const std::string_view part =
             path.substr(start, slash == std::string_view::npos ? path.npos : slash - start);
-        if (part.empty() || part == "." || part == "..")
-            return false;
-        if (slash == std::string_view::npos)
-            break;
+        if (part.empty() || part == "." || part == "..") return false;
+        if (slash == std::string_view::npos) break;
         start = slash + 1;
     }
     return true;
@@ -120,8 +115,7 @@ bool SceneParser::ParseScene(std::string_view text, const std::string& file, Sce
         ctx.Error("", "expected an object with an \"objects\" list");
     } else {
         for (dom::key_value_pair field : dom::object(root)) {
-            if (field.key != "objects")
-                ctx.Error(std::string(field.key), "unknown key");
+            if (field.key != "objects") ctx.Error(std::string(field.key), "unknown key");
         }
         out.objects.resize(objects.size());
         std::size_t i = 0;
@@ -153,8 +147,7 @@ bool SceneParser::ParseTemplate(std::string_view text, const std::string& file, 
 bool SceneParser::Finish(Context& ctx, SceneDocument& out, std::vector<std::string>& errors) const {
     if (ctx.errors.empty()) {
         // References can only be checked once every id of the file is known.
-        for (const ObjectDocument& o : out.objects)
-            CheckReferences(o, ctx);
+        for (const ObjectDocument& o : out.objects) CheckReferences(o, ctx);
     }
     out.templates.assign(ctx.templates.begin(), ctx.templates.end());
     out.assets.assign(ctx.assets.begin(), ctx.assets.end());
@@ -263,8 +256,7 @@ void SceneParser::ParseComponent(const dom::element& j, const std::string& where
         return;
     }
     for (dom::key_value_pair entry : dom::object(j)) {
-        if (entry.key == "type")
-            continue;
+        if (entry.key == "type") continue;
         const std::string_view key = entry.key;
         auto at = [&] { return Join(where, std::string(key)); };
         if (key == "enabled") {
@@ -303,14 +295,12 @@ void SceneParser::CheckReferences(const ObjectDocument& o, Context& ctx) const {
             }
         }
     }
-    for (const ObjectDocument& child : o.children)
-        CheckReferences(child, ctx);
+    for (const ObjectDocument& child : o.children) CheckReferences(child, ctx);
 }
 
 void SceneParser::CheckReference(const FieldInfo& field, FieldKind kind, const json& v,
                                  const ComponentDocument& component, int index, Context& ctx) const {
-    if (v.is_null())
-        return;
+    if (v.is_null()) return;
     // The location is only spelled out when there is something to report.
     struct Where {
         const ComponentDocument& c;
@@ -322,8 +312,7 @@ void SceneParser::CheckReference(const FieldInfo& field, FieldKind kind, const j
         }
     } where{component, field, index};
     auto keyed = [&](const char* key) -> const std::string* {
-        if (!v.is_object() || !v.contains(key) || !v[key].is_string())
-            return nullptr;
+        if (!v.is_object() || !v.contains(key) || !v[key].is_string()) return nullptr;
         return v[key].get_ptr<const std::string*>();
     };
     switch (kind) {
@@ -341,8 +330,7 @@ void SceneParser::CheckReference(const FieldInfo& field, FieldKind kind, const j
                 ctx.Error(where, "no object with id \"" + *id + "\" in this file");
                 return;
             }
-            if (kind == FieldKind::Object)
-                return;
+            if (kind == FieldKind::Object) return;
             const std::string* typeName = keyed("component");
             const TypeInfo* wanted = typeName ? factory_.Find(*typeName) : factory_.Find(field.refType);
             if (typeName != nullptr && wanted == nullptr) {
@@ -356,8 +344,7 @@ void SceneParser::CheckReference(const FieldInfo& field, FieldKind kind, const j
                 return;
             }
             for (const ComponentDocument& c : target->second->components) {
-                if (c.type != nullptr && (wanted == nullptr || c.type->IsA(*wanted)))
-                    return;
+                if (c.type != nullptr && (wanted == nullptr || c.type->IsA(*wanted))) return;
             }
             ctx.Error(where, "object \"" + *id + "\" has no component \"" +
                                  (wanted ? wanted->name : std::string("of the referenced type")) + "\"");

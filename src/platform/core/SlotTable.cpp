@@ -22,8 +22,7 @@ void SlotTable::Release(Id id) {
     Slot& s = slots_[id.index];
     s.occupant = nullptr;
     // Generation 0 is reserved for "no slot"; skip it when the counter wraps.
-    if (++s.generation == 0)
-        s.generation = 1;
+    if (++s.generation == 0) s.generation = 1;
     free_.push_back(id.index);
     --live_;
 }

@@ -20,8 +20,7 @@ public:
     void Release(Id id);
     // The occupant when the id is still current, else nullptr.
     void* Resolve(Id id) const {
-        if (id.generation == 0 || id.index >= slots_.size())
-            return nullptr;
+        if (id.generation == 0 || id.index >= slots_.size()) return nullptr;
         const Slot& s = slots_[id.index];
         return s.generation == id.generation ? s.occupant : nullptr;
     }

@@ -18,11 +18,9 @@ std::shared_ptr<const SceneDocument> TemplateLibrary::Document(const std::string
 
 TemplateRef TemplateLibrary::Get(Engine& engine, const std::string& path) {
     auto built = prototypes_.find(path);
-    if (built != prototypes_.end() && built->second)
-        return TemplateRef{path, built->second};
+    if (built != prototypes_.end() && built->second) return TemplateRef{path, built->second};
     std::shared_ptr<const SceneDocument> document = Document(path);
-    if (!document || document->objects.empty())
-        return TemplateRef{path, {}};
+    if (!document || document->objects.empty()) return TemplateRef{path, {}};
     // The prototype is registered as soon as its objects exist, before its fields are filled, so
     // templates that refer to each other (or to themselves) resolve instead of recursing.
     engine.BeginConstruction();

@@ -51,8 +51,7 @@ const char* ArgKindName(ArgKind kind) {
 const FieldInfo* TypeInfo::FindField(std::string_view fieldName) const {
     for (const TypeInfo* t = this; t != nullptr; t = t->base) {
         for (const FieldInfo& f : t->fields) {
-            if (f.name == fieldName)
-                return &f;
+            if (f.name == fieldName) return &f;
         }
     }
     return nullptr;
@@ -61,8 +60,7 @@ const FieldInfo* TypeInfo::FindField(std::string_view fieldName) const {
 const HandlerInfo* TypeInfo::FindHandler(std::string_view handlerName) const {
     for (const TypeInfo* t = this; t != nullptr; t = t->base) {
         for (const HandlerInfo& h : t->handlers) {
-            if (h.name == handlerName)
-                return &h;
+            if (h.name == handlerName) return &h;
         }
     }
     return nullptr;
@@ -70,17 +68,14 @@ const HandlerInfo* TypeInfo::FindHandler(std::string_view handlerName) const {
 
 std::vector<const FieldInfo*> TypeInfo::AllFields() const {
     std::vector<const FieldInfo*> out;
-    if (base != nullptr)
-        out = base->AllFields();
-    for (const FieldInfo& f : fields)
-        out.push_back(&f);
+    if (base != nullptr) out = base->AllFields();
+    for (const FieldInfo& f : fields) out.push_back(&f);
     return out;
 }
 
 bool TypeInfo::IsA(const TypeInfo& other) const {
     for (const TypeInfo* t = this; t != nullptr; t = t->base) {
-        if (t == &other)
-            return true;
+        if (t == &other) return true;
     }
     return false;
 }

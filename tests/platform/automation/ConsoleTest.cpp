@@ -135,8 +135,7 @@ TEST_F(ConsoleCommands, ScriptRunsToItsEndPastFailures) {
     console_->Run(in, out);
     std::istringstream lines(out.str());
     std::vector<json> answers;
-    for (std::string line; std::getline(lines, line);)
-        answers.push_back(json::parse(line));
+    for (std::string line; std::getline(lines, line);) answers.push_back(json::parse(line));
     ASSERT_EQ(answers.size(), 4u) << out.str();
     EXPECT_FALSE(answers[1]["ok"]);
     EXPECT_EQ(answers[3]["cmd"], "quit");

@@ -15,8 +15,7 @@ public:
     std::string label = "r";
 
     void Note(const char* step) {
-        if (journal)
-            journal->push_back(label + "." + step);
+        if (journal) journal->push_back(label + "." + step);
     }
     void OnCreate() override { Note("create"); }
     void OnEnable() override { Note("enable"); }
@@ -164,8 +163,7 @@ TEST_F(FrameOrder, ComponentAddedDuringAFrameStartsBeforeItsFirstStep) {
         std::vector<std::string>* journal;
         bool done = false;
         void OnFrame() override {
-            if (done)
-                return;
+            if (done) return;
             done = true;
             // Set up inside a construction batch so that its creation step sees the fields.
             engine().BeginConstruction();

@@ -18,8 +18,7 @@ public:
     int destroyed = 0;
     int* destroyCounter = nullptr;
     void OnDestroy() override {
-        if (destroyCounter)
-            ++*destroyCounter;
+        if (destroyCounter) ++*destroyCounter;
     }
 };
 
@@ -120,8 +119,7 @@ TEST_F(Objects, FindingByTagNameTypeAndPath) {
     popup->SetActive(false);
 
     std::vector<std::string> names;
-    for (GameObject* o : engine_.FindWithTag("Coin"))
-        names.push_back(o->name());
+    for (GameObject* o : engine_.FindWithTag("Coin")) names.push_back(o->name());
     EXPECT_EQ(names, (std::vector<std::string>{"c0", "c2"})) << "active only, in creation order";
     EXPECT_EQ(engine_.FindPath("canvas/popups/popup-message"), message) << "paths reach inactive objects";
     EXPECT_EQ(engine_.FindPath("canvas/nothing"), nullptr);
@@ -235,8 +233,7 @@ TEST(RandomTest, RangesAndSeeds) {
     }
     EXPECT_EQ(a.Range(2.0f, 2.0f), 2.0f);
     std::set<int> seen;
-    for (int i = 0; i < 1000; ++i)
-        seen.insert(a.Range(-2, 2));
+    for (int i = 0; i < 1000; ++i) seen.insert(a.Range(-2, 2));
     EXPECT_EQ(seen, (std::set<int>{-2, -1, 0, 1}));
 }
 

@@ -160,8 +160,7 @@ TEST_F(SceneFiles, BrokenFilesAreReportedWithFileAndPath) {
         std::vector<std::string> errors;
         EXPECT_FALSE(loader_->ReadScene("x", doc, errors)) << c.text;
         bool found = false;
-        for (const std::string& e : errors)
-            found |= e.find(c.message) != std::string::npos;
+        for (const std::string& e : errors) found |= e.find(c.message) != std::string::npos;
         EXPECT_TRUE(found) << c.text << "\n got: " << (errors.empty() ? "(nothing)" : errors.front());
     }
 }
