@@ -219,7 +219,7 @@ bool PreferenceStore::Flush() {
 
 bool PreferenceStore::CommitPending(std::string& reason) {
     sqlite3* db = db_.get();
-    const auto run = [db](sqlite3_stmt* statement) {
+    const auto run = [](sqlite3_stmt* statement) {
         const int rc = sqlite3_step(statement);
         sqlite3_reset(statement);
         sqlite3_clear_bindings(statement);
