@@ -14,8 +14,24 @@ namespace {
 
 using namespace Zarno;
 
+struct Entry {
+    std::string id;
+    int price = 0;
+    TemplateRef model;
+    ObjectHandle anchor;
+    template <class B>
+    static void Describe(B& b) {
+        b.Field("id", &Entry::id)
+            .Field("price", &Entry::price)
+            .Field("model", &Entry::model)
+            .Field("anchor", &Entry::anchor);
+    }
+};
+
 class Sample : public Component {
 public:
+    Entry main;
+    std::vector<Entry> entries;
     bool flag = false;
     int count = 0;
     float speed = 0.0f;
@@ -50,7 +66,9 @@ struct World {
             .Field("spawn", &Sample::spawn)
             .Field("sound", &Sample::sound)
             .Field("numbers", &Sample::numbers)
-            .Field("targets", &Sample::targets);
+            .Field("targets", &Sample::targets)
+            .Field("main", &Sample::main)
+            .Field("entries", &Sample::entries);
     }
 };
 

@@ -22,6 +22,8 @@ void Everything::Register(ComponentFactory& factory) {
         .Field("sound", &Everything::sound)
         .Field("numbers", &Everything::numbers)
         .Field("targets", &Everything::targets)
+        .Field("main", &Everything::main)
+        .Field("entries", &Everything::entries)
         .Handler("Bump", &Everything::Bump)
         .Handler("Reset", &Everything::Reset)
         .Handler("Say", &Everything::Say)

@@ -7,6 +7,21 @@
 
 namespace Zarno::Test {
 
+// A catalogue entry, as game catalogues list them.
+struct Entry {
+    std::string id;
+    int price = 0;
+    TemplateRef model;
+    ObjectHandle anchor;
+    template <class B>
+    static void Describe(B& b) {
+        b.Field("id", &Entry::id)
+            .Field("price", &Entry::price)
+            .Field("model", &Entry::model)
+            .Field("anchor", &Entry::anchor);
+    }
+};
+
 // A test component with a field of every kind and a few handlers; it notes its creation and
 // destruction in a journal so that tests can check the order.
 class Everything : public Component {
@@ -24,6 +39,8 @@ public:
     AssetRef sound;
     std::vector<int> numbers;
     std::vector<ObjectHandle> targets;
+    Entry main;
+    std::vector<Entry> entries;
 
     int bumps = 0;
     std::string lastText;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/core/Component.h"
+#include "platform/core/FieldDescriber.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/References.h"
 #include "platform/core/TypeInfo.h"
@@ -42,49 +43,6 @@ constexpr StepMask StepsOf() {
 
 namespace Detail {
 
-template <class M>
-struct FieldTraits;
-// clang-format off
-template <> struct FieldTraits<bool> { static constexpr FieldKind kind = FieldKind::Bool; };
-template <> struct FieldTraits<int> { static constexpr FieldKind kind = FieldKind::Int; };
-template <> struct FieldTraits<float> { static constexpr FieldKind kind = FieldKind::Float; };
-template <> struct FieldTraits<std::string> { static constexpr FieldKind kind = FieldKind::String; };
-template <> struct FieldTraits<Vec2> { static constexpr FieldKind kind = FieldKind::Vec2; };
-template <> struct FieldTraits<Vec3> { static constexpr FieldKind kind = FieldKind::Vec3; };
-template <> struct FieldTraits<Color> { static constexpr FieldKind kind = FieldKind::Color; };
-template <> struct FieldTraits<ObjectHandle> { static constexpr FieldKind kind = FieldKind::Object; };
-template <> struct FieldTraits<TemplateRef> { static constexpr FieldKind kind = FieldKind::Template; };
-template <> struct FieldTraits<AssetRef> { static constexpr FieldKind kind = FieldKind::Asset; };
-template <class T> struct FieldTraits<ComponentRef<T>> {
-    static constexpr FieldKind kind = FieldKind::Component;
-    using Target = T;
-};
-// clang-format on
-
-template <class T>
-struct IsVector : std::false_type {};
-template <class T>
-struct IsVector<std::vector<T>> : std::true_type {
-    using Element = T;
-};
-
-// Storage address of a value as its kind's storage type (component references as their base).
-template <class M>
-void* StorageOf(M& value) {
-    if constexpr (FieldTraits<M>::kind == FieldKind::Component) {
-        return static_cast<ComponentRefBase*>(&value);
-    } else {
-        return &value;
-    }
-}
-
-template <class M>
-void DescribeComponentRef(FieldInfo& f) {
-    using Target = typename FieldTraits<M>::Target;
-    f.refType = typeid(Target);
-    f.accepts = [](const Component& c) { return dynamic_cast<const Target*>(&c) != nullptr; };
-}
-
 template <class A>
 struct ArgTraits;
 // clang-format off
@@ -106,29 +64,7 @@ public:
     // A field stored in member `member` of T (or of a base of T).
     template <class C, class M>
     TypeBuilder& Field(std::string name, M C::*member) {
-        static_assert(std::is_base_of_v<C, T>, "the member must belong to the type or a base of it");
-        FieldInfo f;
-        f.name = std::move(name);
-        if constexpr (Detail::IsVector<M>::value) {
-            using E = typename Detail::IsVector<M>::Element;
-            f.kind = FieldKind::List;
-            f.elementKind = Detail::FieldTraits<E>::kind;
-            if constexpr (Detail::FieldTraits<E>::kind == FieldKind::Component)
-                Detail::DescribeComponentRef<E>(f);
-            f.size = [member](Component& c) { return (static_cast<T&>(c).*member).size(); };
-            f.resize = [member](Component& c, std::size_t n) { (static_cast<T&>(c).*member).resize(n); };
-            f.elementAt = [member](Component& c, std::size_t i) -> void* {
-                return Detail::StorageOf((static_cast<T&>(c).*member)[i]);
-            };
-        } else {
-            f.kind = Detail::FieldTraits<M>::kind;
-            if constexpr (Detail::FieldTraits<M>::kind == FieldKind::Component)
-                Detail::DescribeComponentRef<M>(f);
-            f.address = [member](Component& c) -> void* {
-                return Detail::StorageOf(static_cast<T&>(c).*member);
-            };
-        }
-        info_.fields.push_back(std::move(f));
+        info_.fields.push_back(Detail::MakeField<T>(std::move(name), member));
         return *this;
     }
 

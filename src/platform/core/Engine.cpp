@@ -4,6 +4,7 @@
 #include <cassert>
 #include <chrono>
 
+#include "platform/core/FieldValues.h"
 #include "platform/core/Log.h"
 
 namespace Zarno {
@@ -11,41 +12,6 @@ namespace {
 
 // Frames may pile up destroy requests made by destruction steps; this bounds the passes per frame.
 constexpr int kMaxDestroyPasses = 16;
-
-template <class T>
-void CopyAs(void* dst, const void* src) {
-    *static_cast<T*>(dst) = *static_cast<const T*>(src);
-}
-
-void CopyValue(FieldKind kind, void* dst, const void* src) {
-    switch (kind) {
-        case FieldKind::Bool:
-            return CopyAs<bool>(dst, src);
-        case FieldKind::Int:
-            return CopyAs<int>(dst, src);
-        case FieldKind::Float:
-            return CopyAs<float>(dst, src);
-        case FieldKind::String:
-            return CopyAs<std::string>(dst, src);
-        case FieldKind::Vec2:
-            return CopyAs<Vec2>(dst, src);
-        case FieldKind::Vec3:
-            return CopyAs<Vec3>(dst, src);
-        case FieldKind::Color:
-            return CopyAs<Color>(dst, src);
-        case FieldKind::Object:
-            return CopyAs<ObjectHandle>(dst, src);
-        case FieldKind::Component:
-            return CopyAs<ComponentRefBase>(dst, src);
-        case FieldKind::Template:
-            return CopyAs<TemplateRef>(dst, src);
-        case FieldKind::Asset:
-            return CopyAs<AssetRef>(dst, src);
-        case FieldKind::List:
-            assert(false && "lists are copied element by element");
-            return;
-    }
-}
 
 }  // namespace
 
@@ -313,16 +279,7 @@ GameObject* Engine::CopyTree(const GameObject& original, GameObject* parent,
             continue;
         }
         Component& src = *source;
-        for (const FieldInfo* f : src.type_->AllFields()) {
-            if (f->kind != FieldKind::List) {
-                CopyValue(f->kind, f->address(*made), f->address(src));
-                continue;
-            }
-            const std::size_t n = f->size(src);
-            f->resize(*made, n);
-            for (std::size_t i = 0; i < n; ++i)
-                CopyValue(f->elementKind, f->elementAt(*made, i), f->elementAt(src, i));
-        }
+        for (const FieldInfo* f : src.type_->AllFields()) FieldValues::Copy(*f, made.get(), &src);
         made->enabled_ = src.enabled_;
         components[&src] = copy->AddComponent(std::move(made), *src.type_);
     }
@@ -341,19 +298,13 @@ void Engine::RemapReferences(Component& copy, const Component& original,
             auto* h = static_cast<ObjectHandle*>(value);
             auto it = objects.find(h->Get());
             if (it != objects.end()) *h = ObjectHandle(it->second);
-        } else if (kind == FieldKind::Component) {
+        } else {
             auto* r = static_cast<ComponentRefBase*>(value);
             auto it = components.find(r->handle.Get());
             if (it != components.end()) r->handle = Handle<Component>(it->second);
         }
     };
-    for (const FieldInfo* f : copy.type_->AllFields()) {
-        if (f->kind != FieldKind::List) {
-            remap(f->kind, f->address(copy));
-            continue;
-        }
-        for (std::size_t i = 0, n = f->size(copy); i < n; ++i) remap(f->elementKind, f->elementAt(copy, i));
-    }
+    for (const FieldInfo* f : copy.type_->AllFields()) FieldValues::VisitReferences(*f, &copy, remap);
 }
 
 void Engine::Destroy(GameObject* object, float delaySeconds) {

@@ -44,6 +44,26 @@ json ObjectPath(GameObject* o) {
     return o != nullptr ? json(o->Path()) : json(nullptr);
 }
 
+bool WriteField(const FieldInfo& field, void* holder, const json& value, ReferenceResolver& resolver,
+                std::string& error);
+
+// A record's fields from a JSON object (form checked). A failing reference leaves the fields before
+// it written: records come from checked scene files, where references have been resolved already.
+bool WriteRecord(const RecordInfo& record, void* storage, const json& v, ReferenceResolver& resolver,
+                 std::string& error) {
+    for (const auto& [key, value] : v.items()) {
+        const FieldInfo* sub = record.FindField(key);
+        if (sub == nullptr || !WriteField(*sub, storage, value, resolver, error)) {
+            if (sub == nullptr) error = "no field \"" + key + "\"";
+            error = key + ": " + error;
+            return false;
+        }
+    }
+    return true;
+}
+
+json ReadField(const FieldInfo& field, void* holder);
+
 // Stores one value of a non-list kind at `storage`; the form has been checked.
 bool WriteOne(FieldKind kind, const FieldInfo& field, void* storage, const json& v,
               ReferenceResolver& resolver, std::string& error) {
@@ -92,6 +112,8 @@ bool WriteOne(FieldKind kind, const FieldInfo& field, void* storage, const json&
             *static_cast<AssetRef*>(storage) = a;
             return true;
         }
+        case FieldKind::Record:
+            return WriteRecord(*field.record, storage, v, resolver, error);
         case FieldKind::List:
             break;
     }
@@ -99,7 +121,7 @@ bool WriteOne(FieldKind kind, const FieldInfo& field, void* storage, const json&
     return false;
 }
 
-json ReadOne(FieldKind kind, void* storage) {
+json ReadOne(const FieldInfo& field, FieldKind kind, void* storage) {
     switch (kind) {
         case FieldKind::Bool:
             return *static_cast<bool*>(storage);
@@ -134,6 +156,11 @@ json ReadOne(FieldKind kind, void* storage) {
         case FieldKind::Asset: {
             const auto& a = *static_cast<AssetRef*>(storage);
             return a.path.empty() ? json(nullptr) : json(a.path);
+        }
+        case FieldKind::Record: {
+            json out = json::object();
+            for (const FieldInfo& sub : field.record->fields) out[sub.name] = ReadField(sub, storage);
+            return out;
         }
         case FieldKind::List:
             break;
@@ -179,17 +206,36 @@ std::string FieldCodec::CheckForm(FieldKind kind, const json& v) {
         case FieldKind::Asset:
             // The resolver checks the reference's own form.
             return "";
+        case FieldKind::Record:
+            return v.is_object() ? "" : Expected("record {field: value, ...}", v);
         case FieldKind::List:
             return v.is_array() ? "" : Expected("list", v);
     }
     return "";
 }
 
+namespace {
+
+std::string CheckRecordForm(const RecordInfo& record, const json& v) {
+    if (!v.is_object()) return Expected("record {field: value, ...}", v);
+    for (const auto& [key, value] : v.items()) {
+        const FieldInfo* sub = record.FindField(key);
+        if (sub == nullptr) return key + ": no such field";
+        std::string e = FieldCodec::CheckForm(*sub, value);
+        if (!e.empty()) return key + ": " + e;
+    }
+    return "";
+}
+
+}  // namespace
+
 std::string FieldCodec::CheckForm(const FieldInfo& field, const json& v) {
+    if (field.kind == FieldKind::Record) return CheckRecordForm(*field.record, v);
     if (field.kind != FieldKind::List) return CheckForm(field.kind, v);
     if (!v.is_array()) return Expected("list", v);
     for (std::size_t i = 0; i < v.size(); ++i) {
-        std::string e = CheckForm(field.elementKind, v[i]);
+        std::string e = field.elementKind == FieldKind::Record ? CheckRecordForm(*field.record, v[i])
+                                                               : CheckForm(field.elementKind, v[i]);
         if (!e.empty()) return "[" + std::to_string(i) + "]: " + e;
     }
     return "";
@@ -199,60 +245,70 @@ namespace {
 
 // Resolves into a scratch value first, so that a failing reference leaves the field as it was.
 template <class T>
-bool WriteVia(const FieldInfo& field, Component& component, const json& value, ReferenceResolver& resolver,
+bool WriteVia(const FieldInfo& field, void* holder, const json& value, ReferenceResolver& resolver,
               std::string& error) {
     T scratch{};
     if (!WriteOne(field.kind, field, &scratch, value, resolver, error)) return false;
-    *static_cast<T*>(field.address(component)) = scratch;
+    *static_cast<T*>(field.address(holder)) = scratch;
     return true;
+}
+
+bool WriteField(const FieldInfo& field, void* holder, const json& value, ReferenceResolver& resolver,
+                std::string& error) {
+    error = FieldCodec::CheckForm(field, value);
+    if (!error.empty()) return false;
+    switch (field.kind) {
+        case FieldKind::Object:
+            return WriteVia<ObjectHandle>(field, holder, value, resolver, error);
+        case FieldKind::Component:
+            return WriteVia<ComponentRefBase>(field, holder, value, resolver, error);
+        case FieldKind::Template:
+            return WriteVia<TemplateRef>(field, holder, value, resolver, error);
+        case FieldKind::Asset:
+            return WriteVia<AssetRef>(field, holder, value, resolver, error);
+        case FieldKind::List:
+            break;
+        default:
+            return WriteOne(field.kind, field, field.address(holder), value, resolver, error);
+    }
+    // Resolve every element into scratch space past the current ones, so that a failure leaves the
+    // list as it was; then write the list afresh.
+    const std::size_t previous = field.size(holder);
+    field.resize(holder, previous + value.size());
+    for (std::size_t i = 0; i < value.size(); ++i) {
+        if (!WriteOne(field.elementKind, field, field.elementAt(holder, previous + i), value[i], resolver,
+                      error)) {
+            field.resize(holder, previous);
+            error = "[" + std::to_string(i) + "]: " + error;
+            return false;
+        }
+    }
+    field.resize(holder, 0);
+    field.resize(holder, value.size());
+    for (std::size_t i = 0; i < value.size(); ++i) {
+        WriteOne(field.elementKind, field, field.elementAt(holder, i), value[i], resolver, error);
+    }
+    return true;
+}
+
+json ReadField(const FieldInfo& field, void* holder) {
+    if (field.kind != FieldKind::List) return ReadOne(field, field.kind, field.address(holder));
+    json out = json::array();
+    for (std::size_t i = 0, n = field.size(holder); i < n; ++i) {
+        out.push_back(ReadOne(field, field.elementKind, field.elementAt(holder, i)));
+    }
+    return out;
 }
 
 }  // namespace
 
 bool FieldCodec::Write(const FieldInfo& field, Component& component, const json& value,
                        ReferenceResolver& resolver, std::string& error) {
-    error = CheckForm(field, value);
-    if (!error.empty()) return false;
-    switch (field.kind) {
-        case FieldKind::Object:
-            return WriteVia<ObjectHandle>(field, component, value, resolver, error);
-        case FieldKind::Component:
-            return WriteVia<ComponentRefBase>(field, component, value, resolver, error);
-        case FieldKind::Template:
-            return WriteVia<TemplateRef>(field, component, value, resolver, error);
-        case FieldKind::Asset:
-            return WriteVia<AssetRef>(field, component, value, resolver, error);
-        case FieldKind::List:
-            break;
-        default:
-            return WriteOne(field.kind, field, field.address(component), value, resolver, error);
-    }
-    // Resolve every element into scratch space past the current ones, so that a failure leaves the
-    // list as it was; then write the list afresh.
-    const std::size_t previous = field.size(component);
-    field.resize(component, previous + value.size());
-    for (std::size_t i = 0; i < value.size(); ++i) {
-        if (!WriteOne(field.elementKind, field, field.elementAt(component, previous + i), value[i], resolver,
-                      error)) {
-            field.resize(component, previous);
-            error = "[" + std::to_string(i) + "]: " + error;
-            return false;
-        }
-    }
-    field.resize(component, 0);
-    field.resize(component, value.size());
-    for (std::size_t i = 0; i < value.size(); ++i) {
-        WriteOne(field.elementKind, field, field.elementAt(component, i), value[i], resolver, error);
-    }
-    return true;
+    return WriteField(field, &component, value, resolver, error);
 }
 
 json FieldCodec::Read(const FieldInfo& field, Component& component) {
-    if (field.kind != FieldKind::List) return ReadOne(field.kind, field.address(component));
-    json out = json::array();
-    for (std::size_t i = 0, n = field.size(component); i < n; ++i)
-        out.push_back(ReadOne(field.elementKind, field.elementAt(component, i)));
-    return out;
+    return ReadField(field, &component);
 }
 
 }  // namespace Zarno

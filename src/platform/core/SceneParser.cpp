@@ -286,31 +286,45 @@ void SceneParser::ParseComponent(const dom::element& j, const std::string& where
 void SceneParser::CheckReferences(const ObjectDocument& o, Context& ctx) const {
     for (const ComponentDocument& c : o.components) {
         for (const FieldDocument& f : c.fields) {
-            if (f.field->kind == FieldKind::List) {
-                for (std::size_t i = 0; i < f.value.size(); ++i) {
-                    CheckReference(*f.field, f.field->elementKind, f.value[i], c, static_cast<int>(i), ctx);
-                }
-            } else {
-                CheckReference(*f.field, f.field->kind, f.value, c, -1, ctx);
-            }
+            if (!MayHoldReferences(*f.field)) continue;
+            CheckFieldReferences(
+                *f.field, f.value, [&] { return Join(c.where, f.field->name); }, ctx);
         }
     }
     for (const ObjectDocument& child : o.children) CheckReferences(child, ctx);
 }
 
-void SceneParser::CheckReference(const FieldInfo& field, FieldKind kind, const json& v,
-                                 const ComponentDocument& component, int index, Context& ctx) const {
+bool SceneParser::MayHoldReferences(const FieldInfo& field) {
+    const FieldKind k = field.kind == FieldKind::List ? field.elementKind : field.kind;
+    return k == FieldKind::Object || k == FieldKind::Component || k == FieldKind::Template ||
+           k == FieldKind::Asset || k == FieldKind::Record;
+}
+
+void SceneParser::CheckFieldReferences(const FieldInfo& field, const json& v, const Where& where,
+                                       Context& ctx) const {
+    if (field.kind != FieldKind::List) {
+        CheckReference(field, field.kind, v, where, ctx);
+        return;
+    }
+    for (std::size_t i = 0; i < v.size(); ++i) {
+        CheckReference(
+            field, field.elementKind, v[i], [&] { return where() + "[" + std::to_string(i) + "]"; }, ctx);
+    }
+}
+
+void SceneParser::CheckReference(const FieldInfo& field, FieldKind kind, const json& v, const Where& where,
+                                 Context& ctx) const {
     if (v.is_null()) return;
-    // The location is only spelled out when there is something to report.
-    struct Where {
-        const ComponentDocument& c;
-        const FieldInfo& f;
-        int index;
-        operator std::string() const {
-            std::string w = Join(c.where, f.name);
-            return index < 0 ? w : w + "[" + std::to_string(index) + "]";
+    if (kind == FieldKind::Record) {
+        for (const auto& [key, value] : v.items()) {
+            const FieldInfo* sub = field.record->FindField(key);
+            if (sub != nullptr && MayHoldReferences(*sub)) {
+                CheckFieldReferences(
+                    *sub, value, [&] { return where() + "." + key; }, ctx);
+            }
         }
-    } where{component, field, index};
+        return;
+    }
     auto keyed = [&](const char* key) -> const std::string* {
         if (!v.is_object() || !v.contains(key) || !v[key].is_string()) return nullptr;
         return v[key].get_ptr<const std::string*>();
@@ -320,41 +334,41 @@ void SceneParser::CheckReference(const FieldInfo& field, FieldKind kind, const j
         case FieldKind::Component: {
             const std::string* id = keyed("ref");
             if (id == nullptr) {
-                ctx.Error(where, std::string("expected {\"ref\": id") +
-                                     (kind == FieldKind::Component ? ", \"component\": type}" : "}") +
-                                     " or null, got " + FieldCodec::Describe(v));
+                ctx.Error(where(), std::string("expected {\"ref\": id") +
+                                       (kind == FieldKind::Component ? ", \"component\": type}" : "}") +
+                                       " or null, got " + FieldCodec::Describe(v));
                 return;
             }
             auto target = ctx.ids.find(*id);
             if (target == ctx.ids.end()) {
-                ctx.Error(where, "no object with id \"" + *id + "\" in this file");
+                ctx.Error(where(), "no object with id \"" + *id + "\" in this file");
                 return;
             }
             if (kind == FieldKind::Object) return;
             const std::string* typeName = keyed("component");
             const TypeInfo* wanted = typeName ? factory_.Find(*typeName) : factory_.Find(field.refType);
             if (typeName != nullptr && wanted == nullptr) {
-                ctx.Error(where, "unknown component type \"" + *typeName + "\"");
+                ctx.Error(where(), "unknown component type \"" + *typeName + "\"");
                 return;
             }
             const TypeInfo* fieldType = factory_.Find(field.refType);
             if (wanted != nullptr && fieldType != nullptr && !wanted->IsA(*fieldType)) {
-                ctx.Error(where, "a \"" + wanted->name + "\" cannot fill a reference to \"" +
-                                     fieldType->name + "\"");
+                ctx.Error(where(), "a \"" + wanted->name + "\" cannot fill a reference to \"" +
+                                       fieldType->name + "\"");
                 return;
             }
             for (const ComponentDocument& c : target->second->components) {
                 if (c.type != nullptr && (wanted == nullptr || c.type->IsA(*wanted))) return;
             }
-            ctx.Error(where, "object \"" + *id + "\" has no component \"" +
-                                 (wanted ? wanted->name : std::string("of the referenced type")) + "\"");
+            ctx.Error(where(), "object \"" + *id + "\" has no component \"" +
+                                   (wanted ? wanted->name : std::string("of the referenced type")) + "\"");
             return;
         }
         case FieldKind::Template: {
             const std::string* path = keyed("template");
             if (path == nullptr || !IsSafeAssetPath(*path) || path->rfind("templates/", 0) != 0) {
-                ctx.Error(where, "expected {\"template\": \"templates/<name>.json\"} or null, got " +
-                                     FieldCodec::Describe(v));
+                ctx.Error(where(), "expected {\"template\": \"templates/<name>.json\"} or null, got " +
+                                       FieldCodec::Describe(v));
                 return;
             }
             ctx.templates.insert(*path);
@@ -363,8 +377,8 @@ void SceneParser::CheckReference(const FieldInfo& field, FieldKind kind, const j
         case FieldKind::Asset: {
             const std::string* path = keyed("asset");
             if (path == nullptr || !IsSafeAssetPath(*path)) {
-                ctx.Error(where, "expected {\"asset\": \"<path under assets/>\"} or null, got " +
-                                     FieldCodec::Describe(v));
+                ctx.Error(where(), "expected {\"asset\": \"<path under assets/>\"} or null, got " +
+                                       FieldCodec::Describe(v));
                 return;
             }
             ctx.assets.insert(*path);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,8 +38,13 @@ private:
                      Context& ctx) const;
     void ParseComponent(const simdjson::dom::element& j, const std::string& where, ComponentDocument& out,
                         Context& ctx) const;
-    void CheckReference(const FieldInfo& field, FieldKind kind, const nlohmann::json& v,
-                        const ComponentDocument& component, int index, Context& ctx) const;
+    // Spells out a value's location, only when there is something to report.
+    using Where = std::function<std::string()>;
+    static bool MayHoldReferences(const FieldInfo& field);
+    void CheckFieldReferences(const FieldInfo& field, const nlohmann::json& v, const Where& where,
+                              Context& ctx) const;
+    void CheckReference(const FieldInfo& field, FieldKind kind, const nlohmann::json& v, const Where& where,
+                        Context& ctx) const;
     void CheckReferences(const ObjectDocument& o, Context& ctx) const;
     bool Finish(Context& ctx, SceneDocument& out, std::vector<std::string>& errors) const;
 

@@ -26,6 +26,8 @@ const char* FieldKindName(FieldKind kind) {
             return "template reference";
         case FieldKind::Asset:
             return "asset reference";
+        case FieldKind::Record:
+            return "record";
         case FieldKind::List:
             return "list";
     }
@@ -46,6 +48,13 @@ const char* ArgKindName(ArgKind kind) {
             return "object";
     }
     return "?";
+}
+
+const FieldInfo* RecordInfo::FindField(std::string_view fieldName) const {
+    for (const FieldInfo& f : fields) {
+        if (f.name == fieldName) return &f;
+    }
+    return nullptr;
 }
 
 const FieldInfo* TypeInfo::FindField(std::string_view fieldName) const {

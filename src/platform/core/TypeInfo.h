@@ -15,7 +15,8 @@ namespace Zarno {
 // The kinds of editable field a component type can describe. Each kind has one storage type:
 // Bool bool, Int int, Float float, String std::string, Vec2 Vec2, Vec3 Vec3, Color Color,
 // Object ObjectHandle, Component ComponentRefBase (ComponentRef<T>), Template TemplateRef,
-// Asset AssetRef, List std::vector of one of the others.
+// Asset AssetRef, Record a plain struct that describes its own fields (see RecordBuilder), List
+// std::vector of one of the others.
 enum class FieldKind {
     Bool,
     Int,
@@ -28,10 +29,13 @@ enum class FieldKind {
     Component,
     Template,
     Asset,
+    Record,
     List
 };
 
 const char* FieldKindName(FieldKind kind);
+
+struct RecordInfo;
 
 struct FieldInfo {
     std::string name;
@@ -41,13 +45,25 @@ struct FieldInfo {
     // component may be stored (it is of that type or derived from it).
     std::type_index refType = typeid(void);
     std::function<bool(const Component&)> accepts;
+    // For Record fields (or lists of them): the record's own description.
+    const RecordInfo* record = nullptr;
 
+    // `holder` is what holds the field: a component's Component* (never a pointer to the derived
+    // type) or, for a field of a record, the record itself.
     // Storage of a non-list field, as the kind's storage type.
-    std::function<void*(Component&)> address;
+    std::function<void*(void* holder)> address;
     // Lists: element count, resize, and the storage of element i as the element kind's storage type.
-    std::function<std::size_t(Component&)> size;
-    std::function<void(Component&, std::size_t)> resize;
-    std::function<void*(Component&, std::size_t)> elementAt;
+    std::function<std::size_t(void* holder)> size;
+    std::function<void(void* holder, std::size_t)> resize;
+    std::function<void*(void* holder, std::size_t)> elementAt;
+};
+
+// A plain struct used as a field (an element of a catalogue list, say): its fields and how to copy it.
+struct RecordInfo {
+    std::string name;
+    std::vector<FieldInfo> fields;
+    std::function<void(void* dst, const void* src)> copy;
+    const FieldInfo* FindField(std::string_view fieldName) const;
 };
 
 enum class ArgKind { None, Int, Float, String, Object };

@@ -69,6 +69,10 @@ TEST_F(ConsoleCommands, GetSetCallAndFindGoThroughTheDescriptions) {
     EXPECT_EQ(Ask("get Arena/First Everything.target")["value"], "Arena/Second")
         << "references read as paths";
     EXPECT_EQ(Ask("get Arena/First Everything.numbers")["value"], json::parse("[1,2,3]"));
+    EXPECT_EQ(
+        Ask("get Arena/First Everything.entries")["value"][0],
+        json::parse(R"({"id":"red","price":250,"model":"templates/Spark.json","anchor":"Arena/Second"})"));
+    EXPECT_TRUE(Ask(R"(set Arena/First Everything.main {"id":"blue","anchor":"Last"})")["ok"]);
 
     EXPECT_TRUE(Ask("set Arena/First Everything.count 12")["ok"]);
     EXPECT_TRUE(Ask("set Arena/First Everything.label \"two words\"")["ok"]);
@@ -80,6 +84,8 @@ TEST_F(ConsoleCommands, GetSetCallAndFindGoThroughTheDescriptions) {
     EXPECT_EQ(e->label, "42");
     EXPECT_EQ(e->target.Get(), engine_.FindPath("Last"));
     EXPECT_EQ(e->offset, Vec3(0, 1, 2));
+    EXPECT_EQ(e->main.id, "blue");
+    EXPECT_EQ(e->main.anchor.Get(), engine_.FindPath("Last"));
 
     EXPECT_TRUE(Ask("call Arena/First Everything.Bump 3")["ok"]);
     EXPECT_TRUE(Ask("call Arena/First Everything.Say \"hello there\"")["ok"]);

@@ -8,8 +8,18 @@
 namespace Zarno {
 namespace {
 
+struct Slot {
+    std::string label;
+    ObjectHandle holder;
+    template <class B>
+    static void Describe(B& b) {
+        b.Field("label", &Slot::label).Field("holder", &Slot::holder);
+    }
+};
+
 class Linker : public Component {
 public:
+    std::vector<Slot> slots;
     ObjectHandle target;
     ComponentRef<Linker> peer;
     std::vector<ObjectHandle> list;
@@ -31,7 +41,8 @@ protected:
             .Field("peer", &Linker::peer)
             .Field("list", &Linker::list)
             .Field("value", &Linker::value)
-            .Field("label", &Linker::label);
+            .Field("label", &Linker::label)
+            .Field("slots", &Linker::slots);
     }
 };
 
@@ -88,6 +99,7 @@ TEST_F(Objects, CopiesRemapInternalReferencesAndKeepOutsideOnes) {
     a->label = "kick";
     b->target = outside->handle();
     b->SetEnabled(false);
+    a->slots = {{"inner", child->handle()}, {"outer", outside->handle()}};
 
     GameObject* copy = engine_.Instantiate(*root);
     ASSERT_NE(copy, root);
@@ -100,6 +112,10 @@ TEST_F(Objects, CopiesRemapInternalReferencesAndKeepOutsideOnes) {
     EXPECT_EQ(ca->list[0].Get(), copy);
     EXPECT_EQ(ca->list[1].Get(), outside);
     EXPECT_EQ(cb->target.Get(), outside);
+    ASSERT_EQ(ca->slots.size(), 2u);
+    EXPECT_EQ(ca->slots[0].label, "inner");
+    EXPECT_EQ(ca->slots[0].holder.Get(), copyChild) << "references inside records are remapped too";
+    EXPECT_EQ(ca->slots[1].holder.Get(), outside);
     EXPECT_EQ(ca->value, 7);
     EXPECT_EQ(ca->label, "kick");
     EXPECT_FALSE(cb->enabled());

@@ -52,6 +52,12 @@ TEST_F(SceneFiles, LoadsEveryFieldKindAndResolvesReferences) {
     EXPECT_EQ(e->numbers, (std::vector<int>{1, 2, 3}));
     ASSERT_EQ(e->targets.size(), 2u);
     EXPECT_EQ(e->targets[1].Get(), engine_.FindPath("Arena"));
+    EXPECT_EQ(e->main.id, "classic");
+    ASSERT_EQ(e->entries.size(), 2u);
+    EXPECT_EQ(e->entries[0].price, 250);
+    EXPECT_EQ(e->entries[0].anchor.Get(), second) << "references inside records resolve";
+    EXPECT_EQ(e->entries[0].model.root.Get(), e->spawn.root.Get());
+    EXPECT_EQ(e->entries[1].id, "gold");
     EXPECT_EQ(first->localScale(), Vec3(2.0f));
     EXPECT_NEAR(first->localEulerAngles().y, 90.0f, 1e-3f);
     EXPECT_FALSE(second->GetComponent<Everything>()->enabled()) << "disabled components stay disabled";
@@ -151,6 +157,10 @@ TEST_F(SceneFiles, BrokenFilesAreReportedWithFileAndPath) {
         {R"({"objects": [{"id": "d"}, {"id": "d"}]})", "objects[1].id: duplicate id \"d\""},
         {R"({"objects": [{"position": [1, 2]}]})", "objects[0].position: expected vector3"},
         {R"({"objects": [{"children": [{"nmae": "x"}]}]})", "objects[0].children[0].nmae: unknown key"},
+        {R"({"objects": [{"components": [{"type": "Everything", "entries": [{"id": "x", "prize": 3}]}]}]})",
+         "entries: field \"Everything.entries\": [0]: prize: no such field"},
+        {R"({"objects": [{"components": [{"type": "Everything", "entries": [{"anchor": {"ref": "nope"}}]}]}]})",
+         "objects[0].components[0].entries[0].anchor: no object with id \"nope\""},
         {R"({"objects": [{"components": [{"type": "Everything", "numbers": [1, "a"]}]}]})",
          "numbers: field \"Everything.numbers\": [1]: expected int"},
     };
