@@ -316,11 +316,11 @@ void SceneParser::CheckReference(const FieldInfo& field, FieldKind kind, const j
                                  Context& ctx) const {
     if (v.is_null()) return;
     if (kind == FieldKind::Record) {
-        for (const auto& [key, value] : v.items()) {
+        for (const auto& item : v.items()) {
+            const std::string& key = item.key();
             const FieldInfo* sub = field.record->FindField(key);
             if (sub != nullptr && MayHoldReferences(*sub)) {
-                CheckFieldReferences(
-                    *sub, value, [&] { return where() + "." + key; }, ctx);
+                CheckFieldReferences(*sub, item.value(), [&] { return where() + "." + key; }, ctx);
             }
         }
         return;
