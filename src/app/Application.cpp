@@ -11,6 +11,7 @@
 #include "app/ComponentRegistry.h"
 #include "app/ServiceCommands.h"
 #include "app/StartupSettings.h"
+#include "platform/core/AssetFiles.h"
 #include "platform/core/Log.h"
 #include "platform/device/DeviceClock.h"
 #include "platform/device/DeviceInfo.h"
@@ -46,6 +47,7 @@ Application::Application(Options options)
     : options_(std::move(options)), engine_(std::make_unique<Engine>(SettingsFrom(options_))) {
     RegisterAllComponents(engine_->factory());
     loader_ = std::make_shared<SceneFileLoader>(*engine_, FindAssetRoot(options_.assetsDir));
+    engine_->AddService(std::make_shared<AssetFiles>(loader_->assetRoot()));
     engine_->SetSceneLoader(loader_);
     console_ = std::make_unique<Console>(*engine_);
     SetUpServices();

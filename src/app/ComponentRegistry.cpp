@@ -1,11 +1,12 @@
 #include "app/ComponentRegistry.h"
 
 #include "platform/core/ComponentFactory.h"
+#include "progress/ZarnoDataManager.h"
 
 namespace Zarno {
 
 void RegisterAllComponents(ComponentFactory& factory) {
-    (void)factory;
+    Fendrik::RegisterProgressComponents(factory);
 }
 
 }  // namespace Zarno

@@ -93,6 +93,10 @@ public:
     T* FindFirst() const;
     template <class T>
     std::vector<T*> FindAll() const;
+    // The first active T in the loaded scenes, remembered by this engine until it is destroyed: what
+    // the game's Instance() accessors stand on. Never creates one.
+    template <class T>
+    T* FindCached();
     std::vector<Component*> FindAllOfType(const TypeInfo& type) const;
     // "root/child/grandchild" from a root object of the loaded scenes, inactive objects included.
     GameObject* FindPath(std::string_view path) const;
@@ -166,6 +170,7 @@ private:
     std::vector<std::unique_ptr<EngineSystem>> systems_;
     std::unordered_map<std::type_index, EngineSystem*> systemsByType_;
     std::unordered_map<std::type_index, std::shared_ptr<void>> services_;
+    std::unordered_map<std::type_index, Handle<Component>> cached_;
 
     std::unique_ptr<Scene> active_;
     std::unique_ptr<Scene> persistent_;
@@ -252,6 +257,15 @@ std::vector<T*> Engine::FindAll() const {
         }
     }
     return out;
+}
+
+template <class T>
+T* Engine::FindCached() {
+    Handle<Component>& cached = cached_[typeid(T)];
+    if (Component* c = cached.Get(); c != nullptr && !c->destroying_) return static_cast<T*>(c);
+    T* found = FindFirst<T>();
+    cached = found != nullptr ? Handle<Component>(static_cast<Component*>(found)) : Handle<Component>();
+    return found;
 }
 
 template <class F>

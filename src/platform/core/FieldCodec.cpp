@@ -1,5 +1,6 @@
 #include "platform/core/FieldCodec.h"
 
+#include <cstring>
 #include <limits>
 
 #include "platform/core/Component.h"
@@ -71,9 +72,12 @@ bool WriteOne(FieldKind kind, const FieldInfo& field, void* storage, const json&
         case FieldKind::Bool:
             *static_cast<bool*>(storage) = v.get<bool>();
             return true;
-        case FieldKind::Int:
-            *static_cast<int*>(storage) = static_cast<int>(v.get<std::int64_t>());
+        case FieldKind::Int: {
+            // Bytewise: the storage may be an int-sized enumeration.
+            const int value = static_cast<int>(v.get<std::int64_t>());
+            std::memcpy(storage, &value, sizeof value);
             return true;
+        }
         case FieldKind::Float:
             *static_cast<float*>(storage) = v.get<float>();
             return true;
@@ -125,8 +129,11 @@ json ReadOne(const FieldInfo& field, FieldKind kind, void* storage) {
     switch (kind) {
         case FieldKind::Bool:
             return *static_cast<bool*>(storage);
-        case FieldKind::Int:
-            return *static_cast<int*>(storage);
+        case FieldKind::Int: {
+            int value = 0;
+            std::memcpy(&value, storage, sizeof value);
+            return value;
+        }
         case FieldKind::Float:
             return *static_cast<float*>(storage);
         case FieldKind::String:

@@ -49,6 +49,11 @@ template <class T> struct FieldTraits<ComponentRef<T>> {
     using Target = T;
 };
 template <DescribedRecord R> struct FieldTraits<R> { static constexpr FieldKind kind = FieldKind::Record; };
+// Enumerations are stored and edited as their integer values (read and written bytewise as an int).
+template <class E> requires std::is_enum_v<E> struct FieldTraits<E> {
+    static_assert(sizeof(E) == sizeof(int), "enumeration fields need an int-sized underlying type");
+    static constexpr FieldKind kind = FieldKind::Int;
+};
 // clang-format on
 
 template <class T>

@@ -1,6 +1,7 @@
 #include "platform/core/FieldValues.h"
 
 #include <cassert>
+#include <cstring>
 #include <string>
 
 #include "platform/core/Math.h"
@@ -21,7 +22,9 @@ void FieldValues::CopyValue(const FieldInfo& field, FieldKind kind, void* dst, c
         case FieldKind::Bool:
             return CopyAs<bool>(dst, src);
         case FieldKind::Int:
-            return CopyAs<int>(dst, src);
+            // Bytewise: the storage may be an int-sized enumeration.
+            std::memcpy(dst, src, sizeof(int));
+            return;
         case FieldKind::Float:
             return CopyAs<float>(dst, src);
         case FieldKind::String:

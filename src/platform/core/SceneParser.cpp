@@ -320,7 +320,8 @@ void SceneParser::CheckReference(const FieldInfo& field, FieldKind kind, const j
             const std::string& key = item.key();
             const FieldInfo* sub = field.record->FindField(key);
             if (sub != nullptr && MayHoldReferences(*sub)) {
-                CheckFieldReferences(*sub, item.value(), [&] { return where() + "." + key; }, ctx);
+                CheckFieldReferences(
+                    *sub, item.value(), [&] { return where() + "." + key; }, ctx);
             }
         }
         return;
