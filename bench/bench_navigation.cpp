@@ -1,6 +1,6 @@
-// Navigation in a 40 m x 60 m arena with 30 obstacles: building the mesh from the scene's objects, and
-// one frame of a crowd of 50 patrolling agents, each through our layer and through bare Recast/Detour
-// doing the same work.
+// Navigation in a 40 m x 60 m arena with 30 obstacles: building the mesh from the scene's objects; one
+// frame of a crowd of 50 patrolling agents; one frame of 50 agents chasing a moving ball. Each through
+// our layer and through bare Recast/Detour doing the same work.
 #include <benchmark/benchmark.h>
 
 #include <DetourCommon.h>
@@ -208,58 +208,49 @@ void CrowdUpdate_ours(benchmark::State& state) {
 }
 BENCHMARK(CrowdUpdate_ours)->Unit(benchmark::kMicrosecond);
 
-// The same crowd on the same mesh, driven through dtCrowd directly; positions are copied out each frame
-// as a game would copy them to its objects.
-void CrowdUpdate_bare(benchmark::State& state) {
-    Arena arena;
-    arena.nav->Build(arena.engine);
-    dtNavMesh* mesh = arena.nav->mesh()->detour();
-    dtNavMeshQuery* query = arena.nav->mesh()->query();
-    const dtQueryFilter* filter = arena.nav->mesh()->filter();
+// A dtCrowd on our mesh with the agent parameters and avoidance set-up that our layer gives its agents.
+struct BareCrowd {
     dtCrowd* crowd = dtAllocCrowd();
-    crowd->init(128, 2.0f, mesh);
-    dtObstacleAvoidanceParams ap = *crowd->getObstacleAvoidanceParams(0);
-    ap.velBias = 0.5f;
-    ap.adaptiveDivs = 5;
-    ap.adaptiveRings = 2;
-    ap.adaptiveDepth = 2;
-    crowd->setObstacleAvoidanceParams(1, &ap);
-    dtCrowdAgentParams p{};
-    p.radius = 0.5f;
-    p.height = 2.0f;
-    p.maxSpeed = 3.5f;
-    p.maxAcceleration = 8.0f;
-    p.collisionQueryRange = p.radius * 12.0f;
-    p.pathOptimizationRange = p.radius * 30.0f;
-    p.separationWeight = 2.0f;
-    p.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO |
-                    DT_CROWD_OBSTACLE_AVOIDANCE;
-    p.obstacleAvoidanceType = 1;
+    dtNavMeshQuery* query;
+    const dtQueryFilter* filter;
     const float extents[3] = {2.0f, 4.0f, 2.0f};
-    std::vector<bool> far(kAgents, true);
-    std::vector<Vec3> positions(kAgents);
-    auto request = [&](int i) {
-        const Vec3 target = BeatEnd(i, far[static_cast<std::size_t>(i)]);
+
+    explicit BareCrowd(const NavMesh& mesh) : query(mesh.query()), filter(mesh.filter()) {
+        crowd->init(128, 2.0f, mesh.detour());
+        dtObstacleAvoidanceParams ap = *crowd->getObstacleAvoidanceParams(0);
+        ap.velBias = 0.5f;
+        ap.adaptiveDivs = 5;
+        ap.adaptiveRings = 2;
+        ap.adaptiveDepth = 2;
+        crowd->setObstacleAvoidanceParams(1, &ap);
+    }
+    ~BareCrowd() { dtFreeCrowd(crowd); }
+
+    void Add(const Vec3& at) {
+        dtCrowdAgentParams p{};
+        p.radius = 0.5f;
+        p.height = 2.0f;
+        p.maxSpeed = 3.5f;
+        p.maxAcceleration = 8.0f;
+        p.collisionQueryRange = p.radius * 12.0f;
+        p.pathOptimizationRange = p.radius * 30.0f;
+        p.separationWeight = 2.0f;
+        p.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO |
+                        DT_CROWD_OBSTACLE_AVOIDANCE;
+        p.obstacleAvoidanceType = 1;
+        dtPolyRef ref = 0;
+        float nearest[3];
+        query->findNearestPoly(&at.x, extents, filter, &ref, nearest);
+        crowd->addAgent(nearest, &p);
+    }
+    void Request(int i, const Vec3& target) {
         dtPolyRef ref = 0;
         float nearest[3];
         query->findNearestPoly(&target.x, extents, filter, &ref, nearest);
         crowd->requestMoveTarget(i, ref, nearest);
-    };
-    for (int i = 0; i < kAgents; ++i) {
-        const Vec3 start = BeatEnd(i, false);
-        dtPolyRef ref = 0;
-        float nearest[3];
-        query->findNearestPoly(&start.x, extents, filter, &ref, nearest);
-        crowd->addAgent(nearest, &p);
-        request(i);
     }
-    for (auto _ : state) {
-        for (int i = 0; i < kAgents; ++i) {
-            if (Flat(crowd->getAgent(i)->npos, BeatEnd(i, far[static_cast<std::size_t>(i)])) < kTurnBack) {
-                far[static_cast<std::size_t>(i)] = !far[static_cast<std::size_t>(i)];
-                request(i);
-            }
-        }
+    // Steps the crowd and copies the positions out, as a game copies them to its objects.
+    void Step(std::vector<Vec3>& positions) {
         crowd->update(kFrame, nullptr);
         for (int i = 0; i < kAgents; ++i) {
             const float* n = crowd->getAgent(i)->npos;
@@ -267,8 +258,75 @@ void CrowdUpdate_bare(benchmark::State& state) {
         }
         benchmark::DoNotOptimize(positions.data());
     }
-    dtFreeCrowd(crowd);
+};
+
+// The same crowd on the same mesh, driven through dtCrowd directly.
+void CrowdUpdate_bare(benchmark::State& state) {
+    Arena arena;
+    arena.nav->Build(arena.engine);
+    BareCrowd bare(*arena.nav->mesh());
+    std::vector<bool> far(kAgents, true);
+    std::vector<Vec3> positions(kAgents);
+    for (int i = 0; i < kAgents; ++i) {
+        bare.Add(BeatEnd(i, false));
+        bare.Request(i, BeatEnd(i, true));
+    }
+    for (auto _ : state) {
+        for (int i = 0; i < kAgents; ++i) {
+            if (Flat(bare.crowd->getAgent(i)->npos, BeatEnd(i, far[static_cast<std::size_t>(i)])) <
+                kTurnBack) {
+                far[static_cast<std::size_t>(i)] = !far[static_cast<std::size_t>(i)];
+                bare.Request(i, BeatEnd(i, far[static_cast<std::size_t>(i)]));
+            }
+        }
+        bare.Step(positions);
+    }
 }
 BENCHMARK(CrowdUpdate_bare)->Unit(benchmark::kMicrosecond);
+
+// The ball's path in the chase: a slow loop over the arena.
+Vec3 Ball(int frame) {
+    const float t = static_cast<float>(frame) * kFrame;
+    return Vec3(12.0f * std::sin(t * 0.3f), 0, 20.0f * std::cos(t * 0.2f));
+}
+
+// Every agent chases the ball and sets it as its destination every frame, as monsters do. Our layer
+// moves the end of the current path when the ball has moved little; bare dtCrowd starts a new path
+// request each time.
+void CrowdChase_ours(benchmark::State& state) {
+    Arena arena;
+    arena.nav->Build(arena.engine);
+    std::vector<NavMeshAgent*> agents;
+    for (int i = 0; i < kAgents; ++i) {
+        GameObject* o = arena.engine.CreateObject("agent");
+        o->SetPosition(BeatEnd(i, i % 2 == 0));
+        agents.push_back(o->AddComponent<NavMeshAgent>());
+    }
+    int frame = 0;
+    for (auto _ : state) {
+        const Vec3 ball = Ball(frame++);
+        for (NavMeshAgent* a : agents)
+            a->SetDestination(ball);
+        arena.nav->FrameUpdate(arena.engine, kFrame);
+    }
+}
+BENCHMARK(CrowdChase_ours)->Unit(benchmark::kMicrosecond);
+
+void CrowdChase_bare(benchmark::State& state) {
+    Arena arena;
+    arena.nav->Build(arena.engine);
+    BareCrowd bare(*arena.nav->mesh());
+    std::vector<Vec3> positions(kAgents);
+    for (int i = 0; i < kAgents; ++i)
+        bare.Add(BeatEnd(i, i % 2 == 0));
+    int frame = 0;
+    for (auto _ : state) {
+        const Vec3 ball = Ball(frame++);
+        for (int i = 0; i < kAgents; ++i)
+            bare.Request(i, ball);
+        bare.Step(positions);
+    }
+}
+BENCHMARK(CrowdChase_bare)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -21,8 +21,9 @@ enum class NavPathStatus {
 // An agent moving over the navigation mesh in the scene's crowd. While enabled on an active object it
 // stands in the crowd at its object's position (moved onto the mesh); the crowd moves it each frame by
 // the scaled frame time, so a time scale of 0 stops it. With updatePosition the object follows the
-// agent, and moving the object from outside moves the agent with it; without it the agent keeps
-// simulating and nextPosition() tells where it is. With updateRotation the object turns about the up
+// agent, and moving the object from outside moves the agent with it (moved off the mesh, the agent
+// leaves the crowd until warped or re-enabled); without it the agent keeps simulating, the object
+// stays where it is put, and nextPosition() tells where the agent is. With updateRotation the object turns about the up
 // axis toward its velocity at angularSpeed. Disabling takes the agent out of the crowd and forgets its
 // destination; enabling puts it back at the object's current position.
 //

@@ -17,6 +17,10 @@ struct WallCase {
     std::function<void(Test::NavFixture&)> place;
 };
 
+void PrintTo(const WallCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class AgentsAroundWall : public Agents, public ::testing::WithParamInterface<WallCase> {
 public:
     void PlaceWall() { GetParam().place(*this); }
@@ -67,22 +71,34 @@ INSTANTIATE_TEST_SUITE_P(
                                }}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(Agents, ChaseATargetSetEveryFrame) {
-    Ground(20, 20);
-    Obstacle(Vec3(12, 2, 1), 0, 0);
+TEST_F(Agents, ChaseATargetSetEveryFrameOutOfADeadEnd) {
+    // A pocket open to the south holding a pack of chasers, with the target strolling past north of it
+    // at 1 m/s, as a ball would roll. The way out leads away from the target first. Every chaser sets
+    // its destination every frame; each must get out and reach the target.
+    Ground(40, 40);
+    Obstacle(Vec3(12, 2, 1), 0, 2);
+    Obstacle(Vec3(1, 2, 10), -6.5f, -2.5f);
+    Obstacle(Vec3(1, 2, 10), 6.5f, -2.5f);
     ASSERT_TRUE(nav_->Build(engine_));
-    NavMeshAgent* agent = Agent(Vec3(0, 0, -5));
-    agent->speed = 4.0f;
-    // The target strolls along the far side of the wall at 1 m/s, as a ball would roll.
-    Vec3 target(-4, 0, 5);
-    bool caught = false;
-    for (int frame = 0; frame < 60 * 12 && !caught; ++frame) {
-        target.x = std::min(-4.0f + frame / 60.0f, 4.0f);
-        ASSERT_TRUE(agent->SetDestination(target));
-        engine_.RunFrame();
-        caught = Flat(agent->object().position() - target) < 0.5f;
+    std::vector<NavMeshAgent*> pack;
+    for (int i = 0; i < 12; ++i) {
+        pack.push_back(Agent(
+            Vec3(-4.5f + 1.5f * static_cast<float>(i % 6), 0, -1.0f - 2.0f * static_cast<float>(i / 6))));
+        pack.back()->speed = 5.0f;
     }
-    EXPECT_TRUE(caught);
+    std::vector<bool> reached(pack.size(), false);
+    Vec3 target(-4, 0, 9);
+    for (int frame = 0; frame < 60 * 20; ++frame) {
+        target.x = std::min(-4.0f + static_cast<float>(frame) / 60.0f, 4.0f);
+        for (std::size_t i = 0; i < pack.size(); ++i) {
+            ASSERT_TRUE(pack[i]->SetDestination(target));
+            reached[i] = reached[i] || Flat(pack[i]->object().position() - target) < 2.0f;
+        }
+        engine_.RunFrame();
+    }
+    for (std::size_t i = 0; i < pack.size(); ++i)
+        EXPECT_TRUE(reached[i]) << "chaser " << i << " stuck at " << pack[i]->object().position().x << ", "
+                                << pack[i]->object().position().z;
 }
 
 TEST_F(Agents, StoppingDistanceIsWhereTheyComeToRest) {
