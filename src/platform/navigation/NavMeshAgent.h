@@ -23,9 +23,9 @@ enum class NavPathStatus {
 // the scaled frame time, so a time scale of 0 stops it. With updatePosition the object follows the
 // agent, and moving the object from outside moves the agent with it (moved off the mesh, the agent
 // leaves the crowd until warped or re-enabled); without it the agent keeps simulating, the object
-// stays where it is put, and nextPosition() tells where the agent is. With updateRotation the object turns about the up
-// axis toward its velocity at angularSpeed. Disabling takes the agent out of the crowd and forgets its
-// destination; enabling puts it back at the object's current position.
+// stays where it is put, and nextPosition() tells where the agent is. With updateRotation the object turns
+// about the up axis toward its velocity at angularSpeed. Disabling takes the agent out of the crowd and
+// forgets its destination; enabling puts it back at the object's current position.
 //
 // The fields are read every frame, so scene files, the console and code may change them at any time.
 class NavMeshAgent : public Component {

@@ -108,6 +108,8 @@ bool NavigationSystem::Build(const NavBuildInput& input, const NavBuildSettings&
                    " objects failed: ", error, "; agents stay off the mesh");
         return false;
     }
+    Log::Info(where, ": navigation mesh of ", mesh_->PolygonCount(), " polygons from ", input.sources.size(),
+              " objects");
     ReplaceAgents();
     return true;
 }
