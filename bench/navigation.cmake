@@ -1,0 +1,1 @@
+zarno_bench(navigation zarno_navigation)

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "platform/core/Component.h"
+#include "platform/navigation/NavBuildSettings.h"
+
+namespace Zarno {
+
+// Scene component holding the navigation build settings. The first active one in the loaded scenes is
+// used; a scene without one builds with the defaults of NavBuildSettings. Values outside their valid
+// range are logged when the mesh is built and replaced by the defaults.
+class NavMeshBuildSettings : public Component, public NavBuildSettings {
+public:
+    const NavBuildSettings& settings() const { return *this; }
+};
+
+}  // namespace Zarno
