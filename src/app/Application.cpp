@@ -14,6 +14,7 @@
 #include "platform/core/AssetFiles.h"
 #include "platform/core/Log.h"
 #include "platform/device/DeviceClock.h"
+#include "platform/navigation/NavigationSystem.h"
 #include "platform/device/DeviceInfo.h"
 #include "platform/storage/DataDirectory.h"
 #include "platform/storage/PreferenceStore.h"
@@ -51,7 +52,10 @@ Application::Application(Options options)
     engine_->SetSceneLoader(loader_);
     console_ = std::make_unique<Console>(*engine_);
     SetUpServices();
+    SetUpSystems();
 }
+
+void Application::SetUpSystems() { engine_->AddSystem(std::make_unique<NavigationSystem>(NavQuerySettings{})); }
 
 void Application::SetUpServices() {
     auto clock = engine_->AddService(std::make_shared<DeviceClock>());

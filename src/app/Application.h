@@ -29,6 +29,7 @@ public:
 
 private:
     void SetUpServices();
+    void SetUpSystems();
     int Validate();
     int RunHeadless();
     bool LoadStartScene();

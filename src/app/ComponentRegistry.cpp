@@ -1,6 +1,7 @@
 #include "app/ComponentRegistry.h"
 
 #include "platform/core/ComponentFactory.h"
+#include "platform/navigation/NavigationRegistration.h"
 #include "progress/ZarnoDataManager.h"
 
 namespace Zarno {
