@@ -1,0 +1,1 @@
+zarno_fuzz(texts fuzz_texts.cpp zarno_core zarno_device)
