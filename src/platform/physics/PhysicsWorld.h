@@ -54,10 +54,14 @@ struct RaycastHit {
 //      numbered side first. Each side's events go to the components of the collider's object and then,
 //      if different, of its body's object.
 // Handlers may do anything: the event list is a snapshot, each delivery first checks that the pair
-// still exists (begin and stay) and skips objects that are gone or inactive. A pair counts as touching
-// while some point of it is within kContactOffset; a trigger pair while the shapes overlap. Contacts
-// between two static-or-kinematic solids are not reported (a kinematic body on static ground has no
-// contact); triggers report every body, kinematic ones included, and no static collider.
+// still exists (begin and stay) and skips objects that are gone or inactive. A collider that leaves
+// (disabled, its object deactivated or destroyed, its body disabled) ends its pairs at once, inside
+// that call: end / exit go to each side that heard the begin and whose object is still active, and the
+// pair's pending begin / stay of this step are dropped. Destruction takes effect at the end of the
+// frame, so that is when a destroyed object's pairs end. Time scale 0 runs no steps, so no events. A pair
+// counts as touching while some point of it is within kContactOffset; a trigger pair while the shapes
+// overlap. Contacts between two static-or-kinematic solids are not reported (a kinematic body on static
+// ground has no contact); triggers report every body, kinematic ones included, and no static collider.
 class PhysicsWorld : public EngineSystem {
 public:
     static constexpr float kContactOffset = 0.01f;  // m

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 #include "PhysicsFixture.h"
+#include "platform/physics/CapsuleCollider.h"
 
 namespace Zarno::Test {
 namespace {
@@ -134,6 +136,89 @@ TEST_F(BodyMotion, FastSmallBallDoesNotTunnelThroughAThinWallWithContinuousColli
             EXPECT_GT(ball->position().x, 5.0f);
         }
     }
+}
+
+TEST_F(BodyMotion, ShapesHonourTheirObjectsScale) {
+    struct Case {
+        const char* name;
+        Vec3 scale;
+        float restingHeight;  // of the object's origin above the ground
+        std::function<void(GameObject*)> addShape;
+    };
+    const Case cases[] = {
+        {"sphere r 0.5 scaled by its largest axis",
+         {2.0f, 1.0f, 1.0f},
+         1.0f,
+         [](GameObject* o) { o->AddComponent<SphereCollider>()->radius = 0.5f; }},
+        {"unit box stretched upward",
+         {1.0f, 3.0f, 1.0f},
+         1.5f,
+         [](GameObject* o) { o->AddComponent<BoxCollider>(); }},
+        {"capsule 1.5 m tall, doubled",
+         {1.0f, 2.0f, 1.0f},
+         1.5f,
+         [](GameObject* o) {
+             auto* c = o->AddComponent<CapsuleCollider>();
+             c->radius = 0.25f;
+             c->height = 1.5f;
+         }},
+        {"box centred 1 m above its origin",
+         {1.0f, 1.0f, 1.0f},
+         -0.5f,
+         [](GameObject* o) {
+             o->AddComponent<BoxCollider>()->center = {0.0f, 1.0f, 0.0f};
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine_.ResetScene("case");
+        Ground();
+        engine_.BeginConstruction();
+        GameObject* o = engine_.CreateObject("thing");
+        o->SetLocalPosition({0.0f, 4.0f, 0.0f});
+        o->SetLocalScale(c.scale);
+        auto* rb = o->AddComponent<RigidBody>();
+        rb->freezeRotationX = rb->freezeRotationZ = true;
+        c.addShape(o);
+        engine_.EndConstruction();
+        Steps(150);
+        EXPECT_NEAR(o->position().y, c.restingHeight, 0.03f);
+    }
+}
+
+TEST_F(BodyMotion, RestingBodySleepsAndKeepsItsContact) {
+    Ground();
+    GameObject* ball = Ball({0.0f, 0.5f, 0.0f});
+    Log(ball, "ball");
+    auto* rb = ball->GetComponent<RigidBody>();
+    Steps(200);
+    EXPECT_TRUE(rb->IsSleeping());
+    journal.clear();
+    Steps(3);
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"ball.stay:Ground", "ball.stay:Ground", "ball.stay:Ground"}));
+    rb->AddForce({0.0f, 0.0f, 1.0f}, ForceMode::VelocityChange);
+    EXPECT_FALSE(rb->IsSleeping()) << "a push wakes it";
+    Steps(5);
+    EXPECT_GT(ball->position().z, 0.05f);
+}
+
+TEST_F(BodyMotion, ABodyAddedAtRunTimeTakesOverItsObjectsStaticCollider) {
+    Ground();
+    engine_.BeginConstruction();
+    GameObject* rock = engine_.CreateObject("rock");
+    rock->SetLocalPosition({0.0f, 2.0f, 0.0f});
+    rock->AddComponent<SphereCollider>();
+    engine_.EndConstruction();
+    Log(rock, "rock");
+    Steps(10);
+    EXPECT_EQ(rock->position().y, 2.0f) << "static without a body";
+    rock->AddComponent<RigidBody>();
+    Steps(100);
+    EXPECT_NEAR(rock->position().y, 0.5f, 0.02f);
+    EXPECT_EQ(Count("rock.begin:Ground"), 1u);
+    rock->GetComponent<RigidBody>()->SetEnabled(false);
+    EXPECT_EQ(Count("rock.end:Ground"), 1u) << "static again: the pair with static ground ends";
 }
 
 }  // namespace
