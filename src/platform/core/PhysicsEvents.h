@@ -18,6 +18,7 @@ struct Contact {
     ObjectHandle other;               // the other collider's object
     Handle<Component> otherCollider;  // the other collider component
     Handle<Component> collider;       // this side's collider component
+    Handle<Component> otherBody;      // the rigid body the other collider belongs to; empty when static
     std::vector<ContactPoint> points;
     Vec3 normal{0.0f};            // mean normal of the points, pointing toward this side
     Vec3 relativeVelocity{0.0f};  // velocity of this side minus the other's, m/s
@@ -28,6 +29,7 @@ struct TriggerContact {
     ObjectHandle other;               // the other collider's object
     Handle<Component> otherCollider;  // the other collider component
     Handle<Component> collider;       // this side's collider component
+    Handle<Component> otherBody;      // the rigid body the other collider belongs to; empty when static
 };
 
 }  // namespace Zarno

@@ -1,0 +1,1 @@
+zarno_bench(physics zarno_physics)

@@ -1,0 +1,202 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/core/EngineSystem.h"
+#include "platform/core/Handle.h"
+#include "platform/core/Math.h"
+#include "platform/core/PhysicsEvents.h"
+#include "platform/core/StepMask.h"
+
+class btDefaultCollisionConfiguration;
+class btCollisionDispatcher;
+class btBroadphaseInterface;
+class btSequentialImpulseConstraintSolver;
+class btDiscreteDynamicsWorld;
+class btCollisionObject;
+
+namespace Zarno {
+
+class Collider;
+class Component;
+class Engine;
+class GameObject;
+class RigidBody;
+
+struct PhysicsSettings {
+    Vec3 gravity{0.0f, -9.81f, 0.0f};  // m/s²
+    int solverIterations = 10;
+};
+
+// The first collider a ray meets.
+struct RaycastHit {
+    ObjectHandle object;         // the collider's object (its tag is the usual test)
+    Handle<Component> collider;  // the Collider component
+    Handle<Component> body;      // the RigidBody it belongs to; empty when static
+    Vec3 point{0.0f};            // world, m
+    Vec3 normal{0.0f};           // world surface normal at the point
+    float distance = 0.0f;       // from the ray's origin, m
+};
+
+// The physics world: a Bullet dynamics world stepped once per engine physics step (0.02 s), after
+// the components' physics steps. Each step:
+//   1. colliders and bodies enabled since the last step join the world; kinematic bodies and colliders
+//      without a body take their objects' placements; dynamic bodies whose objects were moved by code
+//      are teleported there;
+//   2. one Bullet step of exactly the fixed step;
+//   3. dynamic bodies' placements are copied to their objects, their velocities to their fields;
+//   4. contacts are read from the contact manifolds, once per pair of colliders, and sorted by the
+//      pair's registration numbers (the order in which the colliders were enabled), so the order of
+//      events is the same on every run;
+//   5. begin / stay / end (triggers: enter / stay / exit) are delivered, for each pair to the lower-
+//      numbered side first. Each side's events go to the components of the collider's object and then,
+//      if different, of its body's object.
+// Handlers may do anything: the event list is a snapshot, each delivery first checks that the pair
+// still exists (begin and stay) and skips objects that are gone or inactive. A collider that leaves
+// (disabled, its object deactivated or destroyed, its body disabled) ends its pairs at once, inside
+// that call: end / exit go to each side that heard the begin and whose object is still active, and the
+// pair's pending begin / stay of this step are dropped. Destruction takes effect at the end of the
+// frame, so that is when a destroyed object's pairs end. Time scale 0 runs no steps, so no events. A pair
+// counts as touching while some point of it is within kContactOffset; a trigger pair while the shapes
+// overlap. Contacts between two static-or-kinematic solids are not reported (a kinematic body on static
+// ground has no contact); triggers report every body, kinematic ones included, and no static collider.
+class PhysicsWorld : public EngineSystem {
+public:
+    static constexpr float kContactOffset = 0.01f;  // m
+
+    explicit PhysicsWorld(PhysicsSettings settings = {});
+    ~PhysicsWorld() override;
+    PhysicsWorld(const PhysicsWorld&) = delete;
+    PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+    void PhysicsStep(Engine& engine, float step) override;
+
+    Vec3 gravity() const { return settings_.gravity; }
+    void SetGravity(const Vec3& gravity);
+
+    // The nearest collider along the ray within maxDistance (m); `direction` need not be unit length.
+    // Triggers are ignored unless asked for.
+    bool Raycast(const Vec3& origin, const Vec3& direction, float maxDistance, RaycastHit& hit,
+                 bool hitTriggers = false);
+    // The colliders that overlap the sphere, in registration order (replaces `out`'s contents).
+    void OverlapSphere(const Vec3& center, float radius, std::vector<Collider*>& out,
+                       bool includeTriggers = false);
+
+    // Joins what was enabled since the last step (steps and queries do this themselves).
+    void Flush();
+
+    std::size_t ColliderCount() const { return liveColliders_; }
+    std::size_t BodyCount() const { return bodies_.size(); }
+    // Touching pairs and overlapping trigger pairs after the last step.
+    std::size_t PairCount() const { return pairs_.size(); }
+
+private:
+    friend class Collider;
+    friend class RigidBody;
+
+    enum class EventKind : std::uint8_t { Begin, Stay, End, Enter, StayInside, Exit };
+
+    // Everything an event needs about one side, copied when the collider registers.
+    struct Side {
+        Collider* collider = nullptr;
+        RigidBody* body = nullptr;
+        Handle<Component> colliderHandle;
+        ObjectHandle object;
+        Handle<Component> bodyHandle;
+        ObjectHandle bodyObject;  // empty when the body is on the collider's own object
+        std::uint32_t sequence = 0;
+        bool trigger = false;
+    };
+    struct RawPoint {
+        Vec3 point;
+        Vec3 normal;  // toward the pair's first side
+        float separation;
+    };
+    struct Entry {  // one manifold's touching points
+        std::uint64_t key;
+        std::uint32_t slots[2];
+        std::uint32_t order;
+        std::uint32_t pointBegin;
+        std::uint32_t pointCount;
+        bool flip;
+    };
+    struct Pair {
+        std::uint64_t key;  // (lower sequence << 32) | higher sequence
+        std::uint32_t slots[2];
+        std::uint32_t pointBegin;
+        std::uint32_t pointCount;
+        std::uint8_t told;  // bit per side: its begin has been delivered
+        bool trigger;
+    };
+    struct Event {
+        EventKind kind;
+        std::uint64_t key;
+        std::uint8_t told;
+        Side sides[2];
+        std::uint32_t pointBegin;
+        std::uint32_t pointCount;
+        Vec3 relativeVelocity;  // first side minus second
+    };
+
+    // Ends and exits are owed to the sides that heard the begin, whatever happened since.
+    static bool Owed(EventKind kind);
+
+    // Registration, called by the components.
+    void AddCollider(Collider& collider);
+    void RemoveCollider(Collider& collider);
+    void AddBody(RigidBody& body);
+    void RemoveBody(RigidBody& body);
+    void MarkDirty(RigidBody& body);
+
+    RigidBody* FindBody(const GameObject& object) const;
+    void Attach(Collider& collider);
+    void Reattach(Collider& collider);
+    void TakeOutOfBullet(RigidBody& body);
+    void RebuildBody(RigidBody& body);
+    void AddStandalone(Collider& collider);
+    void RemoveStandalone(Collider& collider);
+    void SyncStandalone(Collider& collider);
+    void SyncBodiesBefore();
+    void CopyBodiesAfter();
+    void GatherContacts();
+    void DiffPairs();
+    Collider* ColliderOf(const btCollisionObject& object, int childIndex) const;
+    bool IsStaticSolid(const Collider& collider) const;
+    const Pair* FindPair(std::uint64_t key) const;
+    Pair* FindPair(std::uint64_t key);
+    Event MakeEvent(EventKind kind, const Pair& pair) const;
+    void Deliver(Engine& engine, const Event& event);
+    void DeliverSide(Engine& engine, const Event& event, int side);
+
+    PhysicsSettings settings_;
+    std::unique_ptr<btDefaultCollisionConfiguration> configuration_;
+    std::unique_ptr<btCollisionDispatcher> dispatcher_;
+    std::unique_ptr<btBroadphaseInterface> broadphase_;
+    std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
+    std::unique_ptr<btDiscreteDynamicsWorld> world_;
+
+    std::vector<Side> slots_;  // by collider slot; sequence 0 marks a free slot
+    std::vector<std::uint32_t> freeSlots_;
+    std::uint32_t nextSequence_ = 1;
+    std::size_t liveColliders_ = 0;
+    std::vector<RigidBody*> bodies_;      // registration order
+    std::vector<Collider*> standalones_;  // registration order
+    std::vector<RigidBody*> dirtyBodies_;
+    std::vector<Collider*> pendingStandalones_;
+    bool dirty_ = false;
+
+    // Per-step buffers, kept between steps so that a steady scene allocates nothing.
+    std::vector<RawPoint> rawPoints_;
+    std::vector<Entry> entries_;
+    std::vector<RawPoint> points_;  // the pairs' points, contiguous per pair
+    std::vector<Pair> pairs_;       // touching now, sorted by key
+    std::vector<Pair> merged_;
+    std::vector<Event> events_;
+    std::vector<std::unique_ptr<Contact>> contacts_;  // one per delivery depth
+    std::vector<std::unique_ptr<TriggerContact>> triggerContacts_;
+    int depth_ = 0;
+};
+
+}  // namespace Zarno

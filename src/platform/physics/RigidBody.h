@@ -1,0 +1,128 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/core/Math.h"
+
+class btRigidBody;
+class btCollisionShape;
+class btCompoundShape;
+
+namespace Zarno {
+
+class Collider;
+class PhysicsWorld;
+
+// How AddForce and AddTorque read their vector.
+enum class ForceMode {
+    Force,          // newtons (N·m for torque), spread over the next step: velocity += f ÷ mass × step
+    Acceleration,   // m/s² over the next step, mass ignored
+    Impulse,        // N·s, at once: velocity change = impulse ÷ mass
+    VelocityChange  // m/s, at once, mass ignored
+};
+
+// A simulated body. Its shape is made of the solid colliders on its object and on descendants that
+// have no nearer body. Bullet owns the motion of a dynamic body: after each step the object takes the
+// body's world position and rotation. Moving the object from code teleports the body. A kinematic body
+// follows its object, ignores forces and pushes dynamic bodies it meets.
+//
+// The fields mirror a body's settings; they are read at enable and compared with what was applied
+// before every step, so a change made by data (the console's set) takes effect at the next step. The
+// methods act at once. `velocity` and `angularVelocity` also report: after every step they hold the
+// body's velocities (console: get PATH RigidBody.velocity, RigidBody.isKinematic).
+class RigidBody : public Component {
+public:
+    float mass = 1.0f;          // kg, > 0
+    float drag = 0.0f;          // 1/s: each step velocity ×= 1 / (1 + drag × step)
+    float angularDrag = 0.05f;  // 1/s, the same for angular velocity
+    bool useGravity = true;
+    bool isKinematic = false;
+    bool continuousCollision = false;  // sweep fast motion so that thin walls are not tunnelled
+    bool freezePositionX = false;      // constraints: no motion along / rotation about world axes
+    bool freezePositionY = false;
+    bool freezePositionZ = false;
+    bool freezeRotationX = false;
+    bool freezeRotationY = false;
+    bool freezeRotationZ = false;
+    float sleepThreshold = 0.1f;         // m/s: below it (and the angular one) for 2 s, the body sleeps
+    float angularSleepThreshold = 0.1f;  // rad/s
+    Vec3 velocity{0.0f};                 // m/s
+    Vec3 angularVelocity{0.0f};          // rad/s
+
+    RigidBody();
+    ~RigidBody() override;
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+    // Live values (zero while the body is not registered).
+    Vec3 Velocity() const;
+    void SetVelocity(const Vec3& v);
+    Vec3 AngularVelocity() const;
+    void SetAngularVelocity(const Vec3& w);
+    void AddForce(const Vec3& force, ForceMode mode = ForceMode::Force);
+    void AddTorque(const Vec3& torque, ForceMode mode = ForceMode::Force);
+
+    bool IsKinematic() const { return appliedKinematic_; }
+    // Turning it on holds the body where it is (velocities cleared); turning it off resumes the
+    // simulation from rest.
+    void SetKinematic(bool kinematic);
+    void SetUseGravity(bool on);
+    void SetMass(float kg);
+
+    // World placement of the body (the object's while not registered); the setters teleport it and
+    // its object.
+    Vec3 Position() const;
+    Quat Rotation() const;
+    void SetPosition(const Vec3& world);
+    void SetRotation(const Quat& world);
+
+    bool IsSleeping() const;
+    void WakeUp();
+    // Registered with a physics world and simulating.
+    bool IsRegistered() const { return body_ != nullptr; }
+    // The colliders that belong to this body, in the order they joined.
+    const std::vector<Collider*>& colliders() const { return attached_; }
+
+private:
+    friend class PhysicsWorld;
+
+    // The body's settings as last given to Bullet.
+    struct Applied {
+        float mass = 0.0f;
+        float drag = -1.0f;
+        float angularDrag = -1.0f;
+        bool useGravity = false;
+        bool continuous = false;
+        bool freeze[6] = {};
+        float sleep = -1.0f;
+        float angularSleep = -1.0f;
+    };
+
+    void ApplySettings(bool force);
+    void ApplyKinematic(bool kinematic);
+    void ApplyMassProperties();
+    void ApplyGravity();
+    void ApplyContinuous();
+    void MirrorVelocities();
+
+    PhysicsWorld* world_ = nullptr;
+    std::unique_ptr<btRigidBody> body_;
+    std::unique_ptr<btCollisionShape> empty_;    // the shape while no solid collider belongs to it
+    std::unique_ptr<btCompoundShape> compound_;  // when the shape is more than one centred collider
+    std::vector<Collider*> attached_;            // every collider that belongs to it
+    std::vector<Collider*> solids_;              // the ones in its shape, in child order
+    Applied applied_;
+    bool appliedKinematic_ = false;
+    bool inBullet_ = false;
+    bool dirty_ = false;  // shape to rebuild before the next step or query
+    Vec3 lastPosition_{0.0f};
+    Quat lastRotation_ = IdentityRotation();
+    Vec3 mirroredVelocity_{0.0f};
+    Vec3 mirroredAngularVelocity_{0.0f};
+    Vec3 preStepVelocity_{0.0f};
+};
+
+}  // namespace Zarno

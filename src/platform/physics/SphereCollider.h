@@ -1,0 +1,16 @@
+#pragma once
+
+#include "platform/physics/Collider.h"
+
+namespace Zarno {
+
+// A sphere; a non-uniform scale uses its largest axis.
+class SphereCollider : public Collider {
+public:
+    float radius = 0.5f;  // m, before scale
+
+protected:
+    std::unique_ptr<btCollisionShape> CreateShape(const Vec3& scale) override;
+};
+
+}  // namespace Zarno

@@ -1,0 +1,226 @@
+#include <gtest/gtest.h>
+
+#include "PhysicsFixture.h"
+#include "platform/core/Log.h"
+#include "platform/physics/CapsuleCollider.h"
+#include "platform/physics/CollisionMesh.h"
+#include "platform/physics/MeshCollider.h"
+
+namespace Zarno::Test {
+namespace {
+
+class QueriesAndContent : public PhysicsFixture {
+protected:
+    GameObject* Zone(const Vec3& position) {
+        engine_.BeginConstruction();
+        GameObject* z = engine_.CreateObject("zone");
+        z->SetTag("Zone");
+        z->SetLocalPosition(position);
+        z->AddComponent<BoxCollider>()->isTrigger = true;
+        engine_.EndConstruction();
+        return z;
+    }
+};
+
+TEST_F(QueriesAndContent, RaycastFindsTheNearestColliderAndNamesItsObject) {
+    GameObject* ground = Ground();
+    GameObject* ball = Ball({0.0f, 3.0f, 0.0f});
+    ball->GetComponent<RigidBody>()->SetKinematic(true);
+    GameObject* zone = Zone({0.0f, 6.0f, 0.0f});
+    engine_.BeginConstruction();
+    GameObject* player = engine_.CreateObject("player");
+    player->SetLocalPosition({5.0f, 2.0f, 0.0f});
+    player->AddComponent<RigidBody>()->isKinematic = true;
+    GameObject* head = engine_.CreateObject("head", player);
+    head->AddComponent<SphereCollider>()->radius = 0.5f;
+    head->SetLocalPosition({0.0f, 1.0f, 0.0f});
+    GameObject* feet = engine_.CreateObject("feet", player);
+    feet->AddComponent<SphereCollider>()->radius = 0.5f;
+    engine_.EndConstruction();
+
+    struct Case {
+        const char* name;
+        Vec3 origin;
+        bool triggers;
+        GameObject* object;
+        float distance;
+    };
+    const Case cases[] = {
+        {"down onto the ball, through the trigger", {0, 10, 0}, false, ball, 6.5f},
+        {"triggers when asked", {0, 10, 0}, true, zone, 3.5f},
+        {"beside everything: the ground", {-5, 10, 0}, false, ground, 10.0f},
+        {"a compound's top child", {5, 10, 0}, false, head, 6.5f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RaycastHit hit;
+        ASSERT_TRUE(world_->Raycast(c.origin, {0, -2, 0}, 100.0f, hit, c.triggers));
+        EXPECT_EQ(hit.object.Get(), c.object);
+        EXPECT_NEAR(hit.distance, c.distance, 1e-3f);
+        EXPECT_NEAR(hit.normal.y, 1.0f, 1e-3f);
+        EXPECT_NEAR(hit.point.y, c.origin.y - c.distance, 1e-3f);
+    }
+    RaycastHit hit;
+    EXPECT_FALSE(world_->Raycast({0, 10, 0}, {0, 1, 0}, 100.0f, hit)) << "nothing above";
+    EXPECT_FALSE(world_->Raycast({0, 10, 0}, {0, -1, 0}, 5.0f, hit)) << "out of reach";
+    EXPECT_FALSE(world_->Raycast({0, 10, 0}, {0, 0, 0}, 5.0f, hit)) << "no direction";
+    ASSERT_TRUE(world_->Raycast({5, 10, 0}, {0, -1, 0}, 100.0f, hit));
+    EXPECT_EQ(hit.body.Get(), player->GetComponent<RigidBody>());
+
+    std::vector<Collider*> found;
+    world_->OverlapSphere({0.0f, 0.2f, 0.0f}, 0.5f, found);
+    EXPECT_EQ(found, (std::vector<Collider*>{ground->GetComponent<BoxCollider>()}));
+    world_->OverlapSphere({0.0f, 5.0f, 0.0f}, 2.0f, found);
+    EXPECT_EQ(found, (std::vector<Collider*>{ball->GetComponent<SphereCollider>()}));
+    world_->OverlapSphere({0.0f, 5.0f, 0.0f}, 2.0f, found, true);
+    EXPECT_EQ(found, (std::vector<Collider*>{ball->GetComponent<SphereCollider>(),
+                                             zone->GetComponent<BoxCollider>()}))
+        << "in registration order";
+}
+
+TEST_F(QueriesAndContent, StaticColliderFollowsItsObjectAndCarriesWhatRestsOnIt) {
+    GameObject* platform = Ground(0.0f, {4.0f, 1.0f, 4.0f});
+    GameObject* ball = Ball({0.0f, 0.5f, 0.0f});
+    ball->GetComponent<RigidBody>()->freezeRotationZ = true;
+    Steps(10);
+    for (int i = 0; i < 50; ++i) {
+        platform->SetPosition(platform->position() + Vec3(0.0f, 0.02f, 0.0f));
+        Steps(1);
+    }
+    EXPECT_NEAR(ball->position().y, 1.5f, 0.05f) << "lifted by the moving platform";
+    RaycastHit hit;
+    ASSERT_TRUE(world_->Raycast({1.5f, 5.0f, 0.0f}, {0, -1, 0}, 10.0f, hit));
+    EXPECT_NEAR(hit.point.y, 1.0f, 1e-3f) << "queries see the platform where it is";
+}
+
+TEST(PhysicsMaterial, CombineRulesAndTheirPrecedence) {
+    struct Case {
+        CombineMode a, b;
+        float expected;  // of 0.2 and 0.8
+    };
+    const Case cases[] = {
+        {CombineMode::Average, CombineMode::Average, 0.5f},
+        {CombineMode::Minimum, CombineMode::Average, 0.2f},
+        {CombineMode::Average, CombineMode::Multiply, 0.16f},
+        {CombineMode::Minimum, CombineMode::Multiply, 0.16f},
+        {CombineMode::Maximum, CombineMode::Minimum, 0.8f},
+    };
+    for (const Case& c : cases)
+        EXPECT_FLOAT_EQ(PhysicsMaterial::Combine(0.2f, c.a, 0.8f, c.b), c.expected);
+    CombineMode m = CombineMode::Average;
+    EXPECT_TRUE(PhysicsMaterial::ParseCombine("Maximum", m));
+    EXPECT_EQ(m, CombineMode::Maximum);
+    EXPECT_FALSE(PhysicsMaterial::ParseCombine("max", m));
+}
+
+TEST_F(QueriesAndContent, BouncinessMakesABallBounce) {
+    for (const float bounciness : {0.0f, 0.9f}) {
+        SCOPED_TRACE(bounciness);
+        engine_.ResetScene("case");
+        Ground();
+        engine_.BeginConstruction();
+        GameObject* ball = Ball({0.0f, 3.0f, 0.0f});
+        auto* shape = ball->GetComponent<SphereCollider>();
+        shape->bounciness = bounciness;
+        shape->bounceCombine = "Maximum";
+        engine_.EndConstruction();
+        shape->Refresh();
+        float lowest = 10.0f;
+        float highestAfter = 0.0f;
+        for (int i = 0; i < 100; ++i) {
+            Steps(1);
+            const float y = ball->position().y;
+            if (y < lowest)
+                lowest = y;
+            else if (lowest < 0.6f)
+                highestAfter = std::max(highestAfter, y);
+        }
+        if (bounciness > 0.0f) {
+            EXPECT_GT(highestAfter, 2.0f);
+        } else {
+            EXPECT_LT(highestAfter, 0.55f);
+        }
+    }
+}
+
+TEST_F(QueriesAndContent, MeshAndCapsuleCollidersHoldABall) {
+    engine_.BeginConstruction();
+    GameObject* floor = engine_.CreateObject("floor");
+    floor->SetTag("Ground");
+    floor->SetLocalScale({2.0f, 1.0f, 2.0f});
+    auto* mesh = floor->AddComponent<MeshCollider>();
+    const CollisionMesh plane = CollisionMesh::Plane(5.0f, 5.0f);
+    mesh->vertices = plane.vertices;
+    mesh->indices = plane.indices;
+    engine_.EndConstruction();
+    GameObject* ball = Ball({4.0f, 1.0f, 4.0f}, 0.25f);  // inside the scaled plane only
+    Log(ball, "ball");
+    engine_.BeginConstruction();
+    GameObject* pill = engine_.CreateObject("pill");
+    pill->SetLocalPosition({-3.0f, 2.0f, 0.0f});
+    pill->AddComponent<RigidBody>()->freezeRotationX = true;
+    pill->GetComponent<RigidBody>()->freezeRotationZ = true;
+    auto* capsule = pill->AddComponent<CapsuleCollider>();
+    capsule->radius = 0.25f;
+    capsule->height = 1.5f;
+    engine_.EndConstruction();
+    Steps(100);
+    EXPECT_NEAR(ball->position().y, 0.25f, 0.02f);
+    EXPECT_EQ(Count("ball.begin:Ground"), 1u);
+    EXPECT_NEAR(pill->position().y, 0.75f, 0.02f) << "a standing capsule rests on its cap";
+}
+
+TEST_F(QueriesAndContent, BadShapesAreLoggedAndReplacedBySafeOnes) {
+    LogCapture capture;
+    engine_.BeginConstruction();
+    GameObject* floor = engine_.CreateObject("floor");
+    auto* mesh = floor->AddComponent<MeshCollider>();
+    const CollisionMesh plane = CollisionMesh::Plane(10.0f, 10.0f);
+    mesh->vertices = plane.vertices;
+    mesh->indices = plane.indices;
+    mesh->indices.insert(mesh->indices.end(), {0, 9, 1, 2});  // one triangle out of range, one index over
+    GameObject* empty = engine_.CreateObject("empty");
+    empty->AddComponent<MeshCollider>();
+    GameObject* flat = engine_.CreateObject("flat");
+    flat->SetLocalPosition({20.0f, 0.0f, 0.0f});
+    flat->AddComponent<BoxCollider>()->size = {1.0f, 0.0f, -1.0f};
+    GameObject* odd = engine_.CreateObject("odd");
+    odd->SetLocalPosition({-20.0f, 0.0f, 0.0f});
+    auto* oddShape = odd->AddComponent<SphereCollider>();
+    oddShape->radius = -1.0f;
+    oddShape->frictionCombine = "Sometimes";
+    engine_.EndConstruction();
+    GameObject* ball = Ball({0.0f, 1.0f, 0.0f});
+    Steps(100);
+
+    EXPECT_TRUE(capture.Contains(LogLevel::Error, "MeshCollider on 'floor': 1 triangles index past"));
+    EXPECT_TRUE(capture.Contains(LogLevel::Error, "not a whole number of triangles"));
+    EXPECT_TRUE(capture.Contains(LogLevel::Error, "MeshCollider on 'empty': no triangles"));
+    EXPECT_TRUE(capture.Contains(LogLevel::Error, "BoxCollider on 'flat'"));
+    EXPECT_TRUE(capture.Contains(LogLevel::Error, "SphereCollider on 'odd'"));
+    EXPECT_TRUE(capture.Contains(LogLevel::Warning, "unknown frictionCombine 'Sometimes'"));
+    EXPECT_NEAR(ball->position().y, 0.5f, 0.02f) << "the good triangles still hold the ball";
+    EXPECT_FALSE(empty->GetComponent<MeshCollider>()->IsRegistered());
+    EXPECT_TRUE(flat->GetComponent<BoxCollider>()->IsRegistered());
+    EXPECT_EQ(oddShape->material().frictionCombine, CombineMode::Average);
+}
+
+TEST(PhysicsWithoutWorld, ComponentsWarnAndStayInert) {
+    LogCapture capture;
+    EngineSettings settings;
+    settings.fixedFrameTime = true;
+    Engine engine(settings);
+    RegisterPhysicsComponents(engine.factory());
+    GameObject* o = engine.CreateObject("lonely");
+    auto* rb = o->AddComponent<RigidBody>();
+    o->AddComponent<SphereCollider>();
+    rb->AddForce({1.0f, 0.0f, 0.0f}, ForceMode::Impulse);
+    engine.RunFrame();
+    EXPECT_TRUE(
+        capture.Contains(LogLevel::Warning, "RigidBody on 'lonely': the engine has no physics world"));
+    EXPECT_TRUE(capture.Contains(LogLevel::Warning, "collider on 'lonely': the engine has no physics world"));
+    EXPECT_EQ(o->position(), Vec3(0.0f));
+}
+
+}  // namespace
+}  // namespace Zarno::Test
