@@ -15,6 +15,7 @@
 #include "platform/core/Log.h"
 #include "platform/device/DeviceClock.h"
 #include "platform/navigation/NavigationSystem.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/device/DeviceInfo.h"
 #include "platform/storage/DataDirectory.h"
 #include "platform/storage/PreferenceStore.h"
@@ -55,7 +56,10 @@ Application::Application(Options options)
     SetUpSystems();
 }
 
-void Application::SetUpSystems() { engine_->AddSystem(std::make_unique<NavigationSystem>(NavQuerySettings{})); }
+void Application::SetUpSystems() {
+    engine_->AddSystem(std::make_unique<PhysicsWorld>(PhysicsSettings{}));
+    engine_->AddSystem(std::make_unique<NavigationSystem>(NavQuerySettings{}));
+}
 
 void Application::SetUpServices() {
     auto clock = engine_->AddService(std::make_shared<DeviceClock>());

@@ -2,11 +2,14 @@
 
 #include "platform/core/ComponentFactory.h"
 #include "platform/navigation/NavigationRegistration.h"
+#include "platform/physics/PhysicsComponents.h"
 #include "progress/ZarnoDataManager.h"
 
 namespace Zarno {
 
 void RegisterAllComponents(ComponentFactory& factory) {
+    RegisterPhysicsComponents(factory);
+    RegisterNavigationComponents(factory);
     Fendrik::RegisterProgressComponents(factory);
 }
 
