@@ -11,12 +11,15 @@
 #include "app/ComponentRegistry.h"
 #include "app/ServiceCommands.h"
 #include "app/StartupSettings.h"
+#include "platform/ads/AdsCommands.h"
+#include "platform/ads/FakeAdSdk.h"
+#include "platform/ads/HouseAdsSdk.h"
 #include "platform/core/AssetFiles.h"
 #include "platform/core/Log.h"
 #include "platform/device/DeviceClock.h"
+#include "platform/device/DeviceInfo.h"
 #include "platform/navigation/NavigationSystem.h"
 #include "platform/physics/PhysicsWorld.h"
-#include "platform/device/DeviceInfo.h"
 #include "platform/storage/DataDirectory.h"
 #include "platform/storage/PreferenceStore.h"
 
@@ -59,6 +62,24 @@ Application::Application(Options options)
 void Application::SetUpSystems() {
     engine_->AddSystem(std::make_unique<PhysicsWorld>(PhysicsSettings{}));
     engine_->AddSystem(std::make_unique<NavigationSystem>(NavQuerySettings{}));
+    SetUpAds();
+}
+
+void Application::SetUpAds() {
+    // The rewarded-video SDK, shared as AdMediationSdk; with "none" there is none and every offer is
+    // unavailable.
+    if (options_.ads == "fake") {
+        auto fake = engine_->AddService(std::make_shared<FakeAdSdk>());
+        engine_->AddService(
+            std::shared_ptr<AdMediationSdk>(engine_->GetService<FakeAdSdk>(), [](AdMediationSdk*) {}));
+        RegisterAdsCommands(*console_, *fake);
+    } else if (options_.ads == "house") {
+        HouseAdsSettings settings;
+        settings.seed = options_.seed;
+        HouseAdsSdk* house = engine_->AddSystem(std::make_unique<HouseAdsSdk>(settings));
+        // The engine owns the system; the service entry only points at it.
+        engine_->AddService(std::shared_ptr<AdMediationSdk>(house, [](AdMediationSdk*) {}));
+    }
 }
 
 void Application::SetUpServices() {

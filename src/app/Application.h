@@ -30,6 +30,7 @@ public:
 private:
     void SetUpServices();
     void SetUpSystems();
+    void SetUpAds();
     int Validate();
     int RunHeadless();
     bool LoadStartScene();

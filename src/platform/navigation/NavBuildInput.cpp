@@ -18,19 +18,16 @@ float Cross(const Point2& o, const Point2& a, const Point2& b) {
 std::vector<Point2> ConvexHull(std::vector<Point2> pts) {
     std::sort(pts.begin(), pts.end(),
               [](const Point2& a, const Point2& b) { return a.x < b.x || (a.x == b.x && a.z < b.z); });
-    if (pts.size() < 3)
-        return pts;
+    if (pts.size() < 3) return pts;
     std::vector<Point2> hull(2 * pts.size());
     std::size_t k = 0;
     for (const Point2& p : pts) {
-        while (k >= 2 && Cross(hull[k - 2], hull[k - 1], p) <= 0.0f)
-            --k;
+        while (k >= 2 && Cross(hull[k - 2], hull[k - 1], p) <= 0.0f) --k;
         hull[k++] = p;
     }
     const std::size_t lower = k + 1;
     for (std::size_t i = pts.size() - 1; i-- > 0;) {
-        while (k >= lower && Cross(hull[k - 2], hull[k - 1], pts[i]) <= 0.0f)
-            --k;
+        while (k >= lower && Cross(hull[k - 2], hull[k - 1], pts[i]) <= 0.0f) --k;
         hull[k++] = pts[i];
     }
     hull.resize(k - 1);
@@ -75,14 +72,12 @@ void NavBuildInput::AddBox(const Mat4& toWorld, const Vec3& center, const Vec3& 
         ground.insert(ground.end(),
                       {static_cast<unsigned char>(isGround), static_cast<unsigned char>(isGround)});
     }
-    if (!isGround)
-        AddFootprint(first);
+    if (!isGround) AddFootprint(first);
 }
 
 void NavBuildInput::AddTriangles(const Mat4& toWorld, const std::vector<Vec3>& points, bool isGround) {
     const std::size_t count = points.size() / 3 * 3;
-    if (count == 0)
-        return;
+    if (count == 0) return;
     const std::size_t first = vertices.size() / 3;
     for (std::size_t i = 0; i < count; ++i) {
         const Vec3 w = Vec3(toWorld * Vec4(points[i], 1.0f));
@@ -99,8 +94,7 @@ void NavBuildInput::AddTriangles(const Mat4& toWorld, const std::vector<Vec3>& p
             indices.insert(indices.end(), {base, base + 1, base + 2});
         ground.push_back(static_cast<unsigned char>(isGround));
     }
-    if (!isGround)
-        AddFootprint(first);
+    if (!isGround) AddFootprint(first);
 }
 
 void NavBuildInput::AddFootprint(std::size_t firstVertex) {
@@ -116,8 +110,7 @@ void NavBuildInput::AddFootprint(std::size_t firstVertex) {
     const std::vector<Point2> hull = ConvexHull(std::move(pts));
     if (hull.size() < 3)
         return;  // flat from above (a wall of zero thickness): its triangles still block the voxels
-    for (const Point2& p : hull)
-        fp.hull.insert(fp.hull.end(), {p.x, fp.minY, p.z});
+    for (const Point2& p : hull) fp.hull.insert(fp.hull.end(), {p.x, fp.minY, p.z});
     footprints.push_back(std::move(fp));
 }
 

@@ -60,8 +60,7 @@ int NavMesh::PolygonCount() const {
     const dtNavMesh& mesh = *mesh_;
     for (int t = 0; t < mesh.getMaxTiles(); ++t) {
         const dtMeshTile* tile = mesh.getTile(t);
-        if (tile != nullptr && tile->header != nullptr)
-            count += tile->header->polyCount;
+        if (tile != nullptr && tile->header != nullptr) count += tile->header->polyCount;
     }
     return count;
 }
@@ -74,11 +73,9 @@ bool NavMesh::FindNearest(const Vec3& point, const Vec3& halfExtents, Vec3& near
     dtPolyRef ref = 0;
     float found[3];
     const dtStatus status = query_->findNearestPoly(&point.x, &halfExtents.x, filter_.get(), &ref, found);
-    if (dtStatusFailed(status) || ref == 0)
-        return false;
+    if (dtStatusFailed(status) || ref == 0) return false;
     nearest = ToVec3(found);
-    if (poly != nullptr)
-        *poly = ref;
+    if (poly != nullptr) *poly = ref;
     return true;
 }
 
@@ -130,12 +127,10 @@ void NavMesh::AppendPolygonEdges(NavLines& out) const {
     const dtNavMesh& mesh = *mesh_;
     for (int t = 0; t < mesh.getMaxTiles(); ++t) {
         const dtMeshTile* tile = mesh.getTile(t);
-        if (tile == nullptr || tile->header == nullptr)
-            continue;
+        if (tile == nullptr || tile->header == nullptr) continue;
         for (int p = 0; p < tile->header->polyCount; ++p) {
             const dtPoly& poly = tile->polys[p];
-            if (poly.getType() != DT_POLYTYPE_GROUND)
-                continue;
+            if (poly.getType() != DT_POLYTYPE_GROUND) continue;
             for (int v = 0; v < poly.vertCount; ++v) {
                 const float* a = &tile->verts[poly.verts[v] * 3];
                 const float* b = &tile->verts[poly.verts[(v + 1) % poly.vertCount] * 3];
@@ -149,12 +144,10 @@ void NavMesh::AppendTriangles(std::vector<Vec3>& out) const {
     const dtNavMesh& mesh = *mesh_;
     for (int t = 0; t < mesh.getMaxTiles(); ++t) {
         const dtMeshTile* tile = mesh.getTile(t);
-        if (tile == nullptr || tile->header == nullptr)
-            continue;
+        if (tile == nullptr || tile->header == nullptr) continue;
         for (int p = 0; p < tile->header->polyCount; ++p) {
             const dtPoly& poly = tile->polys[p];
-            if (poly.getType() != DT_POLYTYPE_GROUND)
-                continue;
+            if (poly.getType() != DT_POLYTYPE_GROUND) continue;
             const dtPolyDetail& detail = tile->detailMeshes[p];
             for (int k = 0; k < detail.triCount; ++k) {
                 const unsigned char* tri = &tile->detailTris[(detail.triBase + static_cast<unsigned>(k)) * 4];

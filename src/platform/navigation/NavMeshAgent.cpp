@@ -20,8 +20,7 @@ void NavMeshAgent::OnEnable() {
 }
 
 void NavMeshAgent::OnDisable() {
-    if (system_ != nullptr)
-        system_->Unregister(*this);
+    if (system_ != nullptr) system_->Unregister(*this);
     hasDestination_ = false;
     destinationDirty_ = false;
     halted_ = false;
@@ -50,15 +49,13 @@ bool NavMeshAgent::isOnNavMesh() const {
 
 Vec3 NavMeshAgent::nextPosition() const {
     const dtCrowdAgent* ag = system_ != nullptr ? system_->CrowdAgent(*this) : nullptr;
-    if (ag == nullptr)
-        return object().position();
+    if (ag == nullptr) return object().position();
     return Vec3(ag->npos[0], ag->npos[1], ag->npos[2]);
 }
 
 Vec3 NavMeshAgent::velocity() const {
     const dtCrowdAgent* ag = system_ != nullptr ? system_->CrowdAgent(*this) : nullptr;
-    if (ag == nullptr)
-        return Vec3(0.0f);
+    if (ag == nullptr) return Vec3(0.0f);
     return Vec3(ag->vel[0], ag->vel[1], ag->vel[2]);
 }
 
@@ -72,23 +69,18 @@ bool NavMeshAgent::pathPending() const {
 
 NavPathStatus NavMeshAgent::pathStatus() const {
     const dtCrowdAgent* ag = system_ != nullptr ? system_->CrowdAgent(*this) : nullptr;
-    if (ag == nullptr || !hasDestination_)
-        return NavPathStatus::Invalid;
-    if (!halted_ && ag->targetState == DT_CROWDAGENT_TARGET_FAILED)
-        return NavPathStatus::Invalid;
+    if (ag == nullptr || !hasDestination_) return NavPathStatus::Invalid;
+    if (!halted_ && ag->targetState == DT_CROWDAGENT_TARGET_FAILED) return NavPathStatus::Invalid;
     if (!halted_ && ag->targetState == DT_CROWDAGENT_TARGET_VALID)
         return ag->partial ? NavPathStatus::Partial : NavPathStatus::Complete;
     return partial_ ? NavPathStatus::Partial : NavPathStatus::Complete;
 }
 
 float NavMeshAgent::remainingDistance() const {
-    if (!hasDestination_)
-        return 0.0f;
-    if (!isOnNavMesh())
-        return kInfinity;
+    if (!hasDestination_) return 0.0f;
+    if (!isOnNavMesh()) return kInfinity;
     NavPath& path = system_->scratchPath_;
-    if (!system_->AgentPath(*this, path).ok())
-        return kInfinity;
+    if (!system_->AgentPath(*this, path).ok()) return kInfinity;
     return path.Length();
 }
 
@@ -102,12 +94,10 @@ NavStatus NavMeshAgent::CalculatePath(const Vec3& target, NavPath& path) const {
 }
 
 void NavMeshAgent::AppendPathLines(NavLines& out) const {
-    if (!hasDestination_ || !isOnNavMesh())
-        return;
+    if (!hasDestination_ || !isOnNavMesh()) return;
     NavPath& path = system_->scratchPath_;
     system_->AgentPath(*this, path);
-    for (std::size_t i = 1; i < path.corners.size(); ++i)
-        out.Add(path.corners[i - 1], path.corners[i]);
+    for (std::size_t i = 1; i < path.corners.size(); ++i) out.Add(path.corners[i - 1], path.corners[i]);
 }
 
 }  // namespace Zarno

@@ -33,8 +33,7 @@ using RecastPtr = std::unique_ptr<T, RecastFree>;
 // Active by its own flags and its ancestors': a scene being loaded has not activated its objects yet.
 bool ActiveInTree(const GameObject& object) {
     for (const GameObject* o = &object; o != nullptr; o = o->parent()) {
-        if (!o->activeSelf() || o->IsDestroying())
-            return false;
+        if (!o->activeSelf() || o->IsDestroying()) return false;
     }
     return true;
 }
@@ -55,11 +54,9 @@ std::string Failed(const char* stage, const RecastLog& log) {
 NavBuildSettings NavMeshBuilder::ReadSettings(Engine& engine) {
     for (const Scene* scene : engine.LoadedScenes()) {
         for (const auto& o : scene->objects()) {
-            if (!ActiveInTree(*o))
-                continue;
+            if (!ActiveInTree(*o)) continue;
             for (NavMeshBuildSettings* s : o->GetComponents<NavMeshBuildSettings>()) {
-                if (s->enabled())
-                    return s->settings();
+                if (s->enabled()) return s->settings();
             }
         }
     }
@@ -71,10 +68,8 @@ NavBuildSettings NavMeshBuilder::Validated(const NavBuildSettings& in, std::stri
     const NavBuildSettings defaults;
     NavBuildSettings out = in;
     auto check = [&](float& value, float fallback, bool valid, const char* name, const char* rule) {
-        if (valid && Finite(value))
-            return;
-        if (!problems.empty())
-            problems += "; ";
+        if (valid && Finite(value)) return;
+        if (!problems.empty()) problems += "; ";
         problems += Log::Join(name, " ", value, " is not ", rule, ", using ", fallback);
         value = fallback;
     };
@@ -96,11 +91,9 @@ void NavMeshBuilder::Collect(Engine& engine, NavBuildInput& out) {
     out.Clear();
     for (const Scene* scene : engine.LoadedScenes()) {
         for (const auto& o : scene->objects()) {
-            if (!ActiveInTree(*o))
-                continue;
+            if (!ActiveInTree(*o)) continue;
             for (NavigationGeometry* g : o->GetComponents<NavigationGeometry>()) {
-                if (!g->enabled())
-                    continue;
+                if (!g->enabled()) continue;
                 NavGeometryKind kind;
                 if (!g->ParsedKind(kind)) {
                     Log::Warning("navigation: '", o->Path(), "' has NavigationGeometry kind '", g->kind,
@@ -166,8 +159,7 @@ std::unique_ptr<NavMesh> NavMeshBuilder::Build(const NavBuildInput& input, const
     std::vector<unsigned char> areas(static_cast<std::size_t>(nt), RC_NULL_AREA);
     rcMarkWalkableTriangles(&log, cfg.walkableSlopeAngle, verts, nv, tris, nt, areas.data());
     for (int t = 0; t < nt; ++t) {
-        if (input.ground[static_cast<std::size_t>(t)] == 0)
-            areas[static_cast<std::size_t>(t)] = RC_NULL_AREA;
+        if (input.ground[static_cast<std::size_t>(t)] == 0) areas[static_cast<std::size_t>(t)] = RC_NULL_AREA;
     }
     if (!rcRasterizeTriangles(&log, verts, nv, tris, areas.data(), nt, *solid, cfg.walkableClimb)) {
         error = Failed("rasterising", log);

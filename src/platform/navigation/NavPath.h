@@ -17,8 +17,7 @@ struct NavPath {
     // Sum of the corner-to-corner distances, metres; 0 for fewer than two corners.
     float Length() const {
         float total = 0.0f;
-        for (std::size_t i = 1; i < corners.size(); ++i)
-            total += glm::distance(corners[i - 1], corners[i]);
+        for (std::size_t i = 1; i < corners.size(); ++i) total += glm::distance(corners[i - 1], corners[i]);
         return total;
     }
     void Clear() {

@@ -31,16 +31,11 @@ constexpr dtStatus kErrorDetails = DT_WRONG_MAGIC | DT_WRONG_VERSION | DT_OUT_OF
 }  // namespace
 
 NavStatus::Severity NavStatus::severity() const {
-    if (dtStatusFailed(raw_))
-        return Severity::Error;
-    if (dtStatusInProgress(raw_))
-        return Severity::InProgress;
-    if (!dtStatusSucceed(raw_))
-        return Severity::Error;  // neither bit: not a status Detour produces
-    if ((raw_ & kErrorDetails) != 0)
-        return Severity::Error;
-    if ((raw_ & DT_PARTIAL_RESULT) != 0)
-        return Severity::Warning;
+    if (dtStatusFailed(raw_)) return Severity::Error;
+    if (dtStatusInProgress(raw_)) return Severity::InProgress;
+    if (!dtStatusSucceed(raw_)) return Severity::Error;  // neither bit: not a status Detour produces
+    if ((raw_ & kErrorDetails) != 0) return Severity::Error;
+    if ((raw_ & DT_PARTIAL_RESULT) != 0) return Severity::Warning;
     return Severity::Ok;
 }
 
@@ -61,15 +56,12 @@ std::string NavStatus::message() const {
     }
     bool any = false;
     for (const DetailText& d : kDetails) {
-        if ((raw_ & d.bit) == 0)
-            continue;
-        if (any)
-            out += "; ";
+        if ((raw_ & d.bit) == 0) continue;
+        if (any) out += "; ";
         out += d.text;
         any = true;
     }
-    if (!any)
-        out += s == Severity::Ok ? "ok" : "failed";
+    if (!any) out += s == Severity::Ok ? "ok" : "failed";
     return out;
 }
 

@@ -33,8 +33,7 @@ constexpr float kMovedSquared = 1e-6f;
 constexpr float kTurnSpeed = 0.05f;
 
 float Sane(float value, float lo, float hi, float fallback) {
-    if (!std::isfinite(value))
-        return fallback;
+    if (!std::isfinite(value)) return fallback;
     return std::clamp(value, lo, hi);
 }
 
@@ -45,8 +44,7 @@ bool Pending(unsigned char state) {
 
 float WrapDegrees(float d) {
     d = std::fmod(d + 180.0f, 360.0f);
-    if (d < 0.0f)
-        d += 360.0f;
+    if (d < 0.0f) d += 360.0f;
     return d - 180.0f;
 }
 
@@ -89,8 +87,7 @@ bool NavigationSystem::Build(const NavBuildInput& input, const NavBuildSettings&
     const std::string where = label.empty() ? std::string("navigation") : "navigation ('" + label + "')";
     std::string problems;
     settings_ = NavMeshBuilder::Validated(settings, problems);
-    if (!problems.empty())
-        Log::Warning(where, ": build settings: ", problems);
+    if (!problems.empty()) Log::Warning(where, ": build settings: ", problems);
     if (!input.HasGround()) {
         if (!input.sources.empty())
             Log::Warning(where, ": obstacles but no walkable geometry; the scene has no navigation mesh");
@@ -121,8 +118,7 @@ void NavigationSystem::ClearMesh() {
 
 bool NavigationSystem::CreateCrowd() {
     std::unique_ptr<dtCrowd, CrowdFree> crowd(dtAllocCrowd());
-    if (!crowd || !crowd->init(limits_.maxAgents, limits_.maxAgentRadius, mesh_->detour()))
-        return false;
+    if (!crowd || !crowd->init(limits_.maxAgents, limits_.maxAgentRadius, mesh_->detour())) return false;
     // Avoidance qualities 1..3 use configurations 0..2, from cheap to thorough.
     static constexpr unsigned char kDivs[3] = {5, 5, 7};
     static constexpr unsigned char kRings[3] = {2, 2, 2};
@@ -141,8 +137,7 @@ bool NavigationSystem::CreateCrowd() {
 
 void NavigationSystem::DropCrowd() {
     for (const Handle<NavMeshAgent>& h : agents_) {
-        if (NavMeshAgent* a = h.Get())
-            a->crowdIndex_ = -1;
+        if (NavMeshAgent* a = h.Get()) a->crowdIndex_ = -1;
     }
     crowd_.reset();
 }
@@ -150,8 +145,7 @@ void NavigationSystem::DropCrowd() {
 void NavigationSystem::ReplaceAgents() {
     for (std::size_t i = 0; i < agents_.size(); ++i) {
         NavMeshAgent* a = agents_[i].Get();
-        if (a == nullptr)
-            continue;
+        if (a == nullptr) continue;
         if (a->hasDestination_ && !mesh_->FindNearest(a->destination_, a->destination_, &a->destinationPoly_))
             a->hasDestination_ = false;
         PlaceAgent(*a, a->object().position());
@@ -162,8 +156,7 @@ void NavigationSystem::ReplaceAgents() {
 
 void NavigationSystem::Register(NavMeshAgent& agent) {
     agents_.push_back(Handle<NavMeshAgent>(&agent));
-    if (crowd_)
-        PlaceAgent(agent, agent.object().position());
+    if (crowd_) PlaceAgent(agent, agent.object().position());
 }
 
 void NavigationSystem::Unregister(NavMeshAgent& agent) {
@@ -175,8 +168,7 @@ void NavigationSystem::Unregister(NavMeshAgent& agent) {
 }
 
 void NavigationSystem::RemoveFromCrowd(NavMeshAgent& agent) {
-    if (crowd_ && agent.crowdIndex_ >= 0)
-        crowd_->removeAgent(agent.crowdIndex_);
+    if (crowd_ && agent.crowdIndex_ >= 0) crowd_->removeAgent(agent.crowdIndex_);
     agent.crowdIndex_ = -1;
 }
 
@@ -185,11 +177,9 @@ bool NavigationSystem::PlaceAgent(NavMeshAgent& agent, const Vec3& position) {
     agent.halted_ = false;
     agent.arrived_ = false;
     agent.destinationDirty_ = agent.hasDestination_;
-    if (!crowd_)
-        return false;
+    if (!crowd_) return false;
     Vec3 onMesh;
-    if (!mesh_->FindNearest(position, onMesh))
-        return false;
+    if (!mesh_->FindNearest(position, onMesh)) return false;
     dtCrowdAgentParams params{};
     params.radius = 0.5f;
     params.height = 2.0f;
@@ -219,24 +209,20 @@ bool NavigationSystem::PlaceAgent(NavMeshAgent& agent, const Vec3& position) {
 }
 
 const dtCrowdAgent* NavigationSystem::CrowdAgent(const NavMeshAgent& agent) const {
-    if (!crowd_ || agent.crowdIndex_ < 0)
-        return nullptr;
+    if (!crowd_ || agent.crowdIndex_ < 0) return nullptr;
     return crowd_->getAgent(agent.crowdIndex_);
 }
 
 bool NavigationSystem::SetDestination(NavMeshAgent& agent, const Vec3& target) {
     const dtCrowdAgent* ag = CrowdAgent(agent);
-    if (ag == nullptr || ag->state == DT_CROWDAGENT_STATE_INVALID)
-        return false;
+    if (ag == nullptr || ag->state == DT_CROWDAGENT_STATE_INVALID) return false;
     Vec3 onMesh;
     NavMesh::PolyRef poly = 0;
-    if (!mesh_->FindNearest(target, onMesh, &poly))
-        return false;
+    if (!mesh_->FindNearest(target, onMesh, &poly)) return false;
     const bool same = agent.hasDestination_ && glm::distance(onMesh, agent.destination_) < kSameDestination &&
                       ag->targetState != DT_CROWDAGENT_TARGET_FAILED;
     agent.destinationPoly_ = poly;
-    if (same)
-        return true;
+    if (same) return true;
     agent.destination_ = onMesh;
     agent.hasDestination_ = true;
     agent.destinationDirty_ = true;
@@ -248,8 +234,7 @@ void NavigationSystem::ResetPath(NavMeshAgent& agent) {
     agent.destinationDirty_ = false;
     agent.halted_ = false;
     agent.arrived_ = false;
-    if (CrowdAgent(agent) != nullptr)
-        crowd_->resetMoveTarget(agent.crowdIndex_);
+    if (CrowdAgent(agent) != nullptr) crowd_->resetMoveTarget(agent.crowdIndex_);
 }
 
 NavStatus NavigationSystem::AgentPath(const NavMeshAgent& agent, NavPath& path) const {
@@ -274,29 +259,24 @@ NavStatus NavigationSystem::AgentPath(const NavMeshAgent& agent, NavPath& path) 
 
 bool NavigationSystem::AgentPathPending(const NavMeshAgent& agent) const {
     const dtCrowdAgent* ag = CrowdAgent(agent);
-    if (ag == nullptr || !agent.hasDestination_)
-        return false;
+    if (ag == nullptr || !agent.hasDestination_) return false;
     return (agent.destinationDirty_ && !agent.isStopped) || (!agent.halted_ && Pending(ag->targetState));
 }
 
 // ----- frame -----
 
 void NavigationSystem::FrameUpdate(Engine&, float scaledDelta) {
-    if (!crowd_)
-        return;
+    if (!crowd_) return;
     // Index loops: the list only changes when agents are enabled or disabled, which nothing here does,
     // but a stale handle is skipped rather than trusted.
     for (std::size_t i = 0; i < agents_.size(); ++i) {
         NavMeshAgent* a = agents_[i].Get();
-        if (a != nullptr && a->crowdIndex_ >= 0)
-            PreStep(*a);
+        if (a != nullptr && a->crowdIndex_ >= 0) PreStep(*a);
     }
-    if (scaledDelta > 0.0f)
-        crowd_->update(scaledDelta, nullptr);
+    if (scaledDelta > 0.0f) crowd_->update(scaledDelta, nullptr);
     for (std::size_t i = 0; i < agents_.size(); ++i) {
         NavMeshAgent* a = agents_[i].Get();
-        if (a != nullptr && a->crowdIndex_ >= 0)
-            PostStep(*a, scaledDelta);
+        if (a != nullptr && a->crowdIndex_ >= 0) PostStep(*a, scaledDelta);
     }
 }
 
@@ -308,12 +288,10 @@ void NavigationSystem::PreStep(NavMeshAgent& a) {
             return;  // moved off the mesh: out of the crowd until warped or re-enabled
     }
     SyncParams(a);
-    if (!a.hasDestination_)
-        return;
+    if (!a.hasDestination_) return;
     const dtCrowdAgent* ag = crowd_->getAgent(a.crowdIndex_);
     if (a.isStopped) {
-        if (!a.halted_)
-            Halt(a);
+        if (!a.halted_) Halt(a);
         return;
     }
     if (a.destinationDirty_ || (a.halted_ && !a.arrived_)) {
@@ -321,8 +299,7 @@ void NavigationSystem::PreStep(NavMeshAgent& a) {
         if (a.arrived_) {
             const Vec3 at(ag->npos[0], ag->npos[1], ag->npos[2]);
             const float reach = std::max(a.stoppingDistance, kArriveDistance) + kResumeMargin;
-            if (glm::distance(at, a.destination_) <= reach)
-                return;
+            if (glm::distance(at, a.destination_) <= reach) return;
             // Still braking from the last arrival: resume once at rest, not on every small move.
             if (dtVlenSqr(ag->vel) > kTurnSpeed * kTurnSpeed) {
                 a.destinationDirty_ = true;
@@ -333,8 +310,7 @@ void NavigationSystem::PreStep(NavMeshAgent& a) {
         Retarget(a);
         return;
     }
-    if (!a.halted_)
-        CheckArrival(a);
+    if (!a.halted_) CheckArrival(a);
 }
 
 void NavigationSystem::SyncParams(NavMeshAgent& a) {
@@ -396,8 +372,7 @@ void NavigationSystem::Retarget(NavMeshAgent& a) {
 
 void NavigationSystem::CheckArrival(NavMeshAgent& a) {
     const dtCrowdAgent* ag = crowd_->getAgent(a.crowdIndex_);
-    if (ag->targetState == DT_CROWDAGENT_TARGET_VALID)
-        a.partial_ = ag->partial;
+    if (ag->targetState == DT_CROWDAGENT_TARGET_VALID) a.partial_ = ag->partial;
     if (ag->targetState != DT_CROWDAGENT_TARGET_VALID || ag->ncorners == 0 ||
         (ag->cornerFlags[ag->ncorners - 1] & DT_STRAIGHTPATH_END) == 0)
         return;
@@ -423,12 +398,10 @@ void NavigationSystem::PostStep(NavMeshAgent& a, float delta) {
     } else {
         a.wroteLastFrame_ = false;
     }
-    if (!a.updateRotation || delta <= 0.0f)
-        return;
+    if (!a.updateRotation || delta <= 0.0f) return;
     const float vx = ag->vel[0];
     const float vz = ag->vel[2];
-    if (vx * vx + vz * vz < kTurnSpeed * kTurnSpeed)
-        return;
+    if (vx * vx + vz * vz < kTurnSpeed * kTurnSpeed) return;
     const Vec3 forward = o.forward();
     const float current = glm::degrees(std::atan2(forward.x, forward.z));
     const float wanted = glm::degrees(std::atan2(vx, vz));
@@ -453,19 +426,16 @@ bool NavigationSystem::SamplePosition(const Vec3& point, Vec3& onMesh) const {
 }
 
 void NavigationSystem::AppendMeshLines(NavLines& out) const {
-    if (mesh_)
-        mesh_->AppendPolygonEdges(out);
+    if (mesh_) mesh_->AppendPolygonEdges(out);
 }
 
 void NavigationSystem::AppendMeshTriangles(std::vector<Vec3>& out) const {
-    if (mesh_)
-        mesh_->AppendTriangles(out);
+    if (mesh_) mesh_->AppendTriangles(out);
 }
 
 void NavigationSystem::AppendAgentPathLines(NavLines& out) const {
     for (const Handle<NavMeshAgent>& h : agents_) {
-        if (const NavMeshAgent* a = h.Get())
-            a->AppendPathLines(out);
+        if (const NavMeshAgent* a = h.Get()) a->AppendPathLines(out);
     }
 }
 

@@ -6,8 +6,7 @@ std::string RecastLog::Problems() const {
     std::string out;
     for (const auto* list : {&errors_, &warnings_}) {
         for (const std::string& line : *list) {
-            if (!out.empty())
-                out += "; ";
+            if (!out.empty()) out += "; ";
             out += line;
         }
     }

@@ -26,8 +26,7 @@ std::unique_ptr<btCollisionShape> CapsuleCollider::CreateShape(const Vec3& scale
         r = 0.001f;
     }
     float h = height * s[axis];
-    if (!std::isfinite(h))
-        h = 2.0f * r;
+    if (!std::isfinite(h)) h = 2.0f * r;
     // Bullet's height is the distance between the caps' centres.
     const float between = std::max(0.0f, h - 2.0f * r);
     switch (axis) {

@@ -12,8 +12,7 @@ Collider::Collider() = default;
 
 Collider::~Collider() {
     // OnDisable normally ran first; this covers a collider freed while its world still holds it.
-    if (world_ != nullptr && IsRegistered())
-        world_->RemoveCollider(*this);
+    if (world_ != nullptr && IsRegistered()) world_->RemoveCollider(*this);
 }
 
 void Collider::OnEnable() {
@@ -27,16 +26,13 @@ void Collider::OnEnable() {
 }
 
 void Collider::OnDisable() {
-    if (world_ != nullptr)
-        world_->RemoveCollider(*this);
+    if (world_ != nullptr) world_->RemoveCollider(*this);
 }
 
 void Collider::Refresh() {
-    if (world_ == nullptr || !IsRegistered())
-        return;
+    if (world_ == nullptr || !IsRegistered()) return;
     world_->RemoveCollider(*this);
-    if (IsActiveAndEnabled())
-        world_->AddCollider(*this);
+    if (IsActiveAndEnabled()) world_->AddCollider(*this);
 }
 
 }  // namespace Zarno

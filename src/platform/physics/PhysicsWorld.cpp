@@ -45,8 +45,7 @@ const PhysicsMaterial* MaterialOf(const btCollisionObjectWrapper* wrapper) {
         return &static_cast<const Collider*>(object->getUserPointer())->material();
     if (object->getUserIndex() == kBodyObject) {
         const auto* body = static_cast<const RigidBody*>(object->getUserPointer());
-        if (!body->colliders().empty())
-            return &body->colliders().front()->material();
+        if (!body->colliders().empty()) return &body->colliders().front()->material();
     }
     return nullptr;
 }
@@ -56,8 +55,7 @@ bool CombineMaterials(btManifoldPoint& point, const btCollisionObjectWrapper* a,
                       const btCollisionObjectWrapper* b, int, int) {
     const PhysicsMaterial* ma = MaterialOf(a);
     const PhysicsMaterial* mb = MaterialOf(b);
-    if (ma == nullptr || mb == nullptr)
-        return false;
+    if (ma == nullptr || mb == nullptr) return false;
     point.m_combinedFriction = PhysicsMaterial::CombinedFriction(*ma, *mb);
     point.m_combinedRestitution = PhysicsMaterial::CombinedBounciness(*ma, *mb);
     return true;
@@ -71,8 +69,7 @@ void StandalonePose(const Collider& c, Vec3& position, Quat& rotation) {
 
 bool HasListener(const GameObject& object, StepMask step) {
     for (const auto& c : object.components()) {
-        if ((c->type().steps & step) != 0)
-            return true;
+        if ((c->type().steps & step) != 0) return true;
     }
     return false;
 }
@@ -97,17 +94,14 @@ PhysicsWorld::PhysicsWorld(PhysicsSettings settings) : settings_(settings) {
 PhysicsWorld::~PhysicsWorld() {
     // Normally every component has left already (the engine destroys its scenes before its systems).
     for (RigidBody* b : bodies_) {
-        if (b->inBullet_)
-            world_->removeRigidBody(b->body_.get());
+        if (b->inBullet_) world_->removeRigidBody(b->body_.get());
         b->inBullet_ = false;
         b->world_ = nullptr;
     }
     for (Side& s : slots_) {
-        if (s.sequence == 0)
-            continue;
+        if (s.sequence == 0) continue;
         Collider& c = *s.collider;
-        if (c.inBullet_)
-            world_->removeCollisionObject(c.standalone_.get());
+        if (c.inBullet_) world_->removeCollisionObject(c.standalone_.get());
         c.inBullet_ = false;
         c.sequence_ = 0;
         c.world_ = nullptr;
@@ -117,8 +111,7 @@ PhysicsWorld::~PhysicsWorld() {
 void PhysicsWorld::SetGravity(const Vec3& gravity) {
     settings_.gravity = gravity;
     world_->setGravity(ToBt(gravity));
-    for (RigidBody* b : bodies_)
-        b->ApplyGravity();
+    for (RigidBody* b : bodies_) b->ApplyGravity();
 }
 
 // ----- registration -----
@@ -127,16 +120,14 @@ RigidBody* PhysicsWorld::FindBody(const GameObject& object) const {
     for (const GameObject* o = &object; o != nullptr; o = o->parent()) {
         for (const auto& c : o->components()) {
             auto* body = dynamic_cast<RigidBody*>(c.get());
-            if (body != nullptr && body->world_ == this && body->IsRegistered())
-                return body;
+            if (body != nullptr && body->world_ == this && body->IsRegistered()) return body;
         }
     }
     return nullptr;
 }
 
 void PhysicsWorld::AddCollider(Collider& c) {
-    if (c.IsRegistered())
-        return;
+    if (c.IsRegistered()) return;
     const GameObject& o = c.object();
     PhysicsMaterial m;
     m.friction = std::max(0.0f, c.friction);
@@ -149,8 +140,7 @@ void PhysicsWorld::AddCollider(Collider& c) {
                      "', using Average");
     c.material_ = m;
     c.shape_ = c.CreateShape(o.lossyScale());
-    if (!c.shape_)
-        return;  // CreateShape said why
+    if (!c.shape_) return;  // CreateShape said why
     c.shape_->setUserPointer(&c);
 
     std::uint32_t slot;
@@ -178,8 +168,7 @@ void PhysicsWorld::Attach(Collider& c) {
     s.object = c.object().handle();
     if (body != nullptr) {
         s.bodyHandle = body->handle();
-        if (&body->object() != &c.object())
-            s.bodyObject = body->object().handle();
+        if (&body->object() != &c.object()) s.bodyObject = body->object().handle();
         body->attached_.push_back(&c);
     }
     s.sequence = c.sequence_;
@@ -199,8 +188,7 @@ void PhysicsWorld::Attach(Collider& c) {
 }
 
 void PhysicsWorld::RemoveCollider(Collider& c) {
-    if (!c.IsRegistered())
-        return;
+    if (!c.IsRegistered()) return;
     Engine& engine = c.engine();
     // The pairs it was part of end now; their events go out once the bookkeeping is done.
     std::vector<Event> owed;
@@ -219,8 +207,7 @@ void PhysicsWorld::RemoveCollider(Collider& c) {
         }
         std::erase(body->attached_, &c);
     }
-    if (!c.joined_)
-        RemoveStandalone(c);
+    if (!c.joined_) RemoveStandalone(c);
     c.body_ = nullptr;
     c.joined_ = false;
     c.shape_.reset();
@@ -229,19 +216,16 @@ void PhysicsWorld::RemoveCollider(Collider& c) {
     c.sequence_ = 0;
     --liveColliders_;
 
-    for (const Event& e : owed)
-        Deliver(engine, e);
+    for (const Event& e : owed) Deliver(engine, e);
 }
 
 void PhysicsWorld::Reattach(Collider& c) {
     RemoveCollider(c);
-    if (c.IsActiveAndEnabled() && !c.object().IsDestroying())
-        AddCollider(c);
+    if (c.IsActiveAndEnabled() && !c.object().IsDestroying()) AddCollider(c);
 }
 
 void PhysicsWorld::AddBody(RigidBody& b) {
-    if (b.IsRegistered())
-        return;
+    if (b.IsRegistered()) return;
     GameObject& o = b.object();
     b.empty_ = std::make_unique<btEmptyShape>();
     btRigidBody::btRigidBodyConstructionInfo info(1.0f, nullptr, b.empty_.get(), btVector3(0, 0, 0));
@@ -277,10 +261,8 @@ void PhysicsWorld::AddBody(RigidBody& b) {
 }
 
 void PhysicsWorld::RemoveBody(RigidBody& b) {
-    if (!b.IsRegistered())
-        return;
-    if (b.inBullet_)
-        world_->removeRigidBody(b.body_.get());
+    if (!b.IsRegistered()) return;
+    if (b.inBullet_) world_->removeRigidBody(b.body_.get());
     b.inBullet_ = false;
     std::unique_ptr<btRigidBody> gone = std::move(b.body_);  // unregistered from here on
     std::erase(bodies_, &b);
@@ -289,8 +271,7 @@ void PhysicsWorld::RemoveBody(RigidBody& b) {
     // Its colliders go to the next body up, or become static.
     const std::vector<Collider*> attached = b.attached_;
     for (Collider* c : attached) {
-        if (c->IsRegistered() && c->body_ == &b)
-            Reattach(*c);
+        if (c->IsRegistered() && c->body_ == &b) Reattach(*c);
     }
     b.attached_.clear();
     b.solids_.clear();
@@ -299,17 +280,14 @@ void PhysicsWorld::RemoveBody(RigidBody& b) {
 
 void PhysicsWorld::MarkDirty(RigidBody& b) {
     dirty_ = true;
-    if (b.dirty_ || !b.IsRegistered())
-        return;
+    if (b.dirty_ || !b.IsRegistered()) return;
     b.dirty_ = true;
     dirtyBodies_.push_back(&b);
 }
 
 void PhysicsWorld::TakeOutOfBullet(RigidBody& b) {
-    if (!b.IsRegistered())
-        return;
-    if (b.inBullet_)
-        world_->removeRigidBody(b.body_.get());
+    if (!b.IsRegistered()) return;
+    if (b.inBullet_) world_->removeRigidBody(b.body_.get());
     b.inBullet_ = false;
     b.body_->setCollisionShape(b.empty_.get());
     b.compound_.reset();
@@ -317,19 +295,16 @@ void PhysicsWorld::TakeOutOfBullet(RigidBody& b) {
 }
 
 void PhysicsWorld::Flush() {
-    if (!dirty_)
-        return;
+    if (!dirty_) return;
     dirty_ = false;
     for (std::size_t i = 0; i < dirtyBodies_.size(); ++i) {
         RigidBody* b = dirtyBodies_[i];
         b->dirty_ = false;
-        if (b->IsRegistered())
-            RebuildBody(*b);
+        if (b->IsRegistered()) RebuildBody(*b);
     }
     dirtyBodies_.clear();
     for (Collider* c : pendingStandalones_) {
-        if (c->IsRegistered() && !c->joined_ && !c->inBullet_)
-            AddStandalone(*c);
+        if (c->IsRegistered() && !c->joined_ && !c->inBullet_) AddStandalone(*c);
     }
     pendingStandalones_.clear();
 }
@@ -337,8 +312,7 @@ void PhysicsWorld::Flush() {
 void PhysicsWorld::RebuildBody(RigidBody& b) {
     TakeOutOfBullet(b);
     for (Collider* c : b.attached_) {
-        if (c->joined_)
-            b.solids_.push_back(c);
+        if (c->joined_) b.solids_.push_back(c);
     }
     btRigidBody& rb = *b.body_;
     btCollisionShape* shape = b.empty_.get();
@@ -421,8 +395,7 @@ void PhysicsWorld::SyncStandalone(Collider& c) {
     Vec3 p;
     Quat r;
     StandalonePose(c, p, r);
-    if (p == c.lastPosition_ && r == c.lastRotation_)
-        return;
+    if (p == c.lastPosition_ && r == c.lastRotation_) return;
     c.lastPosition_ = p;
     c.lastRotation_ = r;
     const btTransform t = ToBt(p, r);
@@ -456,8 +429,7 @@ void PhysicsWorld::PhysicsStep(Engine& engine, float step) {
     DiffPairs();
     // Index loop over the snapshot: handlers never change events_ (what they end is delivered from
     // lists of its own).
-    for (std::size_t i = 0; i < events_.size(); ++i)
-        Deliver(engine, events_[i]);
+    for (std::size_t i = 0; i < events_.size(); ++i) Deliver(engine, events_[i]);
 }
 
 void PhysicsWorld::SyncBodiesBefore() {
@@ -480,8 +452,7 @@ void PhysicsWorld::SyncBodiesBefore() {
         }
         b->preStepVelocity_ = ToVec(rb.getLinearVelocity());
     }
-    for (Collider* c : standalones_)
-        SyncStandalone(*c);
+    for (Collider* c : standalones_) SyncStandalone(*c);
 }
 
 void PhysicsWorld::CopyBodiesAfter() {
@@ -500,16 +471,12 @@ void PhysicsWorld::CopyBodiesAfter() {
 }
 
 Collider* PhysicsWorld::ColliderOf(const btCollisionObject& object, int childIndex) const {
-    if (object.getUserIndex() == kColliderObject)
-        return static_cast<Collider*>(object.getUserPointer());
-    if (object.getUserIndex() != kBodyObject)
-        return nullptr;
+    if (object.getUserIndex() == kColliderObject) return static_cast<Collider*>(object.getUserPointer());
+    if (object.getUserIndex() != kBodyObject) return nullptr;
     const auto* body = static_cast<const RigidBody*>(object.getUserPointer());
-    if (body->solids_.empty())
-        return nullptr;
+    if (body->solids_.empty()) return nullptr;
     if (body->compound_ && object.getCollisionShape() == body->compound_.get()) {
-        if (childIndex < 0 || childIndex >= static_cast<int>(body->solids_.size()))
-            return nullptr;
+        if (childIndex < 0 || childIndex >= static_cast<int>(body->solids_.size())) return nullptr;
         return body->solids_[static_cast<std::size_t>(childIndex)];
     }
     return body->solids_.front();
@@ -526,36 +493,30 @@ void PhysicsWorld::GatherContacts() {
     for (int i = 0; i < manifolds; ++i) {
         const btPersistentManifold* m = dispatcher_->getManifoldByIndexInternal(i);
         const int count = m->getNumContacts();
-        if (count == 0)
-            continue;
+        if (count == 0) continue;
         const btManifoldPoint& first = m->getContactPoint(0);
         Collider* c0 = ColliderOf(*m->getBody0(), first.m_index0);
         Collider* c1 = ColliderOf(*m->getBody1(), first.m_index1);
-        if (c0 == nullptr || c1 == nullptr || c0 == c1)
-            continue;
+        if (c0 == nullptr || c1 == nullptr || c0 == c1) continue;
         if (c0->body_ != nullptr && c0->body_ == c1->body_)
             continue;  // a body's trigger inside its own shape
         const bool trigger = c0->isTrigger || c1->isTrigger;
-        if (!trigger && IsStaticSolid(*c0) && IsStaticSolid(*c1))
-            continue;
+        if (!trigger && IsStaticSolid(*c0) && IsStaticSolid(*c1)) continue;
         const bool flip = c0->sequence_ > c1->sequence_;
         const float limit = trigger ? 0.0f : kContactOffset;
         const auto begin = static_cast<std::uint32_t>(rawPoints_.size());
         bool touching = false;
         for (int k = 0; k < count; ++k) {
             const btManifoldPoint& pt = m->getContactPoint(k);
-            if (pt.getDistance() > limit)
-                continue;
+            if (pt.getDistance() > limit) continue;
             touching = true;
-            if (trigger)
-                break;
+            if (trigger) break;
             const Vec3 normal = ToVec(pt.m_normalWorldOnB);
             rawPoints_.push_back(
                 RawPoint{0.5f * (ToVec(pt.m_positionWorldOnA) + ToVec(pt.m_positionWorldOnB)),
                          flip ? -normal : normal, pt.getDistance()});
         }
-        if (!touching)
-            continue;
+        if (!touching) continue;
         const Collider* lo = flip ? c1 : c0;
         const Collider* hi = flip ? c0 : c1;
         Entry e;
@@ -651,12 +612,10 @@ void PhysicsWorld::Deliver(Engine& engine, const Event& event) {
     for (int side = 0; side < 2; ++side) {
         if (owed) {
             // An end reaches only the sides that heard the begin.
-            if ((event.told & (1u << side)) == 0)
-                continue;
+            if ((event.told & (1u << side)) == 0) continue;
         } else {
             Pair* pair = FindPair(event.key);
-            if (pair == nullptr)
-                return;  // a handler ended it
+            if (pair == nullptr) return;  // a handler ended it
             pair->told |= static_cast<std::uint8_t>(1u << side);
         }
         DeliverSide(engine, event, side);
@@ -693,8 +652,7 @@ void PhysicsWorld::DeliverSide(Engine& engine, const Event& event, int side) {
         if (t != nullptr && t->activeInHierarchy() && !t->IsDestroying() && HasListener(*t, step))
             anyone = true;
     }
-    if (!anyone)
-        return;
+    if (!anyone) return;
 
     const bool owed = Owed(event.kind);
     const bool trigger = step == kStepTriggerEnter || step == kStepTriggerStay || step == kStepTriggerExit;
@@ -703,16 +661,14 @@ void PhysicsWorld::DeliverSide(Engine& engine, const Event& event, int side) {
     Contact* contact = nullptr;
     TriggerContact* triggerContact = nullptr;
     if (trigger) {
-        if (triggerContacts_.size() <= depth)
-            triggerContacts_.push_back(std::make_unique<TriggerContact>());
+        if (triggerContacts_.size() <= depth) triggerContacts_.push_back(std::make_unique<TriggerContact>());
         triggerContact = triggerContacts_[depth].get();
         triggerContact->other = other.object;
         triggerContact->otherCollider = other.colliderHandle;
         triggerContact->collider = me.colliderHandle;
         triggerContact->otherBody = other.bodyHandle;
     } else {
-        if (contacts_.size() <= depth)
-            contacts_.push_back(std::make_unique<Contact>());
+        if (contacts_.size() <= depth) contacts_.push_back(std::make_unique<Contact>());
         contact = contacts_[depth].get();
         contact->other = other.object;
         contact->otherCollider = other.colliderHandle;
@@ -733,11 +689,9 @@ void PhysicsWorld::DeliverSide(Engine& engine, const Event& event, int side) {
 
     ++depth_;
     for (GameObject* t : targets) {
-        if (t == nullptr || !t->activeInHierarchy() || t->IsDestroying())
-            continue;
+        if (t == nullptr || !t->activeInHierarchy() || t->IsDestroying()) continue;
         engine.ForEachWithStep(*t, step, [&](Component& c) {
-            if (!owed && FindPair(event.key) == nullptr)
-                return;
+            if (!owed && FindPair(event.key) == nullptr) return;
             switch (event.kind) {
                 case EventKind::Begin:
                     c.OnContactBegin(*contact);
@@ -759,8 +713,7 @@ void PhysicsWorld::DeliverSide(Engine& engine, const Event& event, int side) {
                     break;
             }
         });
-        if (!owed && FindPair(event.key) == nullptr)
-            break;
+        if (!owed && FindPair(event.key) == nullptr) break;
     }
     --depth_;
 }
@@ -776,11 +729,9 @@ struct ClosestRay : btCollisionWorld::ClosestRayResultCallback {
         m_collisionFilterMask = kEverything;
     }
     bool needsCollision(btBroadphaseProxy* proxy) const override {
-        if (!ClosestRayResultCallback::needsCollision(proxy))
-            return false;
+        if (!ClosestRayResultCallback::needsCollision(proxy)) return false;
         const auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-        if (o->getUserIndex() != kBodyObject && o->getUserIndex() != kColliderObject)
-            return false;
+        if (o->getUserIndex() != kBodyObject && o->getUserIndex() != kColliderObject) return false;
         return hitTriggers || o->hasContactResponse();
     }
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
@@ -798,16 +749,13 @@ bool PhysicsWorld::Raycast(const Vec3& origin, const Vec3& direction, float maxD
                            bool hitTriggers) {
     Flush();
     const float length = glm::length(direction);
-    if (!(length > 1e-12f) || !(maxDistance > 0.0f))
-        return false;
+    if (!(length > 1e-12f) || !(maxDistance > 0.0f)) return false;
     const Vec3 to = origin + direction / length * maxDistance;
     ClosestRay ray(ToBt(origin), ToBt(to), hitTriggers);
     world_->rayTest(ToBt(origin), ToBt(to), ray);
-    if (!ray.hasHit())
-        return false;
+    if (!ray.hasHit()) return false;
     Collider* c = ColliderOf(*ray.m_collisionObject, ray.childIndex);
-    if (c == nullptr)
-        return false;
+    if (c == nullptr) return false;
     hit.object = c->object().handle();
     hit.collider = c->handle();
     hit.body = c->body_ != nullptr ? Handle<Component>(c->body_) : Handle<Component>();
@@ -822,8 +770,7 @@ void PhysicsWorld::OverlapSphere(const Vec3& center, float radius, std::vector<C
                                  bool includeTriggers) {
     Flush();
     out.clear();
-    if (!(radius > 0.0f))
-        return;
+    if (!(radius > 0.0f)) return;
     btSphereShape sphere(radius);
     btCollisionObject probe;
     probe.setCollisionShape(&sphere);
@@ -836,19 +783,16 @@ void PhysicsWorld::OverlapSphere(const Vec3& center, float radius, std::vector<C
             m_collisionFilterMask = kEverything;
         }
         bool needsCollision(btBroadphaseProxy* proxy) const override {
-            if (!ContactResultCallback::needsCollision(proxy))
-                return false;
+            if (!ContactResultCallback::needsCollision(proxy)) return false;
             const auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
             return triggers || o->hasContactResponse();
         }
         btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* a, int, int indexA,
                                  const btCollisionObjectWrapper* b, int, int indexB) override {
-            if (cp.getDistance() > 0.0f)
-                return 0;
+            if (cp.getDistance() > 0.0f) return 0;
             const bool aIsProbe = a->getCollisionObject() == &probe;
             const btCollisionObject* other = aIsProbe ? b->getCollisionObject() : a->getCollisionObject();
-            if (Collider* c = world.ColliderOf(*other, aIsProbe ? indexB : indexA))
-                out.push_back(c);
+            if (Collider* c = world.ColliderOf(*other, aIsProbe ? indexB : indexA)) out.push_back(c);
             return 0;
         }
         const PhysicsWorld& world;

@@ -22,8 +22,7 @@ namespace {
 
 // Bullet damps by v ×= (1 − d)^step; ours is v ×= 1 / (1 + drag × step) per fixed step.
 float BulletDamping(float drag) {
-    if (!(drag > 0.0f))
-        return 0.0f;
+    if (!(drag > 0.0f)) return 0.0f;
     const double step = Time::kFixedStep;
     const double d = 1.0 - std::pow(1.0 + static_cast<double>(drag) * step, -1.0 / step);
     return static_cast<float>(std::clamp(d, 0.0, 1.0));
@@ -34,8 +33,7 @@ float BulletDamping(float drag) {
 RigidBody::RigidBody() = default;
 
 RigidBody::~RigidBody() {
-    if (world_ != nullptr && IsRegistered())
-        world_->RemoveBody(*this);
+    if (world_ != nullptr && IsRegistered()) world_->RemoveBody(*this);
 }
 
 void RigidBody::OnEnable() {
@@ -49,15 +47,13 @@ void RigidBody::OnEnable() {
 }
 
 void RigidBody::OnDisable() {
-    if (world_ != nullptr)
-        world_->RemoveBody(*this);
+    if (world_ != nullptr) world_->RemoveBody(*this);
 }
 
 // ----- settings -----
 
 void RigidBody::ApplySettings(bool force) {
-    if (!body_)
-        return;
+    if (!body_) return;
     btRigidBody& b = *body_;
     // Velocities written as data (not by the methods) since the last step; read before a change of
     // mode clears them, so that turning kinematic off and setting a velocity together works.
@@ -103,10 +99,8 @@ void RigidBody::ApplySettings(bool force) {
         applied_.angularSleep = angularSleepThreshold;
         b.setSleepingThresholds(std::max(0.0f, sleepThreshold), std::max(0.0f, angularSleepThreshold));
     }
-    if (velocityWritten)
-        SetVelocity(wantedVelocity);
-    if (angularWritten)
-        SetAngularVelocity(wantedAngular);
+    if (velocityWritten) SetVelocity(wantedVelocity);
+    if (angularWritten) SetAngularVelocity(wantedAngular);
 }
 
 void RigidBody::ApplyKinematic(bool kinematic) {
@@ -117,8 +111,7 @@ void RigidBody::ApplyKinematic(bool kinematic) {
     b.clearForces();
     int flags = b.getCollisionFlags() &
                 ~(btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_KINEMATIC_OBJECT);
-    if (kinematic)
-        flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
+    if (kinematic) flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
     b.setCollisionFlags(flags);
     ApplyMassProperties();
     ApplyGravity();
@@ -158,8 +151,7 @@ void RigidBody::ApplyMassProperties() {
 }
 
 void RigidBody::ApplyGravity() {
-    if (!body_)
-        return;
+    if (!body_) return;
     const bool on = applied_.useGravity && !appliedKinematic_ && world_ != nullptr;
     body_->setGravity(on ? ToBt(world_->gravity()) : btVector3(0, 0, 0));
 }
@@ -197,11 +189,9 @@ Vec3 RigidBody::Velocity() const {
 void RigidBody::SetVelocity(const Vec3& v) {
     velocity = v;
     mirroredVelocity_ = v;
-    if (!body_ || appliedKinematic_)
-        return;
+    if (!body_ || appliedKinematic_) return;
     body_->setLinearVelocity(ToBt(v));
-    if (v != Vec3(0.0f))
-        body_->activate(true);
+    if (v != Vec3(0.0f)) body_->activate(true);
 }
 
 Vec3 RigidBody::AngularVelocity() const {
@@ -211,16 +201,13 @@ Vec3 RigidBody::AngularVelocity() const {
 void RigidBody::SetAngularVelocity(const Vec3& w) {
     angularVelocity = w;
     mirroredAngularVelocity_ = w;
-    if (!body_ || appliedKinematic_)
-        return;
+    if (!body_ || appliedKinematic_) return;
     body_->setAngularVelocity(ToBt(w));
-    if (w != Vec3(0.0f))
-        body_->activate(true);
+    if (w != Vec3(0.0f)) body_->activate(true);
 }
 
 void RigidBody::AddForce(const Vec3& force, ForceMode mode) {
-    if (!body_ || appliedKinematic_)
-        return;
+    if (!body_ || appliedKinematic_) return;
     btRigidBody& b = *body_;
     const btVector3 f = ToBt(force);
     switch (mode) {
@@ -241,8 +228,7 @@ void RigidBody::AddForce(const Vec3& force, ForceMode mode) {
 }
 
 void RigidBody::AddTorque(const Vec3& torque, ForceMode mode) {
-    if (!body_ || appliedKinematic_)
-        return;
+    if (!body_ || appliedKinematic_) return;
     btRigidBody& b = *body_;
     const btVector3 t = ToBt(torque);
     switch (mode) {
@@ -265,8 +251,7 @@ void RigidBody::AddTorque(const Vec3& torque, ForceMode mode) {
 
 void RigidBody::SetKinematic(bool kinematic) {
     isKinematic = kinematic;
-    if (body_ && kinematic != appliedKinematic_)
-        ApplyKinematic(kinematic);
+    if (body_ && kinematic != appliedKinematic_) ApplyKinematic(kinematic);
 }
 
 void RigidBody::SetUseGravity(bool on) {
@@ -291,8 +276,7 @@ Quat RigidBody::Rotation() const {
 void RigidBody::SetPosition(const Vec3& world) {
     GameObject& o = object();
     o.SetPosition(world);
-    if (!body_)
-        return;
+    if (!body_) return;
     btTransform t = body_->getWorldTransform();
     t.setOrigin(ToBt(world));
     body_->setWorldTransform(t);
@@ -304,8 +288,7 @@ void RigidBody::SetPosition(const Vec3& world) {
 void RigidBody::SetRotation(const Quat& world) {
     GameObject& o = object();
     o.SetRotation(world);
-    if (!body_)
-        return;
+    if (!body_) return;
     btTransform t = body_->getWorldTransform();
     t.setRotation(ToBt(glm::normalize(world)));
     body_->setWorldTransform(t);
@@ -319,8 +302,7 @@ bool RigidBody::IsSleeping() const {
 }
 
 void RigidBody::WakeUp() {
-    if (body_)
-        body_->activate(true);
+    if (body_) body_->activate(true);
 }
 
 }  // namespace Zarno

@@ -50,8 +50,7 @@ public:
     bool RunUntilNear(NavMeshAgent* agent, const Vec3& target, float distance, double seconds) {
         const int frames = static_cast<int>(seconds / static_cast<double>(engine_.settings().frameTime));
         for (int i = 0; i < frames; ++i) {
-            if (Flat(agent->object().position() - target) <= distance)
-                return true;
+            if (Flat(agent->object().position() - target) <= distance) return true;
             engine_.RunFrame();
         }
         return Flat(agent->object().position() - target) <= distance;

@@ -57,8 +57,7 @@ protected:
         NavLines lines;
         nav_->AppendMeshLines(lines);
         float maxX = -1e9f;
-        for (const Vec3& p : lines.points)
-            maxX = std::max(maxX, p.x);
+        for (const Vec3& p : lines.points) maxX = std::max(maxX, p.x);
         return maxX;
     }
 };
@@ -75,8 +74,7 @@ TEST_F(Building, LoadingASceneBuildsItsMeshFromItsGeometryAndSettings) {
         engine_.SetSceneLoader(std::make_shared<CodeLoader>(engine_, [c](Engine& e) {
             GameObject* ground = e.CreateObject("ground");
             ground->SetPosition(Vec3(0, -0.5f, 0));
-            if (c.geometry)
-                ground->AddComponent<NavigationGeometry>()->size = Vec3(20, 1, 20);
+            if (c.geometry) ground->AddComponent<NavigationGeometry>()->size = Vec3(20, 1, 20);
             if (c.radius > 0.0f)
                 e.CreateObject("settings")->AddComponent<NavMeshBuildSettings>()->agentRadius = c.radius;
             e.CreateObject("monster")->AddComponent<NavMeshAgent>();
@@ -209,8 +207,7 @@ TEST_F(Building, PathQueriesReportCompletePartialAndFailedPaths) {
     // Two islands; the left one has a row of pillars, so paths across it cross many polygons.
     Ground(20, 20, -12, 0);
     Ground(6, 6, 8, 0);
-    for (int i = 0; i < 5; ++i)
-        Obstacle(Vec3(1, 2, 1), -12, -8 + 4.0f * static_cast<float>(i));
+    for (int i = 0; i < 5; ++i) Obstacle(Vec3(1, 2, 1), -12, -8 + 4.0f * static_cast<float>(i));
     ASSERT_TRUE(nav_->Build(engine_));
     NavigationSystem shortPaths(NavQuerySettings{.maxPathPolygons = 2});
     ASSERT_TRUE(shortPaths.Build(engine_));

@@ -15,8 +15,7 @@ protected:
     int StepUntil(const std::string& entry, int limit = 200) {
         for (int i = 1; i <= limit; ++i) {
             Steps(1);
-            if (Count(entry) > 0)
-                return i;
+            if (Count(entry) > 0) return i;
         }
         return -1;
     }
@@ -78,8 +77,7 @@ TEST_F(ContactEvents, TriggersReportEnterStayExitAndNeverPush) {
         Log(ball, "ball");
 
         for (int i = 0; i < 60; ++i) {
-            if (kinematic)
-                ball->SetPosition(ball->position() + Vec3(0.1f, 0.0f, 0.0f));
+            if (kinematic) ball->SetPosition(ball->position() + Vec3(0.1f, 0.0f, 0.0f));
             Steps(1);
         }
         EXPECT_GT(ball->position().x, 2.0f);
@@ -181,8 +179,7 @@ class Saboteur : public Component {
 public:
     std::function<void()> onBegin;
     void OnContactBegin(const Contact&) override {
-        if (onBegin)
-            std::exchange(onBegin, nullptr)();
+        if (onBegin) std::exchange(onBegin, nullptr)();
     }
 };
 
@@ -234,8 +231,7 @@ public:
     ObjectHandle templ;
     ObjectHandle spawned;
     void OnContactBegin(const Contact& c) override {
-        if (!c.other->CompareTag("Ground") || !templ)
-            return;
+        if (!c.other->CompareTag("Ground") || !templ) return;
         GameObject* copy = engine().Instantiate(*templ.Get());
         copy->SetPosition({3.0f, 2.0f, 0.0f});
         copy->SetActive(true);
@@ -264,8 +260,7 @@ TEST_F(ContactEvents, HandlersMayCopyTemplatesAndDestroyObjects) {
     EXPECT_EQ(Count("ground.end:Ball"), 1u) << "the destruction ended its contact";
     EXPECT_EQ(Count("ground.begin:Copy"), 1u) << "the copy takes part from the next step";
     GameObject* copy = nullptr;
-    for (GameObject* o : engine_.FindWithTag("Copy"))
-        copy = o;
+    for (GameObject* o : engine_.FindWithTag("Copy")) copy = o;
     ASSERT_NE(copy, nullptr);
     EXPECT_NEAR(copy->position().y, 0.3f, 0.02f);
     EXPECT_NEAR(copy->position().x, 3.0f, 0.05f);

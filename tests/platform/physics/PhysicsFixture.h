@@ -22,8 +22,7 @@ public:
     Contact lastContact;
 
     void Note(const char* kind, const ObjectHandle& other) {
-        if (journal == nullptr)
-            return;
+        if (journal == nullptr) return;
         const GameObject* o = other.Get();
         journal->push_back(label + "." + kind + ":" + (o != nullptr ? o->tag() : std::string("gone")));
     }
@@ -52,8 +51,7 @@ protected:
     void TearDown() override { engine_.ResetScene("end"); }
 
     void Steps(int n) {
-        for (int i = 0; i < n; ++i)
-            engine_.RunFrame(Time::kFixedStep);
+        for (int i = 0; i < n; ++i) engine_.RunFrame(Time::kFixedStep);
     }
 
     // A static box whose top face is at y = top.

@@ -105,8 +105,7 @@ TEST(PhysicsMaterial, CombineRulesAndTheirPrecedence) {
         {CombineMode::Minimum, CombineMode::Multiply, 0.16f},
         {CombineMode::Maximum, CombineMode::Minimum, 0.8f},
     };
-    for (const Case& c : cases)
-        EXPECT_FLOAT_EQ(PhysicsMaterial::Combine(0.2f, c.a, 0.8f, c.b), c.expected);
+    for (const Case& c : cases) EXPECT_FLOAT_EQ(PhysicsMaterial::Combine(0.2f, c.a, 0.8f, c.b), c.expected);
     CombineMode m = CombineMode::Average;
     EXPECT_TRUE(PhysicsMaterial::ParseCombine("Maximum", m));
     EXPECT_EQ(m, CombineMode::Maximum);
