@@ -4,6 +4,7 @@
 #include "platform/navigation/NavigationRegistration.h"
 #include "platform/physics/PhysicsComponents.h"
 #include "progress/ZarnoDataManager.h"
+#include "services/ServiceComponents.h"
 
 namespace Zarno {
 
@@ -11,6 +12,7 @@ void RegisterAllComponents(ComponentFactory& factory) {
     RegisterPhysicsComponents(factory);
     RegisterNavigationComponents(factory);
     Fendrik::RegisterProgressComponents(factory);
+    Fendrik::RegisterServiceComponents(factory);
 }
 
 }  // namespace Zarno

@@ -1,0 +1,1 @@
+zarno_fuzz(language fuzz_language.cpp zarno_services)

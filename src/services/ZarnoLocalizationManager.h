@@ -1,0 +1,47 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "platform/core/Engine.h"
+#include "platform/device/SystemLanguage.h"
+
+namespace Fendrik {
+
+// The game's texts in English, simplified and traditional Chinese: one table loaded at start, chosen
+// by the stored language or else the device's, answering lookups by key with the caller's default.
+class ZarnoLocalizationManager : public Zarno::Component {
+public:
+    // Set in the scene: the three language tables.
+    Zarno::AssetRef english;
+    Zarno::AssetRef chinese;
+    Zarno::AssetRef chineseTw;
+
+    static ZarnoLocalizationManager* Instance(Zarno::Engine& engine);
+
+    void OnCreate() override;
+    void OnStart() override;
+
+    // The stored language when "local_language" is present, else the device's. A stored text that is
+    // not a language name gives nothing.
+    std::optional<Zarno::Language> CurrentLang() const;
+    // Stores the language, flushes, and reloads the table.
+    void SetCurrentLang(Zarno::Language language);
+
+    // The table's text for `key`, or `defaultVal`. No other language is consulted, nothing formatted.
+    std::string GetValue(const std::string& key, const std::string& defaultVal) const;
+
+    void SetupLang();
+    // Refills the table from a language table's text. Duplicate keys are logged as errors; the first
+    // entry of a key is kept.
+    void ParseLanguage(std::string_view content);
+    const std::map<std::string, std::string, std::less<>>& dic() const { return dic_; }
+
+    static constexpr const char* kLanguageKey = "local_language";
+
+private:
+    std::map<std::string, std::string, std::less<>> dic_;
+};
+
+}  // namespace Fendrik
