@@ -10,7 +10,10 @@
 #include "app/AssetValidator.h"
 #include "app/ComponentRegistry.h"
 #include "app/ServiceCommands.h"
+#include "app/SoundCommands.h"
 #include "app/StartupSettings.h"
+#include "platform/animation/AnimationSystem.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/core/Log.h"
 #include "platform/device/DeviceClock.h"
 #include "platform/device/DeviceInfo.h"
@@ -48,7 +51,17 @@ Application::Application(Options options)
     loader_ = std::make_shared<SceneFileLoader>(*engine_, FindAssetRoot(options_.assetsDir));
     engine_->SetSceneLoader(loader_);
     console_ = std::make_unique<Console>(*engine_);
+    SetUpSystems();
     SetUpServices();
+}
+
+void Application::SetUpSystems() {
+    engine_->AddSystem(std::make_unique<AnimationSystem>(AnimationSettings{loader_->assetRoot()}));
+    AudioSettings audio;
+    audio.assetRoot = loader_->assetRoot();
+    audio.nullDevice = options_.headless || options_.validate;
+    AudioSystem* sound = engine_->AddSystem(std::make_unique<AudioSystem>(*engine_, audio));
+    RegisterSoundCommands(*console_, *sound);
 }
 
 void Application::SetUpServices() {

@@ -28,6 +28,7 @@ public:
     static std::filesystem::path FindAssetRoot(const std::string& requested);
 
 private:
+    void SetUpSystems();
     void SetUpServices();
     int Validate();
     int RunHeadless();
