@@ -13,8 +13,8 @@ namespace {
 using Build = std::function<void(Synth&)>;
 
 // Soft bell: harmonic partials whose upper ones fade first.
-ToneSpec Bell(float start, float hz, float decay, float amplitude = 0.4f) {
-    ToneSpec t;
+ToneParams Bell(float start, float hz, float decay, float amplitude = 0.4f) {
+    ToneParams t;
     t.start = start;
     t.hz = hz;
     t.duration = decay * 4.0f;
@@ -28,8 +28,8 @@ ToneSpec Bell(float start, float hz, float decay, float amplitude = 0.4f) {
 }
 
 // Warm brass: many harmonics behind a cutoff that opens during the attack.
-ToneSpec Brass(float start, float hz, float duration, float amplitude = 0.3f) {
-    ToneSpec t;
+ToneParams Brass(float start, float hz, float duration, float amplitude = 0.3f) {
+    ToneParams t;
     t.start = start;
     t.hz = hz;
     t.duration = duration;
@@ -46,8 +46,8 @@ ToneSpec Brass(float start, float hz, float duration, float amplitude = 0.3f) {
 }
 
 // A small, round voice: harmonics coloured by two formants.
-ToneSpec Voice(float start, float hz, float toHz, float duration, float f1, float f2) {
-    ToneSpec t;
+ToneParams Voice(float start, float hz, float toHz, float duration, float f1, float f2) {
+    ToneParams t;
     t.start = start;
     t.hz = hz;
     t.glideToHz = toHz;
@@ -64,8 +64,8 @@ ToneSpec Voice(float start, float hz, float toHz, float duration, float f1, floa
     return t;
 }
 
-NoiseSpec Whoosh(float start, float duration, float fromHz, float toHz) {
-    NoiseSpec n;
+NoiseParams Whoosh(float start, float duration, float fromHz, float toHz) {
+    NoiseParams n;
     n.start = start;
     n.duration = duration;
     n.hz = fromHz;
@@ -80,7 +80,7 @@ NoiseSpec Whoosh(float start, float duration, float fromHz, float toHz) {
 
 // A soft footfall or impact: a falling sine under a puff of low noise.
 void Thud(Synth& s, float start, float hz, float amplitude) {
-    ToneSpec t;
+    ToneParams t;
     t.start = start;
     t.hz = hz;
     t.glideToHz = hz * 0.45f;
@@ -90,7 +90,7 @@ void Thud(Synth& s, float start, float hz, float amplitude) {
     t.decay = 0.045f;
     t.amplitude = amplitude;
     s.Tone(t);
-    NoiseSpec n;
+    NoiseParams n;
     n.start = start;
     n.duration = 0.05f;
     n.hz = 420.0f;
@@ -105,7 +105,7 @@ const std::map<std::string, Build>& Builders() {
         {"button",
          [](Synth& s) {
              // A bubble's pop: a quick upward blip, gone in a few hundredths of a second.
-             ToneSpec t;
+             ToneParams t;
              t.hz = 420.0f;
              t.glideToHz = 900.0f;
              t.glideTime = 0.035f;
@@ -119,7 +119,7 @@ const std::map<std::string, Build>& Builders() {
          [](Synth& s) {
              // Two low wooden bonks, the second lower: "uh-uh".
              for (auto [start, hz] : {std::pair{0.0f, 196.0f}, std::pair{0.15f, 165.0f}}) {
-                 ToneSpec t;
+                 ToneParams t;
                  t.start = start;
                  t.hz = hz;
                  t.glideToHz = hz * 0.9f;
@@ -148,7 +148,7 @@ const std::map<std::string, Build>& Builders() {
              for (int i = 0; i < 3; ++i)
                  s.Tone(Brass(0.06f * static_cast<float>(i), Synth::Note(run[i]), 0.09f, 0.22f));
              for (int n : {72, 76, 79, 84}) {
-                 ToneSpec t = Brass(0.18f, Synth::Note(n), 0.6f, 0.14f);
+                 ToneParams t = Brass(0.18f, Synth::Note(n), 0.6f, 0.14f);
                  t.decay = 0.35f;
                  s.Tone(t);
              }
@@ -163,7 +163,7 @@ const std::map<std::string, Build>& Builders() {
              } line[] = {{0.0f, 67, 0.12f}, {0.13f, 72, 0.12f}, {0.26f, 76, 0.12f},
                          {0.39f, 79, 0.3f}, {0.72f, 76, 0.12f}, {0.85f, 79, 0.75f}};
              for (const auto& n : line) {
-                 ToneSpec t = Brass(n.start, Synth::Note(n.note), n.length, 0.26f);
+                 ToneParams t = Brass(n.start, Synth::Note(n.note), n.length, 0.26f);
                  if (n.length > 0.5f) {
                      t.vibratoHz = 5.5f;
                      t.vibratoCents = 18.0f;
@@ -172,7 +172,7 @@ const std::map<std::string, Build>& Builders() {
                  s.Tone(t);
              }
              for (int n : {60, 64, 67}) {
-                 ToneSpec pad = Brass(0.39f, Synth::Note(n), 1.21f, 0.09f);
+                 ToneParams pad = Brass(0.39f, Synth::Note(n), 1.21f, 0.09f);
                  pad.attack = 0.08f;
                  pad.release = 0.3f;
                  s.Tone(pad);
@@ -184,7 +184,7 @@ const std::map<std::string, Build>& Builders() {
              const int notes[] = {67, 66, 65, 64};
              for (int i = 0; i < 4; ++i) {
                  const bool last = i == 3;
-                 ToneSpec t =
+                 ToneParams t =
                      Brass(0.34f * static_cast<float>(i), Synth::Note(notes[i]), last ? 1.0f : 0.3f, 0.3f);
                  t.attack = 0.03f;
                  t.decay = last ? 0.7f : 0.25f;
@@ -216,7 +216,7 @@ const std::map<std::string, Build>& Builders() {
              // Glassy sparkle: a shimmering G major arpeggio with a faint bell overtone.
              const int notes[] = {79, 86, 91};
              for (int i = 0; i < 3; ++i) {
-                 ToneSpec t =
+                 ToneParams t =
                      Bell(0.06f * static_cast<float>(i), Synth::Note(notes[i]), i == 2 ? 0.22f : 0.1f, 0.32f);
                  t.detuneCents = 6.0f;
                  t.fmRatio = 3.5f;
@@ -228,7 +228,7 @@ const std::map<std::string, Build>& Builders() {
         {"unlock",
          [](Synth& s) {
              // A soft latch, then a chime that glides up: C5 → G5, C6.
-             NoiseSpec click;
+             NoiseParams click;
              click.duration = 0.025f;
              click.hz = 1400.0f;
              click.q = 2.0f;
@@ -236,7 +236,7 @@ const std::map<std::string, Build>& Builders() {
              click.decay = 0.006f;
              s.Noise(click);
              Thud(s, 0.0f, 240.0f, 0.35f);
-             ToneSpec up = Bell(0.1f, Synth::Note(72), 0.16f, 0.35f);
+             ToneParams up = Bell(0.1f, Synth::Note(72), 0.16f, 0.35f);
              up.glideToHz = Synth::Note(79);
              up.glideTime = 0.08f;
              s.Tone(up);
@@ -253,8 +253,8 @@ const std::map<std::string, Build>& Builders() {
              // Rising twinkle: C6 E6 G6 C7, each a small bell.
              const int notes[] = {84, 88, 91, 96};
              for (int i = 0; i < 4; ++i) {
-                 ToneSpec t = Bell(0.05f * static_cast<float>(i), Synth::Note(notes[i]),
-                                   i == 3 ? 0.16f : 0.06f, 0.28f);
+                 ToneParams t = Bell(0.05f * static_cast<float>(i), Synth::Note(notes[i]),
+                                     i == 3 ? 0.16f : 0.06f, 0.28f);
                  t.partials = {{1.0f, 1.0f}, {2.0f, 0.15f}};
                  s.Tone(t);
              }
@@ -262,7 +262,7 @@ const std::map<std::string, Build>& Builders() {
         {"ball_kick",
          [](Synth& s) {
              // Deep thump of a boot on a ball.
-             ToneSpec t;
+             ToneParams t;
              t.hz = 150.0f;
              t.glideToHz = 50.0f;
              t.glideTime = 0.09f;
@@ -271,7 +271,7 @@ const std::map<std::string, Build>& Builders() {
              t.attack = 0.001f;
              t.decay = 0.075f;
              s.Tone(t);
-             NoiseSpec n;
+             NoiseParams n;
              n.duration = 0.04f;
              n.hz = 320.0f;
              n.q = 0.7f;
@@ -285,7 +285,7 @@ const std::map<std::string, Build>& Builders() {
              const float at[] = {0.0f, 0.021f, 0.034f, 0.062f, 0.1f, 0.14f};
              const float level[] = {0.6f, 0.35f, 0.45f, 0.3f, 0.25f, 0.15f};
              for (int i = 0; i < 6; ++i) {
-                 NoiseSpec n;
+                 NoiseParams n;
                  n.start = at[i];
                  n.duration = 0.02f;
                  n.hz = 2200.0f + 300.0f * static_cast<float>(i % 3);
@@ -294,7 +294,7 @@ const std::map<std::string, Build>& Builders() {
                  n.decay = 0.004f;
                  s.Noise(n);
              }
-             ToneSpec ring;
+             ToneParams ring;
              ring.hz = 1700.0f;
              ring.duration = 0.4f;
              ring.partials = {{1.0f, 1.0f}, {2.32f, 0.4f}, {4.25f, 0.15f}};
@@ -340,7 +340,7 @@ const std::map<std::string, Build>& Builders() {
         {"monster_shoot",
          [](Synth& s) {
              // A round "poomf": a falling tone with a puff of air.
-             ToneSpec t;
+             ToneParams t;
              t.hz = 650.0f;
              t.glideToHz = 200.0f;
              t.glideTime = 0.12f;
@@ -352,7 +352,7 @@ const std::map<std::string, Build>& Builders() {
              t.attack = 0.004f;
              t.decay = 0.07f;
              s.Tone(t);
-             NoiseSpec n;
+             NoiseParams n;
              n.duration = 0.12f;
              n.hz = 900.0f;
              n.toHz = 400.0f;

@@ -22,7 +22,7 @@ struct Formant {
 
 // A pitched sound: additive partials with an optional FM modulator, a gliding pitch, vibrato and a smooth
 // amplitude envelope (raised-sine attack, exponential decay, raised-cosine release). Seconds, hertz.
-struct ToneSpec {
+struct ToneParams {
     float start = 0.0f;
     float duration = 0.2f;
     float hz = 440.0f;
@@ -47,7 +47,7 @@ struct ToneSpec {
 };
 
 // Filtered noise: a band-pass whose centre can sweep, with the same envelope as tones.
-struct NoiseSpec {
+struct NoiseParams {
     float start = 0.0f;
     float duration = 0.05f;
     float hz = 1000.0f;
@@ -66,8 +66,8 @@ public:
 
     Synth(float seconds, std::uint32_t seed);
 
-    void Tone(const ToneSpec& spec);
-    void Noise(const NoiseSpec& spec);
+    void Tone(const ToneParams& params);
+    void Noise(const NoiseParams& params);
 
     std::vector<float>& samples() { return samples_; }
 
@@ -77,7 +77,7 @@ public:
     static float Note(int midi);
 
 private:
-    void ToneAt(const ToneSpec& spec, float detuneCents, float gain);
+    void ToneAt(const ToneParams& params, float detuneCents, float gain);
     float NextNoise();
 
     std::vector<float> samples_;
