@@ -148,6 +148,20 @@ TEST(ClipParserTest, LengthDefaultsToTheLastKeyOrEventAndEventsAreOrdered) {
     EXPECT_EQ(clip->events[0].arg.intValue, 2);
 }
 
+TEST(ClipParserTest, EveryShippedClipReads) {
+    const std::filesystem::path dir = SourceDir() / "assets/clips";
+    int count = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+        std::ifstream in(entry.path());
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        std::string error;
+        EXPECT_NE(ClipParser::Parse(text, "clips/" + entry.path().filename().string(), error), nullptr)
+            << error;
+        ++count;
+    }
+    EXPECT_GT(count, 0);
+}
+
 TEST_F(ClipTest, ABrokenClipIsReportedOnceAndNothingCrashes) {
     Write("clips/broken.json", R"({"tracks": [{"property": "position", "keys": [{"t": 0, "v": "up"}]}]})");
     Write("animators/rig.json", R"({"states": [{"value": 0, "clip": "clips/broken.json"},
