@@ -10,11 +10,14 @@
 #include "app/AssetValidator.h"
 #include "app/ComponentRegistry.h"
 #include "app/ServiceCommands.h"
+#include "app/SoundCommands.h"
 #include "app/StartupSettings.h"
 #include "platform/ads/AdsCommands.h"
 #include "platform/ads/FakeAdSdk.h"
 #include "platform/ads/HouseAdsSdk.h"
 #include "platform/core/AssetFiles.h"
+#include "platform/animation/AnimationSystem.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/core/Log.h"
 #include "platform/device/DeviceClock.h"
 #include "platform/device/DeviceInfo.h"
@@ -62,6 +65,12 @@ Application::Application(Options options)
 void Application::SetUpSystems() {
     engine_->AddSystem(std::make_unique<PhysicsWorld>(PhysicsSettings{}));
     engine_->AddSystem(std::make_unique<NavigationSystem>(NavQuerySettings{}));
+    engine_->AddSystem(std::make_unique<AnimationSystem>(AnimationSettings{loader_->assetRoot()}));
+    AudioSettings audio;
+    audio.assetRoot = loader_->assetRoot();
+    audio.nullDevice = options_.headless || options_.validate;
+    AudioSystem* sound = engine_->AddSystem(std::make_unique<AudioSystem>(*engine_, audio));
+    RegisterSoundCommands(*console_, *sound);
     SetUpAds();
 }
 

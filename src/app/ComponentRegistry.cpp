@@ -1,5 +1,7 @@
 #include "app/ComponentRegistry.h"
 
+#include "platform/animation/AnimationComponents.h"
+#include "platform/audio/AudioComponents.h"
 #include "platform/core/ComponentFactory.h"
 #include "platform/navigation/NavigationRegistration.h"
 #include "platform/physics/PhysicsComponents.h"
@@ -13,6 +15,8 @@ void RegisterAllComponents(ComponentFactory& factory) {
     RegisterNavigationComponents(factory);
     Fendrik::RegisterProgressComponents(factory);
     Fendrik::RegisterServiceComponents(factory);
+    RegisterAnimationComponents(factory);
+    RegisterAudioComponents(factory);
 }
 
 }  // namespace Zarno
