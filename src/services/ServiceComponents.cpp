@@ -2,6 +2,7 @@
 
 #include "platform/core/ComponentFactory.h"
 #include "services/ZarnoLocalizationManager.h"
+#include "services/ZarnoSoundManager.h"
 
 namespace Fendrik {
 
@@ -11,6 +12,26 @@ void RegisterServiceComponents(Zarno::ComponentFactory& factory) {
         .Field("chinese", &ZarnoLocalizationManager::chinese)
         .Field("chineseTw", &ZarnoLocalizationManager::chineseTw)
         .Handler("SetupLang", &ZarnoLocalizationManager::SetupLang);
+    factory.Register<ZarnoSoundManager>("ZarnoSoundManager")
+        .Field("soundSource", &ZarnoSoundManager::soundSource)
+        .Field("buttonClip", &ZarnoSoundManager::buttonClip)
+        .Field("warningClip", &ZarnoSoundManager::warningClip)
+        .Field("successClip", &ZarnoSoundManager::successClip)
+        .Field("startGameClip", &ZarnoSoundManager::startGameClip)
+        .Field("winClip", &ZarnoSoundManager::winClip)
+        .Field("loseClip", &ZarnoSoundManager::loseClip)
+        .Field("coinClip", &ZarnoSoundManager::coinClip)
+        .Field("gemClip", &ZarnoSoundManager::gemClip)
+        .Field("unlockClip", &ZarnoSoundManager::unlockClip)
+        .Field("colletCoinClip", &ZarnoSoundManager::colletCoinClip)
+        .Field("collectStarClip", &ZarnoSoundManager::collectStarClip)
+        .Handler("ToggleSound", &ZarnoSoundManager::ToggleSound)
+        .Handler("PlayButtonSound", &ZarnoSoundManager::PlayButtonSound)
+        .Handler("PlayWarningSound", &ZarnoSoundManager::PlayWarningSound)
+        .Handler("PlaySuccessSound", &ZarnoSoundManager::PlaySuccessSound)
+        .Handler("PlayWinSound", &ZarnoSoundManager::PlayWinSound)
+        .Handler("PlayLoseSound", &ZarnoSoundManager::PlayLoseSound)
+        .Handler("PlayCoinSound", &ZarnoSoundManager::PlayCoinSound);
 }
 
 }  // namespace Fendrik

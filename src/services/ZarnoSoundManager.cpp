@@ -1,0 +1,48 @@
+#include "services/ZarnoSoundManager.h"
+
+#include "platform/audio/AudioSystem.h"
+#include "platform/core/Log.h"
+#include "platform/storage/PreferenceStore.h"
+
+namespace Fendrik {
+
+ZarnoSoundManager* ZarnoSoundManager::Instance(Zarno::Engine& engine) {
+    return engine.FindCached<ZarnoSoundManager>();
+}
+
+void ZarnoSoundManager::OnCreate() {
+    engine().MarkPersistent(&object());
+}
+
+void ZarnoSoundManager::OnStart() {
+    const auto* store = engine().GetService<Zarno::PreferenceStore>();
+    const int stored = store != nullptr ? store->GetInt(kSoundKey, 1) : 1;
+    SetSoundOn(stored == 1);
+}
+
+bool ZarnoSoundManager::soundOn() const {
+    const auto* audio = engine().GetSystem<Zarno::AudioSystem>();
+    return audio == nullptr || !audio->IsPaused();
+}
+
+void ZarnoSoundManager::SetSoundOn(bool on) {
+    if (auto* audio = engine().GetSystem<Zarno::AudioSystem>()) audio->SetPaused(!on);
+}
+
+bool ZarnoSoundManager::ToggleSound() {
+    const bool nowOn = !soundOn();
+    if (auto* store = engine().GetService<Zarno::PreferenceStore>()) store->SetInt(kSoundKey, nowOn ? 1 : 0);
+    SetSoundOn(nowOn);
+    return soundOn();
+}
+
+void ZarnoSoundManager::PlaySound(const Zarno::AssetRef& clip) {
+    Zarno::AudioSource* source = soundSource.Get();
+    if (source == nullptr) {
+        Zarno::Log::Warning("ZarnoSoundManager: no sound source to play ", clip.path);
+        return;
+    }
+    source->PlayOneShot(clip);
+}
+
+}  // namespace Fendrik

@@ -1,0 +1,79 @@
+#include <gtest/gtest.h>
+
+#include "platform/audio/AudioComponents.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/storage/PreferenceStore.h"
+#include "services/ServiceComponents.h"
+#include "services/ZarnoSoundManager.h"
+#include "support/EngineFixture.h"
+#include "support/TestPaths.h"
+
+namespace Fendrik {
+namespace {
+
+class SoundManager : public Zarno::Test::EngineFixture {
+protected:
+    void SetUp() override {
+        RegisterServiceComponents(engine_.factory());
+        Zarno::RegisterAudioComponents(engine_.factory());
+        Zarno::AudioSettings a;
+        a.assetRoot = Zarno::Test::SourceDir() / "assets";
+        a.nullDevice = true;
+        audio_ = engine_.AddSystem(std::make_unique<Zarno::AudioSystem>(engine_, a));
+        Zarno::PreferenceStoreSettings s;
+        s.file = dir_.path() / "prefs.sqlite";
+        s.flushOnDestroy = false;
+        store_ = engine_.AddService(std::make_shared<Zarno::PreferenceStore>(s));
+    }
+    ZarnoSoundManager* Make() {
+        engine_.BeginConstruction();
+        Zarno::GameObject* o = engine_.CreateObject("Sound");
+        auto* source = o->AddComponent<Zarno::AudioSource>();
+        auto* m = o->AddComponent<ZarnoSoundManager>();
+        m->soundSource = source;
+        m->buttonClip.path = "audio/button.wav";
+        m->winClip.path = "audio/win.wav";
+        engine_.EndConstruction();
+        Frames(1);
+        return m;
+    }
+    Zarno::Test::TempDir dir_;
+    Zarno::AudioSystem* audio_ = nullptr;
+    Zarno::PreferenceStore* store_ = nullptr;
+};
+
+TEST_F(SoundManager, StoredSwitchDecidesTheStartState) {
+    struct Case {
+        std::optional<int> stored;
+        bool on;
+    };
+    for (const Case& c : {Case{std::nullopt, true}, Case{1, true}, Case{0, false}, Case{2, false}}) {
+        if (c.stored) {
+            store_->SetInt("SoundOn", *c.stored);
+        } else {
+            store_->DeleteKey("SoundOn");
+        }
+        ZarnoSoundManager* m = Make();
+        EXPECT_EQ(m->soundOn(), c.on) << (c.stored ? *c.stored : -1);
+        EXPECT_EQ(audio_->IsPaused(), !c.on);
+        engine_.DestroyImmediate(&m->object());
+    }
+}
+
+TEST_F(SoundManager, ToggleStoresWithoutFlushAndSoundsArePlayedWhenOn) {
+    ZarnoSoundManager* m = Make();
+    m->PlayButtonSound();
+    EXPECT_FALSE(m->ToggleSound());
+    EXPECT_EQ(store_->GetInt("SoundOn", -1), 0);
+    EXPECT_EQ(store_->PendingCount(), 1u) << "written, not flushed";
+    m->PlayWinSound();
+    EXPECT_TRUE(m->ToggleSound());
+    EXPECT_EQ(store_->GetInt("SoundOn", -1), 1);
+    m->PlayWinSound();
+    std::vector<std::string> clips;
+    for (const auto& p : audio_->PlayedSounds()) clips.push_back(p.clip);
+    EXPECT_EQ(clips, (std::vector<std::string>{"button", "win"})) << "nothing is heard while off";
+}
+
+}  // namespace
+}  // namespace Fendrik
