@@ -78,6 +78,7 @@ CloudAddress CloudAddress::Parse(std::string_view text) {
     GetPart(url.get(), CURLUPART_HOST, host);
     GetPart(url.get(), CURLUPART_PATH, path);
     scheme = Lower(scheme);
+    host = Lower(host);
     if (GetPart(url.get(), CURLUPART_USER, user) && !user.empty()) {
         a.error_ = "addresses must not carry user information";
         return a;

@@ -1,5 +1,6 @@
 #include "platform/cloud/FakeConfigBackend.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Zarno {
@@ -32,6 +33,7 @@ void FakeConfigBackend::SetScript(Script script) {
     std::lock_guard lock(mutex_);
     if (!std::isfinite(script.seconds) || script.seconds < 0) script.seconds = 0;
     script_ = std::move(script);
+    releaseCredits_ = 0;  // a release before the outcome was pending holds nothing back later
 }
 
 FakeConfigBackend::Script FakeConfigBackend::CurrentScript() const {
@@ -42,7 +44,7 @@ FakeConfigBackend::Script FakeConfigBackend::CurrentScript() const {
 void FakeConfigBackend::Release() {
     {
         std::lock_guard lock(mutex_);
-        ++releases_;
+        releaseCredits_ = std::max(held_, 1);
     }
     changed_.notify_all();
 }
@@ -81,12 +83,14 @@ ConfigFetchResponse FakeConfigBackend::Fetch(const ConfigFetchRequest&, std::sto
             out.error = script.reason;
             break;
         case Outcome::Pending: {
-            const std::uint64_t seen = releases_;
-            if (changed_.wait(lock, stop, [&] { return releases_ != seen; })) {
+            ++held_;
+            if (changed_.wait(lock, stop, [&] { return releaseCredits_ > 0; })) {
+                --releaseCredits_;
                 out = Serve();
             } else {
                 out.error = "fetch cancelled";
             }
+            --held_;
             break;
         }
         case Outcome::Delay: {

@@ -38,7 +38,9 @@ public:
     // Applies to the fetches that start from now on.
     void SetScript(Script script);
     Script CurrentScript() const;
-    // Lets held (Pending) fetches go on; later fetches are held again while the outcome stays Pending.
+    // Lets the held (Pending) fetches go on, or, when none is held yet, the next one (a fetch the console
+    // started may not have reached the back end). Later fetches are held again while the outcome stays
+    // Pending.
     void Release();
     // Fetches that have started and not returned.
     int FetchesInFlight() const;
@@ -55,7 +57,8 @@ private:
     std::condition_variable_any changed_;
     ConfigValues values_;
     Script script_;
-    std::uint64_t releases_ = 0;
+    int releaseCredits_ = 0;  // held fetches that may go on
+    int held_ = 0;
     int inFlight_ = 0;
 };
 
