@@ -1,5 +1,6 @@
 #include "platform/cloud/RemoteConfig.h"
 
+#include <algorithm>
 #include <system_error>
 
 #include "platform/cloud/AtomicFile.h"
@@ -20,6 +21,8 @@ std::int64_t RemoteConfig::ToMs(Clock::time_point t) {
 }
 
 RemoteConfig::Clock::time_point RemoteConfig::FromMs(std::int64_t ms) {
+    // A cache from elsewhere may hold anything; keep to what the clock can count (about 1678 to 2262).
+    ms = std::clamp<std::int64_t>(ms, -9'000'000'000'000, 9'000'000'000'000);
     return Clock::time_point(std::chrono::duration_cast<Clock::duration>(std::chrono::milliseconds(ms)));
 }
 

@@ -32,7 +32,13 @@ bool Expect(std::string_view text, std::size_t& pos, char c) {
     return true;
 }
 
-UtcTime::TimePoint FromEpochSeconds(std::int64_t s, std::int64_t ms = 0) {
+// The system clock counts nanoseconds in 64 bits, so it reaches only the years 1678 to 2262; instants
+// outside [1900, 2200] are refused instead of overflowing.
+constexpr std::int64_t kMinSeconds = -2208988800;  // 1900-01-01
+constexpr std::int64_t kMaxSeconds = 7258118400;   // 2200-01-01
+
+std::optional<UtcTime::TimePoint> FromEpochSeconds(std::int64_t s, std::int64_t ms = 0) {
+    if (s < kMinSeconds || s > kMaxSeconds) return std::nullopt;
     return UtcTime::TimePoint(duration_cast<UtcTime::TimePoint::duration>(seconds(s) + milliseconds(ms)));
 }
 
@@ -101,7 +107,7 @@ std::optional<UtcTime::TimePoint> UtcTime::ParseHttpDate(std::string_view text) 
                                                               "Thu", "Fri", "Sat"};
     static constexpr std::array<std::string_view, 12> kMonths = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                                                  "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-    // "Sun, 06 Nov 1994 08:49:37 GMT" is exactly 29 characters.
+    // "Sun, 06 Nov 1994 08:49:37 GMT" is exactly 29 characters. Like ParseIso8601, only 1900 to 2200.
     if (text.size() != 29) return std::nullopt;
     bool dayOk = false;
     for (std::string_view d : kDays) dayOk = dayOk || text.substr(0, 3) == d;

@@ -17,7 +17,7 @@ public:
     static std::string FormatIso8601(TimePoint instant);
     // "2026-12-23T06:15:00Z", "2026-12-23T06:15:00.5+01:00", "2026-12-23 06:15:00Z": a date, 'T' or a
     // blank, a time with optional fraction, and a zone ('Z' or ±hh:mm) that is required, since an
-    // instant without one is ambiguous. Empty on anything else.
+    // instant without one is ambiguous. Empty on anything else, and outside the years 1900 to 2200.
     static std::optional<TimePoint> ParseIso8601(std::string_view text);
     // The IMF-fixdate of RFC 9110: "Sun, 06 Nov 1994 08:49:37 GMT". Empty on anything else.
     static std::optional<TimePoint> ParseHttpDate(std::string_view text);

@@ -25,18 +25,14 @@ TEST(UtcTime, ParsesIsoInstantsWithZones) {
         std::optional<TimePoint> expected;
     };
     const Case cases[] = {
-        {"2024-02-07T12:00:00Z", At(1707307200)},
-        {"2024-02-07t12:00:00z", At(1707307200)},
-        {"2024-02-07 12:00:00Z", At(1707307200)},
-        {"2024-02-07T13:30:00+01:30", At(1707307200)},
-        {"2024-02-07T10:00:00-02:00", At(1707307200)},
-        {"2024-02-07T12:00:00.250Z", At(1707307200, 250)},
+        {"2024-02-07T12:00:00Z", At(1707307200)},      {"2024-02-07t12:00:00z", At(1707307200)},
+        {"2024-02-07 12:00:00Z", At(1707307200)},      {"2024-02-07T13:30:00+01:30", At(1707307200)},
+        {"2024-02-07T10:00:00-02:00", At(1707307200)}, {"2024-02-07T12:00:00.250Z", At(1707307200, 250)},
         {"2024-02-07T12:00:00", std::nullopt},  // no zone: not an instant
-        {"2024-02-30T12:00:00Z", std::nullopt},
-        {"2024-02-07T24:00:00Z", std::nullopt},
-        {"2024-02-07T12:00:00.Z", std::nullopt},
-        {"2024-02-07T12:00:00Zjunk", std::nullopt},
-        {"", std::nullopt},
+        {"2024-02-30T12:00:00Z", std::nullopt},        {"2024-02-07T24:00:00Z", std::nullopt},
+        {"2024-02-07T12:00:00.Z", std::nullopt},       {"2024-02-07T12:00:00Zjunk", std::nullopt},
+        {"9999-12-31T23:59:59Z", std::nullopt},  // beyond what the clock can count
+        {"0001-01-01T00:00:00Z", std::nullopt},        {"", std::nullopt},
     };
     for (const Case& c : cases) EXPECT_EQ(UtcTime::ParseIso8601(c.text), c.expected) << c.text;
 }
@@ -46,6 +42,7 @@ TEST(UtcTime, ParsesHttpDates) {
     EXPECT_EQ(UtcTime::ParseHttpDate("Sun, 06 Nov 1994 08:49:37 UTC"), std::nullopt);
     EXPECT_EQ(UtcTime::ParseHttpDate("Sun, 31 Nov 1994 08:49:37 GMT"), std::nullopt);
     EXPECT_EQ(UtcTime::ParseHttpDate("Sunday, 06-Nov-94 08:49:37 GMT"), std::nullopt);
+    EXPECT_EQ(UtcTime::ParseHttpDate("Fri, 31 Dec 9999 23:59:59 GMT"), std::nullopt);
 }
 
 TEST(RetryAfter, SecondsDatesAndClamping) {
