@@ -4,6 +4,7 @@
 #include <atomic>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 
@@ -18,7 +19,11 @@
 #include "platform/animation/AnimationSystem.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/AssetFiles.h"
+#include "platform/cloud/CloudCommands.h"
+#include "platform/cloud/CloudService.h"
+#include "platform/cloud/DesktopSocialLogger.h"
 #include "platform/core/Log.h"
+#include "platform/device/AppIdentity.h"
 #include "platform/device/DeviceClock.h"
 #include "platform/device/DeviceInfo.h"
 #include "platform/navigation/NavigationSystem.h"
@@ -92,7 +97,8 @@ void Application::SetUpAds() {
 }
 
 void Application::SetUpServices() {
-    auto clock = engine_->AddService(std::make_shared<DeviceClock>());
+    auto sharedClock = std::make_shared<DeviceClock>();
+    auto clock = engine_->AddService(sharedClock);
     RegisterClockCommands(*console_, *clock);
 
     ScreenSettings screen;
@@ -109,6 +115,20 @@ void Application::SetUpServices() {
         dataDir ? *dataDir / PreferenceStore::kFileName : std::filesystem::path("/nonexistent/prefs.sqlite");
     auto store = engine_->AddService(std::make_shared<PreferenceStore>(prefs));
     RegisterPreferenceCommands(*console_, *store);
+
+    // Cloud clients stamp and throttle by the device clock, so `clock advance` moves them too. Credentials
+    // come from the environment, never from the command line (which other users can read).
+    CloudSettings cloud;
+    cloud.address = options_.cloud;
+    if (dataDir) cloud.dataDir = *dataDir;
+    cloud.appVersion = std::string(AppIdentity::Version());
+    if (const char* key = std::getenv("ZARNO_ANALYTICS_WRITE_KEY")) cloud.writeKey = key;
+    if (const char* key = std::getenv("ZARNO_REMOTE_CONFIG_API_KEY")) cloud.configApiKey = key;
+    cloud.now = [sharedClock] { return sharedClock->Now(); };
+    auto cloudService = engine_->AddService(std::make_shared<CloudService>(cloud));
+    RegisterCloudCommands(*console_, *cloudService);
+    engine_->AddService<SocialEventLogger>(std::make_shared<DesktopSocialLogger>(
+        dataDir ? *dataDir / DesktopSocialLogger::kFileName : std::filesystem::path()));
 }
 
 Application::~Application() = default;
