@@ -1,12 +1,22 @@
 #include "services/ServiceComponents.h"
 
 #include "platform/core/ComponentFactory.h"
+#include "services/AdsManager.h"
+#include "services/CloudStat.h"
 #include "services/ZarnoLocalizationManager.h"
 #include "services/ZarnoSoundManager.h"
 
 namespace Fendrik {
 
 void RegisterServiceComponents(Zarno::ComponentFactory& factory) {
+    factory.Register<CloudStat>("CloudStat")
+        .Handler("MyStart", &CloudStat::MyStart)
+        .Handler("LogSimpleEvent", &CloudStat::LogSimpleEvent)
+        .Handler("LogStartLevel", &CloudStat::LogStartLevel);
+    factory.Register<AdsManager>("AdsManager")
+        .Handler("Init", &AdsManager::Init)
+        .Handler("RequestRewarded", &AdsManager::RequestRewarded)
+        .Handler("ShowRewardedAd", &AdsManager::ShowRewardedAd);
     factory.Register<ZarnoLocalizationManager>("ZarnoLocalizationManager")
         .Field("english", &ZarnoLocalizationManager::english)
         .Field("chinese", &ZarnoLocalizationManager::chinese)

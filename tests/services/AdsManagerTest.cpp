@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+
+#include "platform/ads/FakeAdSdk.h"
+#include "platform/cloud/CloudService.h"
+#include "services/AdsManager.h"
+#include "services/AdsManagerImpl_Dummy.h"
+#include "services/AdsManagerImpl_Network_Basic.h"
+#include "services/CloudStat.h"
+#include "services/ServiceComponents.h"
+#include "support/EngineFixture.h"
+
+namespace Fendrik {
+namespace {
+
+class Ads : public Zarno::Test::EngineFixture {
+protected:
+    void SetUp() override {
+        RegisterServiceComponents(engine_.factory());
+        Zarno::CloudSettings s;
+        s.address = "fake";
+        cloud_ = engine_.AddService(std::make_shared<Zarno::CloudService>(s));
+        sdk_ = engine_.AddService(std::make_shared<Zarno::FakeAdSdk>());
+        engine_.AddService(std::shared_ptr<Zarno::AdMediationSdk>(sdk_, [](Zarno::AdMediationSdk*) {}));
+        engine_.BeginConstruction();
+        cloudStat_ = engine_.CreateObject("c")->AddComponent<CloudStat>();
+        ads_ = engine_.CreateObject("a")->AddComponent<AdsManager>();
+        engine_.EndConstruction();
+    }
+    // The facade after Init with the remote selector set to `selector`.
+    void Init(const std::string& selector) {
+        cloud_->fake()->Set(CloudStat::RCKEY_NS_AD_ADMANAGER_IMPL, selector);
+        cloud_->remoteConfig().Fetch(std::chrono::seconds(0));
+        cloud_->remoteConfig().WaitIdle(std::chrono::seconds(5));
+        cloud_->remoteConfig().Activate();
+        ads_->Init();
+    }
+    std::vector<std::string> EventNames() const {
+        std::vector<std::string> out;
+        for (const auto& e : cloud_->analytics().Recorded()) out.push_back(e.name);
+        return out;
+    }
+    Zarno::CloudService* cloud_ = nullptr;
+    Zarno::FakeAdSdk* sdk_ = nullptr;
+    CloudStat* cloudStat_ = nullptr;
+    AdsManager* ads_ = nullptr;
+};
+
+TEST_F(Ads, SelectorPicksTheImplementationExactly) {
+    Init("Network");
+    EXPECT_NE(dynamic_cast<AdsManagerImpl_Dummy*>(ads_->adManagerImpl()), nullptr) << "letter case matters";
+    sdk_->SetReady(true);
+    EXPECT_FALSE(ads_->IsRewardedAdReady());
+    EXPECT_EQ(sdk_->requests, 0) << "the dummy asks for nothing";
+}
+
+TEST_F(Ads, ShownRewardedClosedSequence) {
+    Init("network");
+    ASSERT_NE(dynamic_cast<AdsManagerImpl_Network_Basic*>(ads_->adManagerImpl()), nullptr);
+    EXPECT_EQ(sdk_->requests, 1) << "the first request follows initialisation";
+    EXPECT_EQ(sdk_->config.adUnitId, "3f9c2a7e5b1d4c8e9a0b6d2f4e7c1a58");
+    sdk_->SetReady(true);
+    ASSERT_TRUE(ads_->IsRewardedAdReady());
+    std::vector<std::string> calls;
+    ads_->setVideoRewardedListener([&] { calls.push_back("reward"); });
+    ads_->setVideoRewardFailedToLoadListener([&] { calls.push_back("failed"); });
+    cloud_->analytics().ClearRecorded();
+    ads_->ShowRewardedAd("revive");
+    sdk_->Reward();
+    EXPECT_EQ(calls, (std::vector<std::string>{"reward"}));
+    sdk_->Close();
+    EXPECT_EQ(EventNames(),
+              (std::vector<std::string>{"ns_ad_impression", "ns_ad_show_rewarded", "ns_ad_earn_rewarded"}));
+    const auto earned = cloud_->analytics().Recorded()[2];
+    EXPECT_EQ(std::get<std::string>(earned.params.at(0).value), "revive");
+    EXPECT_EQ(sdk_->requests, 2) << "the next video is requested on close";
+}
+
+TEST_F(Ads, CloseBeforeTheRewardAndAFailedNextLoad) {
+    Init("network");
+    sdk_->SetReady(true);
+    std::vector<std::string> calls;
+    ads_->setVideoRewardedListener([&] { calls.push_back("first reward"); });
+    ads_->setVideoRewardFailedToLoadListener([&] { calls.push_back("first failed"); });
+    // A second caller replaces the first one's listeners.
+    ads_->setVideoRewardedListener([&] { calls.push_back("second reward"); });
+    ads_->setVideoRewardFailedToLoadListener([&] { calls.push_back("second failed"); });
+    cloud_->analytics().ClearRecorded();
+    ads_->ShowRewardedAd("chest");
+    sdk_->SetReady(false);
+    sdk_->Close();
+    EXPECT_TRUE(calls.empty()) << "closed early: no reward";
+    const std::vector<std::string> names = EventNames();
+    EXPECT_EQ(std::count(names.begin(), names.end(), "ns_ad_earn_rewarded"), 0);
+    EXPECT_EQ(sdk_->requests, 2);
+    sdk_->Fail();
+    EXPECT_EQ(calls, (std::vector<std::string>{"second failed"}));
+}
+
+TEST_F(Ads, AdUnitIdsAndListenersBeforeAnyRequest) {
+    cloud_->fake()->Set(CloudStat::RCKEY_NS_AD_REWARDED_ID, "");
+    cloud_->remoteConfig().Fetch(std::chrono::seconds(0));
+    cloud_->remoteConfig().WaitIdle(std::chrono::seconds(5));
+    cloud_->remoteConfig().Activate();
+    EXPECT_EQ(AdsManager::getAdUnitId(engine_, CloudStat::RCKEY_NS_AD_REWARDED_ID, "fallback"), "")
+        << "an empty value is a value";
+    EXPECT_EQ(AdsManager::getAdUnitId(engine_, "unknown_key", "fallback"), "fallback");
+
+    AdsManagerImpl_Network_Basic impl(engine_);
+    bool called = false;
+    impl.setVideoRewardedListener([&] { called = true; });
+    EXPECT_FALSE(impl.videoRewarded.has_value()) << "no slot before the first request";
+    impl.OnRewardedVideoReceivedRewardEvent("x", "", 1);
+    EXPECT_FALSE(called);
+    EXPECT_FALSE(ads_->IsRewardedAdReady()) << "before Init the facade acts like the dummy";
+}
+
+}  // namespace
+}  // namespace Fendrik
