@@ -127,22 +127,27 @@ void main() {}
 )";
 
 const char* kSkyVertex = R"(#version 300 es
-out float vHeight;
+out vec2 vNdc;
 void main() {
-    vec2 p = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
-    vHeight = p.y * 0.5 + 0.5;
-    gl_Position = vec4(p, 1.0, 1.0);
+    vNdc = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
+    gl_Position = vec4(vNdc, 1.0, 1.0);
 }
 )";
 
+// The sky by the height of the view direction: the bottom colour at and below the horizon, blending
+// to the top colour well above it.
 const char* kSkyFragment = R"(#version 300 es
-precision mediump float;
-in float vHeight;
+precision highp float;
+in vec2 vNdc;
+uniform mat4 uInverseViewProjection;
+uniform vec3 uCameraPosition;
 uniform vec3 uTop;
 uniform vec3 uBottom;
 out vec4 fragColor;
 void main() {
-    fragColor = vec4(mix(uBottom, uTop, smoothstep(0.0, 1.0, vHeight)), 1.0);
+    vec4 far = uInverseViewProjection * vec4(vNdc, 1.0, 1.0);
+    vec3 direction = normalize(far.xyz / far.w - uCameraPosition);
+    fragColor = vec4(mix(uBottom, uTop, smoothstep(-0.05, 0.25, direction.y)), 1.0);
 }
 )";
 
@@ -201,6 +206,8 @@ bool GlRenderer::Init(const GlRendererSettings& settings, std::string& error) {
     shadowViewProjection_ = shadow_.Uniform("uLightViewProjection");
     skyTop_ = sky_.Uniform("uTop");
     skyBottom_ = sky_.Uniform("uBottom");
+    skyInverseViewProjection_ = sky_.Uniform("uInverseViewProjection");
+    skyCameraPosition_ = sky_.Uniform("uCameraPosition");
     trailViewProjection_ = trail_.Uniform("uViewProjection");
 
     const std::uint8_t white[4] = {255, 255, 255, 255};
@@ -425,13 +432,18 @@ void GlRenderer::Draw(const DrawList& list, RenderAssets& assets, RenderStats& s
     if (list.sky) {
         glDepthMask(GL_FALSE);
         glDisable(GL_DEPTH_TEST);
+        glDisable(GL_CULL_FACE);  // the screen-filling triangle winds the other way round
         glUseProgram(sky_.id());
         glUniform3f(skyTop_, list.skyTop.r, list.skyTop.g, list.skyTop.b);
         glUniform3f(skyBottom_, list.skyBottom.r, list.skyBottom.g, list.skyBottom.b);
+        const Mat4 inverse = glm::inverse(list.viewProjection);
+        glUniformMatrix4fv(skyInverseViewProjection_, 1, GL_FALSE, glm::value_ptr(inverse));
+        glUniform3fv(skyCameraPosition_, 1, glm::value_ptr(list.cameraPosition));
         glBindVertexArray(emptyVao_);
         glDrawArrays(GL_TRIANGLES, 0, 3);
         ++stats.drawCalls;
         glEnable(GL_DEPTH_TEST);
+        glEnable(GL_CULL_FACE);
         glDepthMask(GL_TRUE);
     }
 

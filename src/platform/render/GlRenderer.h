@@ -58,7 +58,7 @@ private:
             fogColor, fog;
     } u_{};
     int shadowViewProjection_ = -1;
-    int skyTop_ = -1, skyBottom_ = -1;
+    int skyTop_ = -1, skyBottom_ = -1, skyInverseViewProjection_ = -1, skyCameraPosition_ = -1;
     int trailViewProjection_ = -1;
 
     std::vector<GpuMesh> meshes_;
