@@ -36,6 +36,8 @@ public:
 
     Window& window() { return *window_; }
     GlRenderer& renderer() { return *renderer_; }
+    // The developer overlay; null when it was not asked for or could not start.
+    DevOverlay* overlay() { return overlay_.get(); }
 
 private:
     WindowedPlatform(InputSystem& input, RenderSystem& render);

@@ -1,3 +1,4 @@
+#include <epoxy/gl.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -10,6 +11,7 @@
 #include "platform/core/SceneFileLoader.h"
 #include "platform/input/InputSystem.h"
 #include "platform/render/Camera.h"
+#include "platform/render/DevOverlay.h"
 #include "platform/render/RenderCommands.h"
 #include "platform/render/RenderComponents.h"
 #include "platform/render/RenderSystem.h"
@@ -148,6 +150,44 @@ TEST_F(ScreenshotTest, ConsoleWritesThePngOrSaysWhyNot) {
     const auto refused = nlohmann::json::parse(*console.Execute("screenshot /nonexistent/dir/shot.png"));
     EXPECT_FALSE(refused["ok"].get<bool>());
     EXPECT_NE(refused["error"].get<std::string>().find("/nonexistent/dir/shot.png"), std::string::npos);
+}
+
+TEST(OverlayTest, F1ShowsTheOverlayOverTheFrameButNotInScreenshots) {
+    REQUIRE_DISPLAY();
+    EngineSettings engineSettings;
+    engineSettings.fixedFrameTime = true;
+    Engine engine(engineSettings);
+    RegisterRenderComponents(engine.factory());
+    auto* input = engine.AddSystem(std::make_unique<InputSystem>());
+    auto* render = engine.AddSystem(std::make_unique<RenderSystem>(std::make_shared<RenderAssets>(".")));
+    engine.SetSceneLoader(
+        std::make_shared<SceneFileLoader>(engine, Zarno::Test::SourceDir() / "tests/fixtures/assets"));
+    WindowedPlatformSettings settings;
+    settings.window.width = 270;
+    settings.window.height = 480;
+    settings.window.vsync = false;
+    settings.window.fallbackFrameLimit = 0;
+    std::string error;
+    auto platform = WindowedPlatform::Create(*input, *render, nullptr, settings, error);
+    ASSERT_TRUE(platform) << error;
+    engine.LoadScene("RenderBall");
+    engine.RunFrame();
+    render->RequestCapture();
+    engine.RunFrame();
+    const Image without = render->LastCapture();
+
+    input->InjectKey(Key::F1);
+    render->RequestCapture();
+    engine.RunFrame();  // the overlay opens on this frame, with the object tree
+    for (int i = 0; i < 3; ++i) engine.RunFrame();
+    ASSERT_FALSE(without.Empty());
+    ASSERT_NE(platform->overlay(), nullptr);
+    EXPECT_TRUE(platform->overlay()->visible());
+    EXPECT_EQ(render->LastCapture().rgba, without.rgba);
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+    input->InjectKey(Key::F1);
+    engine.RunFrame();
+    EXPECT_FALSE(platform->overlay()->visible());
 }
 
 // The real executable, as a tester would run it.
