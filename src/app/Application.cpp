@@ -1,6 +1,7 @@
 #include "app/Application.h"
 
 #include <unistd.h>
+#include <algorithm>
 #include <atomic>
 #include <csignal>
 #include <cstdio>
@@ -28,6 +29,8 @@
 #include "platform/device/DeviceInfo.h"
 #include "platform/navigation/NavigationSystem.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/input/InputCommands.h"
+#include "platform/render/RenderCommands.h"
 #include "platform/storage/DataDirectory.h"
 #include "platform/storage/PreferenceStore.h"
 
@@ -68,6 +71,17 @@ Application::Application(Options options)
 }
 
 void Application::SetUpSystems() {
+    // Input comes first among the systems: every frame begins by reading it.
+    InputSettings inputSettings;
+    inputSettings.pollSdlEvents = !options_.headless;
+    input_ = engine_->AddSystem(std::make_unique<InputSystem>(inputSettings));
+    RegisterInputCommands(*console_, *engine_, *input_);
+    if (!options_.headless) {
+        render_ = engine_->AddSystem(
+            std::make_unique<RenderSystem>(std::make_shared<RenderAssets>(loader_->assetRoot())));
+        RegisterRenderCommands(*console_, *engine_, *render_);
+    }
+
     engine_->AddSystem(std::make_unique<PhysicsWorld>(PhysicsSettings{}));
     engine_->AddSystem(std::make_unique<NavigationSystem>(NavQuerySettings{}));
     engine_->AddSystem(std::make_unique<AnimationSystem>(AnimationSettings{loader_->assetRoot()}));
@@ -156,10 +170,7 @@ bool Application::ShouldStop() const {
 
 int Application::Run() {
     if (options_.validate) return Validate();
-    if (!options_.headless) {
-        Log::Error("this build has no window yet; run with --headless");
-        return 2;
-    }
+    if (!options_.headless) return RunWindowed();
     return RunHeadless();
 }
 
@@ -210,6 +221,66 @@ int Application::RunHeadless() {
     }
     const int frames = options_.frames;
     for (int i = 0; !ShouldStop() && (frames == 0 || i < frames); ++i) engine_->RunFrame();
+    return 0;
+}
+
+bool Application::OpenWindow() {
+    WindowedPlatformSettings settings;
+    settings.window.width = options_.width;
+    settings.window.height = options_.height;
+    // A screenshot run only needs its frames; it does not wait for the display's refresh.
+    settings.window.vsync = options_.screenshot.empty();
+    auto* device = engine_->GetService<DeviceInfo>();
+    std::string error;
+    platform_ = WindowedPlatform::Create(*input_, *render_, device != nullptr ? &device->Screen() : nullptr,
+                                         settings, error);
+    if (!platform_) {
+        Log::Error("cannot open the game window: ", error, " (use --headless to run without one)");
+        return false;
+    }
+    return true;
+}
+
+int Application::RunWindowed() {
+    if (!OpenWindow()) return 2;
+    LoadStartScene();
+
+    // A script in a windowed run goes one line per frame, so that a tester can watch it drive the game.
+    std::ifstream scriptFile;
+    std::istream* script = nullptr;
+    if (options_.script == "-") {
+        script = &std::cin;
+    } else if (!options_.script.empty()) {
+        scriptFile.open(options_.script);
+        if (!scriptFile) {
+            Log::Error("cannot read script ", options_.script);
+            return 2;
+        }
+        script = &scriptFile;
+    }
+
+    // --screenshot FILE --frames N: N frames, the last one written to FILE, then the run ends.
+    const bool screenshot = !options_.screenshot.empty();
+    const int frames = screenshot ? std::max(options_.frames, 1) : options_.frames;
+    bool shotWritten = false;
+    for (int frame = 1; !ShouldStop() && !console_->quitRequested(); ++frame) {
+        if (script != nullptr) {
+            std::string line;
+            if (std::getline(*script, line)) {
+                if (auto answer = console_->Execute(line)) std::cout << *answer << '\n' << std::flush;
+            } else {
+                script = nullptr;
+            }
+        }
+        if (screenshot && frame == frames) {
+            render_->RequestScreenshot(options_.screenshot,
+                                       [&](bool ok, const std::string&) { shotWritten = ok; });
+        }
+        engine_->RunFrame();
+        if (frames > 0 && frame >= frames) break;
+    }
+    render_->CancelScreenshots();
+    if (screenshot && !shotWritten) return 1;
     return 0;
 }
 

@@ -7,6 +7,9 @@
 #include "platform/automation/Console.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneFileLoader.h"
+#include "platform/input/InputSystem.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/render/WindowedPlatform.h"
 
 namespace Zarno {
 
@@ -33,6 +36,8 @@ private:
     void SetUpAds();
     int Validate();
     int RunHeadless();
+    int RunWindowed();
+    bool OpenWindow();
     bool LoadStartScene();
     bool ShouldStop() const;
 
@@ -40,6 +45,10 @@ private:
     std::unique_ptr<Engine> engine_;
     std::shared_ptr<SceneFileLoader> loader_;
     std::unique_ptr<Console> console_;
+    InputSystem* input_ = nullptr;
+    RenderSystem* render_ = nullptr;
+    // Declared last: it leaves the render system before the engine goes.
+    std::unique_ptr<WindowedPlatform> platform_;
 };
 
 }  // namespace Zarno

@@ -7,6 +7,7 @@
 #include "platform/physics/PhysicsComponents.h"
 #include "progress/ZarnoDataManager.h"
 #include "services/ServiceComponents.h"
+#include "platform/render/RenderComponents.h"
 
 namespace Zarno {
 
@@ -17,6 +18,7 @@ void RegisterAllComponents(ComponentFactory& factory) {
     Fendrik::RegisterServiceComponents(factory);
     RegisterAnimationComponents(factory);
     RegisterAudioComponents(factory);
+    RegisterRenderComponents(factory);
 }
 
 }  // namespace Zarno

@@ -21,7 +21,13 @@ frames 10
 seconds 0.5
 #> {"ok": true}
 touch began 10 10
-#> {"ok": false, "error": "input not available"}
+#> {"ok": true}
+drag 10 10 40 70 2
+#> {"ok": true}
+touch pressed 10 10
+#> {"ok": false, "error": "unknown touch phase \"pressed\""}
+screenshot /tmp/never.png
+#> {"ok": false, "error": "renderer not available"}
 log
 #> {"ok": true}
 quit

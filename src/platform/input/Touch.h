@@ -1,0 +1,29 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "platform/core/Math.h"
+
+namespace Zarno {
+
+enum class TouchPhase { Began, Moved, Stationary, Ended, Cancelled };
+
+// One finger on the screen during one frame. Positions are pixels of the drawable, origin at the
+// bottom-left corner; deltaPosition is the movement since the finger's previous frame (zero when it began).
+struct Touch {
+    int fingerId = 0;
+    TouchPhase phase = TouchPhase::Began;
+    Vec2 position{0.0f};
+    Vec2 deltaPosition{0.0f};
+};
+
+// "began", "moved", "stationary", "ended", "cancelled".
+const char* TouchPhaseName(TouchPhase phase);
+std::optional<TouchPhase> ParseTouchPhase(std::string_view name);
+
+// The keys the game and the developer tools react to.
+enum class Key { Escape, F11, F1 };
+inline constexpr int kKeyCount = 3;
+
+}  // namespace Zarno
