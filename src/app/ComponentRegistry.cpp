@@ -1,13 +1,14 @@
 #include "app/ComponentRegistry.h"
 
+#include "level/LevelComponents.h"
 #include "platform/animation/AnimationComponents.h"
 #include "platform/audio/AudioComponents.h"
 #include "platform/core/ComponentFactory.h"
 #include "platform/navigation/NavigationRegistration.h"
 #include "platform/physics/PhysicsComponents.h"
+#include "platform/render/RenderComponents.h"
 #include "progress/ZarnoDataManager.h"
 #include "services/ServiceComponents.h"
-#include "platform/render/RenderComponents.h"
 
 namespace Zarno {
 
@@ -16,6 +17,7 @@ void RegisterAllComponents(ComponentFactory& factory) {
     RegisterNavigationComponents(factory);
     Fendrik::RegisterProgressComponents(factory);
     Fendrik::RegisterServiceComponents(factory);
+    Fendrik::RegisterLevelComponents(factory);
     RegisterAnimationComponents(factory);
     RegisterAudioComponents(factory);
     RegisterRenderComponents(factory);

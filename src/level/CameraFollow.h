@@ -1,0 +1,16 @@
+#pragma once
+
+#include "platform/core/Engine.h"
+
+namespace Fendrik {
+
+// A plain trailing camera: stays distanceFromObject behind the target and half that above it.
+class CameraFollow : public Zarno::Component {
+public:
+    Zarno::ObjectHandle playerObject;
+    float distanceFromObject = 6.0f;
+
+    void OnFrame() override;
+};
+
+}  // namespace Fendrik

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/core/Engine.h"
+
+namespace Fendrik {
+
+// The goal of a level: the ball and the camera take its object as the goal; its celebration effect
+// stays hidden until the level is won.
+class ZarnoGoal : public Zarno::Component {
+public:
+    Zarno::ObjectHandle goalParticle;
+
+    void ShowGoalParticle() {
+        if (Zarno::GameObject* p = goalParticle.Get()) p->SetActive(true);
+    }
+};
+
+}  // namespace Fendrik

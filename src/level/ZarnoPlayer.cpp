@@ -1,0 +1,11 @@
+#include "level/ZarnoPlayer.h"
+
+#include "platform/core/Log.h"
+
+namespace Fendrik {
+
+void ZarnoPlayer::Log(const std::string& log) const {
+    Zarno::Log::Info(TAG, " ", log);
+}
+
+}  // namespace Fendrik

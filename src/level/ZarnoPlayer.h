@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+#include "platform/core/Engine.h"
+
+namespace Fendrik {
+
+// Base of every ball controller. Coins, stars and monsters only need these two questions answered.
+class ZarnoPlayer : public Zarno::Component {
+public:
+    // Stored as its integer value.
+    enum class Status : int { ROLLING = 0, FLYING = 1, LANDING = 2, FREEZE = 3 };
+
+    std::string TAG = "KickBall";
+    Status status = Status::ROLLING;
+
+    virtual void Revive() {}
+    virtual bool isReviving() const { return false; }
+
+    // Writes TAG, a blank and `log` to the engine log.
+    void Log(const std::string& log) const;
+};
+
+}  // namespace Fendrik

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/core/Engine.h"
+
+namespace Fendrik {
+
+// The level camera: keeps the ball in view from the side opposite the goal, so that the goal lies
+// ahead on screen. Holds still while `stopcamera` is set (after the goal or a border).
+class ZarnoPlayerFollow : public Zarno::Component {
+public:
+    Zarno::ObjectHandle GoalTransform;
+    Zarno::ObjectHandle PlayerTransform;
+    bool useLastUpdate = false;
+    Zarno::Vec3 _cameraOffset{0.0f};
+    float SmoothFactor = 0.25f;
+    bool LookAtPlayer = false;
+    bool stopcamera = false;
+
+    void OnStart() override;
+    void OnLateFrame() override;
+    void updatePlayer(Zarno::GameObject* transform) { PlayerTransform = Zarno::ObjectHandle(transform); }
+
+    // Spherical interpolation of two position vectors about the world origin: the direction turns by
+    // `t` of the angle between them, the length goes linearly between their lengths.
+    static Zarno::Vec3 Slerp(const Zarno::Vec3& from, const Zarno::Vec3& to, float t);
+};
+
+}  // namespace Fendrik

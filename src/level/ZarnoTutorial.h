@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/core/Engine.h"
+
+namespace Fendrik {
+
+// A tutorial zone: its hint shows while the ball is inside.
+class ZarnoTutorial : public Zarno::Component {
+public:
+    Zarno::ObjectHandle TutorialScreen;
+
+    void OnTriggerEnter(const Zarno::TriggerContact& contact) override { Show(contact, true); }
+    void OnTriggerExit(const Zarno::TriggerContact& contact) override { Show(contact, false); }
+
+private:
+    void Show(const Zarno::TriggerContact& contact, bool shown) {
+        Zarno::GameObject* other = contact.other.Get();
+        Zarno::GameObject* screen = TutorialScreen.Get();
+        if (other != nullptr && screen != nullptr && other->CompareTag("Ball")) screen->SetActive(shown);
+    }
+};
+
+}  // namespace Fendrik

@@ -1,0 +1,67 @@
+#include <gtest/gtest.h>
+
+#include "level/LevelComponents.h"
+#include "level/ZarnoGoal.h"
+#include "level/ZarnoPlayer.h"
+#include "level/ZarnoPlayerFollow.h"
+#include "support/EngineFixture.h"
+
+namespace Fendrik {
+namespace {
+
+using Zarno::Vec3;
+
+class Follow : public Zarno::Test::EngineFixture {
+protected:
+    void SetUp() override {
+        RegisterLevelComponents(engine_.factory());
+        engine_.BeginConstruction();
+        goal_ = engine_.CreateObject("Goal");
+        goal_->AddComponent<ZarnoGoal>();
+        goal_->SetLocalPosition({0, 0, 20});
+        ball_ = engine_.CreateObject("Ball");
+        ball_->AddComponent<ZarnoPlayer>();
+        camera_ = engine_.CreateObject("Camera");
+        camera_->SetLocalPosition({3, 4, -2});  // |offset| = sqrt(9 + 16 + 4)
+        follow_ = camera_->AddComponent<ZarnoPlayerFollow>();
+        engine_.EndConstruction();
+    }
+    Zarno::GameObject* goal_ = nullptr;
+    Zarno::GameObject* ball_ = nullptr;
+    Zarno::GameObject* camera_ = nullptr;
+    ZarnoPlayerFollow* follow_ = nullptr;
+};
+
+TEST_F(Follow, SettlesBehindTheBallAwayFromTheGoalLookingAtIt) {
+    Frames(200);
+    const float L = std::sqrt(29.0f);
+    const Vec3 expected(0, 4, -L);
+    EXPECT_LT(glm::distance(camera_->position(), expected), 1e-3f);
+    EXPECT_LT(glm::distance(camera_->forward(), glm::normalize(-expected)), 1e-3f) << "looking at the ball";
+}
+
+TEST_F(Follow, SmoothFactorOneJumpsAndStopHolds) {
+    follow_->SmoothFactor = 1.0f;
+    Frames(1);
+    ball_->SetLocalPosition({5, 0, 0});
+    Frames(1);
+    const Vec3 d = glm::normalize(Vec3(5, 0, -20));
+    const float L = std::sqrt(29.0f);
+    EXPECT_LT(glm::distance(camera_->position(), Vec3(5, 0, 0) + Vec3(L * d.x, 4, L * d.z)), 1e-3f);
+    follow_->stopcamera = true;
+    const Vec3 held = camera_->position();
+    ball_->SetLocalPosition({-5, 0, 3});
+    Frames(10);
+    EXPECT_EQ(camera_->position(), held);
+}
+
+TEST(FollowSlerp, TurnsTheDirectionAndBlendsTheLength) {
+    const Vec3 r = ZarnoPlayerFollow::Slerp(Vec3(2, 0, 0), Vec3(0, 0, 4), 0.5f);
+    EXPECT_NEAR(glm::length(r), 3.0f, 1e-5f);
+    EXPECT_NEAR(r.x, r.z, 1e-5f) << "halfway round";
+    EXPECT_LT(glm::distance(ZarnoPlayerFollow::Slerp(Vec3(1, 2, 3), Vec3(-4, 1, 0), 1.0f), Vec3(-4, 1, 0)),
+              1e-4f);
+}
+
+}  // namespace
+}  // namespace Fendrik
