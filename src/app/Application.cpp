@@ -30,6 +30,7 @@
 #include "platform/input/InputCommands.h"
 #include "platform/navigation/NavigationSystem.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/render/DevOverlay.h"
 #include "platform/render/RenderCommands.h"
 #include "platform/storage/DataDirectory.h"
 #include "platform/storage/PreferenceStore.h"
@@ -237,6 +238,20 @@ bool Application::OpenWindow() {
     if (!platform_) {
         Log::Error("cannot open the game window: ", error, " (use --headless to run without one)");
         return false;
+    }
+    if (DevOverlay* overlay = platform_->overlay()) {
+        NavigationSystem* nav = engine_->GetSystem<NavigationSystem>();
+        overlay->AddLineSource("navigation mesh", Color{0.1f, 0.9f, 1.0f, 0.8f},
+                               [nav](std::vector<Vec3>& out) {
+                                   NavLines lines;
+                                   nav->AppendMeshLines(lines);
+                                   out = std::move(lines.points);
+                               });
+        overlay->AddLineSource("agent paths", Color{1.0f, 0.85f, 0.1f, 1.0f}, [nav](std::vector<Vec3>& out) {
+            NavLines lines;
+            nav->AppendAgentPathLines(lines);
+            out = std::move(lines.points);
+        });
     }
     return true;
 }

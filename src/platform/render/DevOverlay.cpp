@@ -1,5 +1,8 @@
 #include "platform/render/DevOverlay.h"
 
+#include "platform/render/Camera.h"
+#include "platform/render/RenderSystem.h"
+
 #include <SDL2/SDL.h>
 #include <backends/imgui_impl_sdl.h>
 #include <imgui.h>
@@ -67,6 +70,37 @@ void DevOverlay::DrawObject(GameObject& object) {
     ImGui::TreePop();
 }
 
+void DevOverlay::AddLineSource(std::string name, Color color, LineSource source) {
+    lineSources_.push_back(Lines{std::move(name), color, std::move(source), true});
+}
+
+void DevOverlay::DrawLines(Engine& engine) {
+    const RenderSystem* render = engine.GetSystem<RenderSystem>();
+    const Camera* camera = render != nullptr ? render->MainCamera() : nullptr;
+    if (camera == nullptr) return;
+    const int w = window_.DrawableWidth();
+    const int h = window_.DrawableHeight();
+    // ImGui works in window coordinates, origin top-left; the camera answers drawable pixels from the
+    // bottom-left.
+    const float sx = static_cast<float>(window_.WindowWidth()) / static_cast<float>(std::max(1, w));
+    const float sy = static_cast<float>(window_.WindowHeight()) / static_cast<float>(std::max(1, h));
+    ImDrawList* draw = ImGui::GetBackgroundDrawList();
+    for (Lines& lines : lineSources_) {
+        if (!lines.shown) continue;
+        segments_.clear();
+        lines.source(segments_);
+        const ImU32 colour = ImGui::ColorConvertFloat4ToU32(
+            ImVec4(lines.color.r, lines.color.g, lines.color.b, lines.color.a));
+        for (std::size_t i = 0; i + 1 < segments_.size(); i += 2) {
+            const Vec3 a = camera->WorldToScreenPoint(segments_[i], w, h);
+            const Vec3 b = camera->WorldToScreenPoint(segments_[i + 1], w, h);
+            if (a.z <= 0.0f || b.z <= 0.0f) continue;  // behind the camera
+            draw->AddLine(ImVec2(a.x * sx, (static_cast<float>(h) - a.y) * sy),
+                          ImVec2(b.x * sx, (static_cast<float>(h) - b.y) * sy), colour, 1.5f);
+        }
+    }
+}
+
 void DevOverlay::Draw(Engine& engine, const RenderStats& stats) {
     frameMs_[frameIndex_++ % frameMs_.size()] = engine.time().UnscaledDeltaTime() * 1000.0f;
     if (const InputSystem* input = engine.GetSystem<InputSystem>();
@@ -94,6 +128,7 @@ void DevOverlay::Draw(Engine& engine, const RenderStats& stats) {
                     stats.drawMs);
         ImGui::Text("drawable %d x %d  window %d x %d", window_.DrawableWidth(), window_.DrawableHeight(),
                     window_.WindowWidth(), window_.WindowHeight());
+        for (Lines& lines : lineSources_) ImGui::Checkbox(lines.name.c_str(), &lines.shown);
         ImGui::Separator();
         for (const Scene* scene : engine.LoadedScenes()) {
             if (ImGui::TreeNodeEx(scene, ImGuiTreeNodeFlags_DefaultOpen, "scene %s", scene->name().c_str())) {
@@ -103,6 +138,7 @@ void DevOverlay::Draw(Engine& engine, const RenderStats& stats) {
         }
     }
     ImGui::End();
+    DrawLines(engine);
     ImGui::Render();
     renderer_->Render(*ImGui::GetDrawData());
 }

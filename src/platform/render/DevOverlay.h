@@ -1,5 +1,11 @@
 #pragma once
 
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/core/Math.h"
+
 #include <array>
 #include <memory>
 #include <string>
@@ -25,11 +31,24 @@ public:
     void OnSdlEvent(const SDL_Event& event) override;
 
     bool visible() const { return visible_; }
+    // World-space line segments (pairs of points) drawn over the scene while the overlay is open and
+    // the source's box is ticked: navigation meshes, agent paths.
+    using LineSource = std::function<void(std::vector<Vec3>& segments)>;
+    void AddLineSource(std::string name, Color color, LineSource source);
     void SetVisible(bool visible) { visible_ = visible; }
 
 private:
     explicit DevOverlay(Window& window);
     void DrawObject(GameObject& object);
+    void DrawLines(Engine& engine);
+    struct Lines {
+        std::string name;
+        Color color;
+        LineSource source;
+        bool shown = true;
+    };
+    std::vector<Lines> lineSources_;
+    std::vector<Vec3> segments_;
 
     Window& window_;
     std::unique_ptr<ImGuiGlRenderer> renderer_;
