@@ -337,7 +337,7 @@ unsigned GlRenderer::TextureFor(int id, RenderAssets& assets) {
     if (static_cast<std::size_t>(id) >= textures_.size()) textures_.resize(assets.TextureCount(), 0);
     unsigned& t = textures_[static_cast<std::size_t>(id)];
     if (t != 0) return t;
-    const Image& image = assets.Texture(id);
+    const PixelImage& image = assets.Texture(id);
     glGenTextures(1, &t);
     glBindTexture(GL_TEXTURE_2D, t);
     // Our images run from the top row; GL's texture rows from the bottom, so v = 0 is the image's bottom.
@@ -506,7 +506,7 @@ void GlRenderer::Draw(const DrawList& list, RenderAssets& assets, RenderStats& s
     glBindVertexArray(0);
 }
 
-bool GlRenderer::ReadPixels(Image& out) {
+bool GlRenderer::ReadPixels(PixelImage& out) {
     const int w = window_.DrawableWidth();
     const int h = window_.DrawableHeight();
     if (w <= 0 || h <= 0) return false;

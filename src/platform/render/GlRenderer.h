@@ -27,7 +27,7 @@ public:
 
     void ViewportSize(int& width, int& height) const override;
     void Draw(const DrawList& list, RenderAssets& assets, RenderStats& stats) override;
-    bool ReadPixels(Image& out) override;
+    bool ReadPixels(PixelImage& out) override;
     void Present() override;
 
     // "OpenGL ES 3.2 Mesa … (llvmpipe …)"

@@ -47,12 +47,12 @@ int RenderAssets::TextureId(const std::string& path) {
     return id;
 }
 
-const Image& RenderAssets::Texture(int id) {
+const PixelImage& RenderAssets::Texture(int id) {
     TextureSlot& slot = textures_[static_cast<std::size_t>(id)];
     if (!slot.loaded) {
         slot.loaded = true;
         std::string error;
-        if (!Image::ReadFile((root_ / slot.path).string(), slot.image, error)) {
+        if (!PixelImage::ReadFile((root_ / slot.path).string(), slot.image, error)) {
             Log::Error("MeshRenderer: ", error, "; using white");
             slot.image.width = slot.image.height = 1;
             slot.image.rgba = {255, 255, 255, 255};

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/render/Image.h"
 #include "platform/render/MeshData.h"
+#include "platform/render/PixelImage.h"
 
 namespace Zarno {
 
@@ -29,7 +29,7 @@ public:
     const MeshData& Mesh(int id) const { return *meshes_[static_cast<std::size_t>(id)]; }
     std::size_t MeshCount() const { return meshes_.size(); }
     // The texture's pixels, reading the file the first time; white when it cannot be read.
-    const Image& Texture(int id);
+    const PixelImage& Texture(int id);
     std::size_t TextureCount() const { return textures_.size(); }
     const std::filesystem::path& assetRoot() const { return root_; }
 
@@ -42,7 +42,7 @@ private:
     struct TextureSlot {
         std::string path;
         bool loaded = false;
-        Image image;
+        PixelImage image;
     };
     std::vector<TextureSlot> textures_;
     std::map<std::string, int, std::less<>> textureIds_;

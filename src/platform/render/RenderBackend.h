@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/render/DrawList.h"
-#include "platform/render/Image.h"
+#include "platform/render/PixelImage.h"
 
 namespace Zarno {
 
@@ -25,7 +25,7 @@ public:
     virtual void ViewportSize(int& width, int& height) const = 0;
     virtual void Draw(const DrawList& list, RenderAssets& assets, RenderStats& stats) = 0;
     // The frame just drawn, rows from the top; false when it cannot be read.
-    virtual bool ReadPixels(Image& out) = 0;
+    virtual bool ReadPixels(PixelImage& out) = 0;
     virtual void Present() = 0;
 };
 

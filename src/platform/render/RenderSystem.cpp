@@ -69,10 +69,10 @@ void RenderSystem::Render(Engine& engine) {
     stats_.drawMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t1).count();
 
     if (!shots_.empty() || captureRequested_) {
-        Image frame;
+        PixelImage frame;
         const bool read = backend_->ReadPixels(frame);
         if (captureRequested_) {
-            capture_ = read ? frame : Image();
+            capture_ = read ? frame : PixelImage();
             captureRequested_ = false;
         }
         for (Shot& shot : shots_) {

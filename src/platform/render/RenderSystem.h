@@ -52,7 +52,7 @@ public:
     void CancelScreenshots() { shots_.clear(); }
     // Keeps the next drawn frame in memory (tests).
     void RequestCapture() { captureRequested_ = true; }
-    const Image& LastCapture() const { return capture_; }
+    const PixelImage& LastCapture() const { return capture_; }
 
     void Add(MeshRenderer* r) { renderers_.push_back(r); }
     void Remove(MeshRenderer* r) { std::erase(renderers_, r); }
@@ -97,7 +97,7 @@ private:
     };
     std::vector<Shot> shots_;
     bool captureRequested_ = false;
-    Image capture_;
+    PixelImage capture_;
 };
 
 }  // namespace Zarno

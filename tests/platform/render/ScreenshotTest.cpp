@@ -38,7 +38,7 @@ struct Rgb {
 };
 
 // The average of the 5 x 5 pixels round a point given in our screen convention (origin bottom-left).
-Rgb Sample(const Image& image, Vec2 screen) {
+Rgb Sample(const PixelImage& image, Vec2 screen) {
     const int cx = static_cast<int>(screen.x);
     const int cy = image.height - 1 - static_cast<int>(screen.y);
     int r = 0, g = 0, b = 0, n = 0;
@@ -52,7 +52,7 @@ Rgb Sample(const Image& image, Vec2 screen) {
     return n == 0 ? Rgb{0, 0, 0} : Rgb{r / n, g / n, b / n};
 }
 
-int DistinctColours(const Image& image) {
+int DistinctColours(const PixelImage& image) {
     std::set<std::uint32_t> seen;
     for (std::size_t i = 0; i < image.rgba.size(); i += 4 * 7)
         seen.insert(image.rgba[i] << 16 | image.rgba[i + 1] << 8 | image.rgba[i + 2]);
@@ -82,7 +82,7 @@ protected:
     }
     void TearDown() override { platform_.reset(); }
 
-    Image Capture() {
+    PixelImage Capture() {
         render_->RequestCapture();
         Frames(1);
         return render_->LastCapture();
@@ -96,7 +96,7 @@ protected:
 TEST_F(ScreenshotTest, BallAppearsWhereTheCameraProjectsItWithItsShadowBeside) {
     engine_.LoadScene("RenderBall");
     Frames(2);
-    const Image image = Capture();
+    const PixelImage image = Capture();
     if (const char* keep = std::getenv("ZARNO_KEEP_SCREENSHOT")) {
         std::string error;
         image.WritePng(keep, error);
@@ -141,9 +141,9 @@ TEST_F(ScreenshotTest, ConsoleWritesThePngOrSaysWhyNot) {
     const auto answer = nlohmann::json::parse(*console.Execute("screenshot " + file));
     ASSERT_TRUE(answer["ok"].get<bool>()) << answer.dump();
     EXPECT_EQ(answer["value"]["width"], platform_->window().DrawableWidth());
-    Image read;
+    PixelImage read;
     std::string error;
-    ASSERT_TRUE(Image::ReadFile(file, read, error)) << error;
+    ASSERT_TRUE(PixelImage::ReadFile(file, read, error)) << error;
     EXPECT_EQ(read.width, platform_->window().DrawableWidth());
     EXPECT_GT(DistinctColours(read), 30);
 
@@ -174,7 +174,7 @@ TEST(OverlayTest, F1ShowsTheOverlayOverTheFrameButNotInScreenshots) {
     engine.RunFrame();
     render->RequestCapture();
     engine.RunFrame();
-    const Image without = render->LastCapture();
+    const PixelImage without = render->LastCapture();
 
     input->InjectKey(Key::F1);
     render->RequestCapture();
@@ -200,9 +200,9 @@ TEST(ScreenshotRunTest, ZarnoWritesTheRenderTestSceneAfterItsFrames) {
         " --scene RenderTest --size 270x480" + " --data-dir " + dir.path().string() + " --screenshot " +
         file.string() + " --frames 3 2>" + (dir.path() / "log.txt").string();
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
-    Image image;
+    PixelImage image;
     std::string error;
-    ASSERT_TRUE(Image::ReadFile(file.string(), image, error)) << error;
+    ASSERT_TRUE(PixelImage::ReadFile(file.string(), image, error)) << error;
     EXPECT_EQ(image.width, 270);
     EXPECT_EQ(image.height, 480);
     EXPECT_GT(DistinctColours(image), 50);

@@ -7,7 +7,7 @@
 namespace Zarno {
 
 // An 8-bit RGBA picture, rows from the top.
-struct Image {
+struct PixelImage {
     int width = 0;
     int height = 0;
     std::vector<std::uint8_t> rgba;
@@ -19,7 +19,7 @@ struct Image {
 
     // PNG files through stb. Both return false with `error` set on failure.
     bool WritePng(const std::string& path, std::string& error) const;
-    static bool ReadFile(const std::string& path, Image& out, std::string& error);
+    static bool ReadFile(const std::string& path, PixelImage& out, std::string& error);
 };
 
 }  // namespace Zarno

@@ -1,4 +1,4 @@
-#include "platform/render/Image.h"
+#include "platform/render/PixelImage.h"
 
 #include <stb/stb_image.h>
 #include <stb/stb_image_write.h>
@@ -7,7 +7,7 @@
 
 namespace Zarno {
 
-bool Image::WritePng(const std::string& path, std::string& error) const {
+bool PixelImage::WritePng(const std::string& path, std::string& error) const {
     if (Empty() || rgba.size() != static_cast<std::size_t>(width) * height * 4) {
         error = "no picture to write";
         return false;
@@ -19,7 +19,7 @@ bool Image::WritePng(const std::string& path, std::string& error) const {
     return true;
 }
 
-bool Image::ReadFile(const std::string& path, Image& out, std::string& error) {
+bool PixelImage::ReadFile(const std::string& path, PixelImage& out, std::string& error) {
     int w = 0, h = 0, channels = 0;
     stbi_uc* data = stbi_load(path.c_str(), &w, &h, &channels, 4);
     if (data == nullptr) {
