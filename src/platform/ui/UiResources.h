@@ -1,0 +1,38 @@
+#pragma once
+
+#include <filesystem>
+
+#include "platform/ui/FontLibrary.h"
+#include "platform/ui/SpriteCache.h"
+#include "platform/ui/UiAtlas.h"
+#include "platform/ui/UiTextureStore.h"
+
+namespace Zarno {
+
+// What the widgets draw with: the texture store, the shared atlas, the fonts and the pictures. When
+// the atlas runs full during a frame, the frame draws what fit and the atlas starts afresh at the next
+// one (logged), so a screen that changes its texts for a long time never runs out of room.
+class UiResources {
+public:
+    explicit UiResources(const FontSettings& fonts = {}, int atlasPageSize = 2048);
+
+    UiTextureStore& textures() { return textures_; }
+    UiAtlas& atlas() { return atlas_; }
+    FontLibrary& fonts() { return fonts_; }
+    SpriteCache& sprites() { return sprites_; }
+
+    void SetAssetRoot(const std::filesystem::path& root) { sprites_.SetAssetRoot(root); }
+    // Called when an atlas allocation failed.
+    void RequestAtlasReset() { resetRequested_ = true; }
+    // Before building a frame's draw list.
+    void BeginFrame();
+
+private:
+    UiTextureStore textures_;
+    UiAtlas atlas_;
+    FontLibrary fonts_;
+    SpriteCache sprites_;
+    bool resetRequested_ = false;
+};
+
+}  // namespace Zarno
