@@ -137,7 +137,7 @@ void ScrollView::OnBeginDrag(const PointerEventData& e) {
     if (c == nullptr) return;
     dragging_ = true;
     velocity_ = Vec2(0.0f);
-    pointerStart_ = e.position;
+    pointerStart_ = e.pressPosition;  // the content follows the finger from where it went down
     contentStart_ = c->AnchoredPosition();
 }
 
