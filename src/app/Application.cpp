@@ -14,10 +14,12 @@
 #include "platform/core/AssetFiles.h"
 #include "platform/core/Log.h"
 #include "platform/device/DeviceClock.h"
-#include "platform/navigation/NavigationSystem.h"
 #include "platform/device/DeviceInfo.h"
+#include "platform/navigation/NavigationSystem.h"
 #include "platform/storage/DataDirectory.h"
 #include "platform/storage/PreferenceStore.h"
+#include "platform/ui/UiCommands.h"
+#include "platform/ui/UiSystem.h"
 
 namespace Zarno {
 namespace {
@@ -55,7 +57,13 @@ Application::Application(Options options)
     SetUpSystems();
 }
 
-void Application::SetUpSystems() { engine_->AddSystem(std::make_unique<NavigationSystem>(NavQuerySettings{})); }
+void Application::SetUpSystems() {
+    engine_->AddSystem(std::make_unique<NavigationSystem>(NavQuerySettings{}));
+    // After the renderer (when there is one), so that the UI draws over the world; it reads the
+    // touches that the input system, added before it, feeds it.
+    UiSystem* ui = engine_->AddSystem(std::make_unique<UiSystem>(*engine_));
+    RegisterUiCommands(*console_, *engine_, *ui);
+}
 
 void Application::SetUpServices() {
     auto clock = engine_->AddService(std::make_shared<DeviceClock>());

@@ -22,9 +22,9 @@ public:
 
     bool interactable = true;
     std::vector<ClickBinding> onClick;
-    float pressedSink = 6.0f;      // canvas units
-    float pressedDarken = 0.85f;   // colour multiplier while pressed
-    float disabledGrey = 0.75f;    // how far a non-interactable button turns grey, 0..1
+    float pressedSink = 6.0f;     // canvas units
+    float pressedDarken = 0.85f;  // colour multiplier while pressed
+    float disabledGrey = 0.75f;   // how far a non-interactable button turns grey, 0..1
 
     void SetInteractable(bool value) { interactable = value; }
     // Code listeners; the id removes one again. Listeners may add or remove listeners while called.

@@ -18,7 +18,9 @@ public:
 
     // A zero or negative screen or reference size gives 1.
     static float ComputeScale(Vec2 screenSize, Vec2 referenceResolution, float match);
-    float ScaleFor(Vec2 screenSize) const { return ComputeScale(screenSize, referenceResolution, matchWidthOrHeight); }
+    float ScaleFor(Vec2 screenSize) const {
+        return ComputeScale(screenSize, referenceResolution, matchWidthOrHeight);
+    }
 
     static void Register(ComponentFactory& factory);
 };

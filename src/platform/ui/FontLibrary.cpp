@@ -57,7 +57,8 @@ struct FontLibrary::Impl {
             const std::string path = reinterpret_cast<const char*>(file);
             const std::string name = family != nullptr ? reinterpret_cast<const char*>(family) : "";
             const bool wanted = requireFamily == nullptr || name == *requireFamily;
-            const bool known = std::any_of(chain.begin(), chain.end(), [&](const Face& f) { return f.file == path; });
+            const bool known =
+                std::any_of(chain.begin(), chain.end(), [&](const Face& f) { return f.file == path; });
             if (wanted && !known) {
                 FT_Face face = nullptr;
                 if (FT_New_Face(library, path.c_str(), index, &face) == 0) {
@@ -78,8 +79,9 @@ std::uint64_t GlyphKey(char32_t c, int px, bool bold) {
 }
 
 std::uint64_t ImageKey(const FontLibrary::Glyph& g, int px, int outline, bool bold) {
-    return std::uint64_t(g.index) | (std::uint64_t(g.face & 0xFF) << 24) | (std::uint64_t(px & 0xFFFF) << 32) |
-           (std::uint64_t(outline & 0x7F) << 48) | (std::uint64_t(bold) << 56);
+    return std::uint64_t(g.index) | (std::uint64_t(g.face & 0xFF) << 24) |
+           (std::uint64_t(px & 0xFFFF) << 32) | (std::uint64_t(outline & 0x7F) << 48) |
+           (std::uint64_t(bold) << 56);
 }
 
 }  // namespace
@@ -207,7 +209,8 @@ const FontLibrary::GlyphImage* FontLibrary::Image(const Glyph& glyph, int px, in
     FT_Glyph g = nullptr;
     if (FT_Get_Glyph(f.face->glyph, &g) != 0) return nullptr;
     if (outline > 0 && impl_->stroker != nullptr && g->format == FT_GLYPH_FORMAT_OUTLINE) {
-        FT_Stroker_Set(impl_->stroker, FT_Fixed(outline) * 64, FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND, 0);
+        FT_Stroker_Set(impl_->stroker, FT_Fixed(outline) * 64, FT_STROKER_LINECAP_ROUND,
+                       FT_STROKER_LINEJOIN_ROUND, 0);
         FT_Glyph_StrokeBorder(&g, impl_->stroker, 0, 1);
     }
     GlyphImage image;

@@ -19,14 +19,14 @@ namespace Zarno {
 class FontLibrary {
 public:
     struct LineMetrics {
-        float ascender = 0.0f;   // pixels above the baseline
-        float descender = 0.0f;  // pixels below the baseline (positive)
-        float lineHeight = 0.0f; // baseline to baseline
+        float ascender = 0.0f;    // pixels above the baseline
+        float descender = 0.0f;   // pixels below the baseline (positive)
+        float lineHeight = 0.0f;  // baseline to baseline
     };
     struct Glyph {
-        std::uint16_t face = 0;  // index in the weight's chain
-        std::uint32_t index = 0; // 0: the face's missing-glyph box
-        float advance = 0.0f;    // pixels
+        std::uint16_t face = 0;   // index in the weight's chain
+        std::uint32_t index = 0;  // 0: the face's missing-glyph box
+        float advance = 0.0f;     // pixels
     };
     struct GlyphImage {
         AtlasRegion region;  // empty (width 0) for blank glyphs such as spaces

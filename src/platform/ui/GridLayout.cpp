@@ -51,7 +51,8 @@ Vec2 GridLayout::CellOffset(int column, int row, Vec2 size, Vec2 shape) const {
     const float ay = float(align / 3) * 0.5f;
     const float startX = float(padding.left) + (available.x - required.x) * ax;
     const float startY = float(padding.top) + (available.y - required.y) * ay;
-    return Vec2(startX + float(column) * (cellSize.x + spacing.x), startY + float(row) * (cellSize.y + spacing.y));
+    return Vec2(startX + float(column) * (cellSize.x + spacing.x),
+                startY + float(row) * (cellSize.y + spacing.y));
 }
 
 void GridLayout::ArrangeChildren(RectTransform& self) {
@@ -63,9 +64,11 @@ void GridLayout::ArrangeChildren(RectTransform& self) {
     if (fitContent && count > 0) {
         Vec2 wanted = size;
         if (startAxis == 0) {
-            wanted.y = float(padding.top + padding.bottom) + shape.y * cellSize.y + (shape.y - 1.0f) * spacing.y;
+            wanted.y =
+                float(padding.top + padding.bottom) + shape.y * cellSize.y + (shape.y - 1.0f) * spacing.y;
         } else {
-            wanted.x = float(padding.left + padding.right) + shape.x * cellSize.x + (shape.x - 1.0f) * spacing.x;
+            wanted.x =
+                float(padding.left + padding.right) + shape.x * cellSize.x + (shape.x - 1.0f) * spacing.x;
         }
         if (wanted != size) {
             self.SetSize(wanted);
@@ -89,7 +92,8 @@ void GridLayout::ArrangeChildren(RectTransform& self) {
         rt->anchorMin = Vec2(0.0f, 1.0f);
         rt->anchorMax = Vec2(0.0f, 1.0f);
         rt->sizeDelta = cellSize;
-        rt->SetAnchoredPosition(Vec2(offset.x + cellSize.x * rt->pivot.x, -offset.y - cellSize.y * (1.0f - rt->pivot.y)));
+        rt->SetAnchoredPosition(
+            Vec2(offset.x + cellSize.x * rt->pivot.x, -offset.y - cellSize.y * (1.0f - rt->pivot.y)));
         ++i;
     }
 }

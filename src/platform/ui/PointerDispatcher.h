@@ -29,9 +29,9 @@ public:
 private:
     struct Finger {
         int id = 0;
-        ObjectHandle hit;       // the element first touched
-        ObjectHandle press;     // the object whose PointerListeners got the down
-        ObjectHandle drag;      // the object whose drag source took the finger
+        ObjectHandle hit;    // the element first touched
+        ObjectHandle press;  // the object whose PointerListeners got the down
+        ObjectHandle drag;   // the object whose drag source took the finger
         Vec2 pressPosition{0.0f};
         Vec2 last{0.0f};
         bool dragging = false;

@@ -13,8 +13,8 @@ void SafeArea::PrepareLayout(RectTransform& self, const UiLayoutContext& context
     const PixelRect& area = context.safeArea;
     const auto fraction = [](float v, float total) { return std::clamp(v / total, 0.0f, 1.0f); };
     self.anchorMin = Vec2(fraction(float(area.x), screen.x), fraction(float(area.y), screen.y));
-    self.anchorMax = Vec2(fraction(float(area.x + area.width), screen.x),
-                          fraction(float(area.y + area.height), screen.y));
+    self.anchorMax =
+        Vec2(fraction(float(area.x + area.width), screen.x), fraction(float(area.y + area.height), screen.y));
     if (self.anchorMax.y < self.anchorMin.y) self.anchorMax.y = self.anchorMin.y;
     self.pivot = Vec2(0.5f);
     self.SetOffsetMin(Vec2(0.0f, marginBottom));

@@ -44,7 +44,8 @@ SpriteCache::Source* SpriteCache::Load(std::string_view pathView) {
         if (reported_.insert(path).second) Log::Warning("UI picture assets/", path, ": ", why);
         return nullptr;
     };
-    if (path.empty() || path.find("..") != std::string::npos || path.front() == '/') return fail("unsafe path");
+    if (path.empty() || path.find("..") != std::string::npos || path.front() == '/')
+        return fail("unsafe path");
     std::ifstream in(root_ / path, std::ios::binary);
     if (!in) return fail("cannot be read");
     std::ostringstream buffer;
@@ -53,7 +54,8 @@ SpriteCache::Source* SpriteCache::Load(std::string_view pathView) {
 
     if (EndsWith(path, ".svg")) {
         GError* error = nullptr;
-        RsvgHandle* handle = rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(bytes.data()), bytes.size(), &error);
+        RsvgHandle* handle =
+            rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(bytes.data()), bytes.size(), &error);
         if (handle == nullptr) {
             const std::string why = error != nullptr ? error->message : "not an SVG file";
             if (error != nullptr) g_error_free(error);
@@ -74,14 +76,15 @@ SpriteCache::Source* SpriteCache::Load(std::string_view pathView) {
         src.natural = Vec2(float(w), float(h));
     } else if (EndsWith(path, ".png")) {
         int w = 0, h = 0, channels = 0;
-        stbi_uc* data = stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()), int(bytes.size()), &w,
-                                              &h, &channels, 4);
+        stbi_uc* data = stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()),
+                                              int(bytes.size()), &w, &h, &channels, 4);
         if (data == nullptr) return fail(std::string("not a readable PNG: ") + stbi_failure_reason());
         src.pixels.assign(data, data + std::size_t(w) * std::size_t(h) * 4u);
         stbi_image_free(data);
         for (std::size_t i = 0; i < src.pixels.size(); i += 4) {
             const unsigned a = src.pixels[i + 3];
-            for (std::size_t k = 0; k < 3; ++k) src.pixels[i + k] = std::uint8_t((src.pixels[i + k] * a + 127) / 255);
+            for (std::size_t k = 0; k < 3; ++k)
+                src.pixels[i + k] = std::uint8_t((src.pixels[i + k] * a + 127) / 255);
         }
         src.width = w;
         src.height = h;
@@ -105,8 +108,8 @@ bool SpriteCache::Rasterise(Source& src, int bucket, std::vector<std::uint8_t>& 
     w = std::max(1, int(std::lround(src.natural.x * k)));
     h = std::max(1, int(std::lround(src.natural.y * k)));
     GError* error = nullptr;
-    RsvgHandle* handle =
-        rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(src.bytes.data()), src.bytes.size(), &error);
+    RsvgHandle* handle = rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(src.bytes.data()),
+                                                   src.bytes.size(), &error);
     if (handle == nullptr) {
         if (error != nullptr) g_error_free(error);
         return false;
@@ -157,7 +160,8 @@ bool SpriteCache::Get(std::string_view path, float pixelSize, Sprite& out) {
     }
     int w = 0, h = 0;
     if (!Rasterise(*src, bucket, scratch_, w, h)) {
-        if (reported_.insert(std::string(path)).second) Log::Warning("UI picture assets/", path, ": cannot be drawn");
+        if (reported_.insert(std::string(path)).second)
+            Log::Warning("UI picture assets/", path, ": cannot be drawn");
         src->ok = false;
         return false;
     }

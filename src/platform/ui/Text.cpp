@@ -53,9 +53,9 @@ Vec2 Text::PreferredSize() {
 }
 
 void Text::Relayout(FontLibrary& fonts, Vec2 box, float scale) {
-    const bool same = laidText_ == text && laidBox_ == box && laidScale_ == scale && laidFontSize_ == fontSize &&
-                      laidMin_ == minSize && laidSpacing_ == lineSpacing && laidWrap_ == wrap &&
-                      laidBestFit_ == bestFit && laidBold_ == bold;
+    const bool same = laidText_ == text && laidBox_ == box && laidScale_ == scale &&
+                      laidFontSize_ == fontSize && laidMin_ == minSize && laidSpacing_ == lineSpacing &&
+                      laidWrap_ == wrap && laidBestFit_ == bestFit && laidBold_ == bold;
     if (same) return;
     laidText_ = text;
     laidBox_ = box;

@@ -20,9 +20,28 @@ bool IsWide(char32_t c) {
 // Punctuation that must not start a line.
 bool IsClosing(char32_t c) {
     switch (c) {
-        case U'，': case U'。': case U'、': case U'！': case U'？': case U'：': case U'；': case U'）':
-        case U'」': case U'』': case U'》': case U'〉': case U'】': case U'…': case U'～':
-        case U',': case U'.': case U'!': case U'?': case U':': case U';': case U')':
+        case U'，':
+        case U'。':
+        case U'、':
+        case U'！':
+        case U'？':
+        case U'：':
+        case U'；':
+        case U'）':
+        case U'」':
+        case U'』':
+        case U'》':
+        case U'〉':
+        case U'】':
+        case U'…':
+        case U'～':
+        case U',':
+        case U'.':
+        case U'!':
+        case U'?':
+        case U':':
+        case U';':
+        case U')':
             return true;
         default:
             return false;

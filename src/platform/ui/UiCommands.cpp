@@ -32,8 +32,9 @@ void RegisterUiCommands(Console& console, Engine& engine, UiSystem& ui) {
         GameObject* target = ui.PressTargetAt(centre);
         if (target != object) {
             GameObject* hit = ui.HitTest(centre);
-            return ConsoleReply::Fail("\"" + path + "\" is covered by " +
-                                      (hit != nullptr ? "\"" + hit->Path() + "\"" : "nothing that can be touched"));
+            return ConsoleReply::Fail(
+                "\"" + path + "\" is covered by " +
+                (hit != nullptr ? "\"" + hit->Path() + "\"" : "nothing that can be touched"));
         }
         const int before = button->clickCount();
         const Handle<Component> watch = button->handle();

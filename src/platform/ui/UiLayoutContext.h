@@ -7,8 +7,8 @@ namespace Zarno {
 
 // The screen a layout pass runs for.
 struct UiLayoutContext {
-    Vec2 screenSize{0.0f};  // pixels
-    PixelRect safeArea;     // pixels, origin bottom-left
+    Vec2 screenSize{0.0f};     // pixels
+    PixelRect safeArea;        // pixels, origin bottom-left
     float canvasScale = 1.0f;  // pixels per canvas unit of the canvas being laid out
 };
 

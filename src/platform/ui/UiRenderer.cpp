@@ -235,13 +235,14 @@ void UiRenderer::Draw(const UiDrawList& list, UiTextureStore& store, Vec2 screen
 
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(list.vertices().size() * sizeof(UiVertex)), list.vertices().data(),
-                 GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(list.vertices().size() * sizeof(UiVertex)),
+                 list.vertices().data(), GL_STREAM_DRAW);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(list.indices().size() * sizeof(std::uint32_t)),
                  list.indices().data(), GL_STREAM_DRAW);
     for (const UiDrawList::Batch& b : list.batches()) {
-        const unsigned texture = b.texture != 0 && b.texture <= textures_.size() ? textures_[b.texture - 1].id : white_;
+        const unsigned texture =
+            b.texture != 0 && b.texture <= textures_.size() ? textures_[b.texture - 1].id : white_;
         glBindTexture(GL_TEXTURE_2D, texture);
         glDrawElements(GL_TRIANGLES, GLsizei(b.indexCount), GL_UNSIGNED_INT,
                        reinterpret_cast<const void*>(std::size_t(b.firstIndex) * sizeof(std::uint32_t)));

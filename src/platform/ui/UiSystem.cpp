@@ -54,15 +54,16 @@ UiLayoutContext UiSystem::ScreenContext() const {
         c.safeArea = PixelRect{0, 0, int(c.screenSize.x), int(c.screenSize.y)};
         if (device != nullptr) {
             c.safeArea.y = device->Screen().SafeAreaBottom();
-            c.safeArea.height = std::max(0, c.safeArea.height - device->Screen().SafeAreaBottom() -
-                                                device->Screen().SafeAreaTop());
+            c.safeArea.height = std::max(
+                0, c.safeArea.height - device->Screen().SafeAreaBottom() - device->Screen().SafeAreaTop());
         }
     }
     return c;
 }
 
 void UiSystem::AddCanvas(Canvas& canvas) {
-    if (std::find(canvases_.begin(), canvases_.end(), &canvas) == canvases_.end()) canvases_.push_back(&canvas);
+    if (std::find(canvases_.begin(), canvases_.end(), &canvas) == canvases_.end())
+        canvases_.push_back(&canvas);
 }
 
 void UiSystem::RemoveCanvas(Canvas& canvas) {
@@ -130,15 +131,16 @@ void UiSystem::FrameBegin(Engine&) {
 
 const UiDrawList& UiSystem::BuildDrawList() {
     if (!assetRootSet_) {
-        if (const AssetFiles* files = engine_.GetService<AssetFiles>()) resources_->SetAssetRoot(files->root());
+        if (const AssetFiles* files = engine_.GetService<AssetFiles>())
+            resources_->SetAssetRoot(files->root());
         assetRootSet_ = true;
     }
     resources_->BeginFrame();
     RebuildLayout();
     drawList_.Clear();
     for (const UiDrawItem& item : tree_.items()) {
-        const UiDrawContext context{*item.rect, item.clipped ? &item.clip : nullptr, item.visual, item.canvasScale,
-                                    *resources_};
+        const UiDrawContext context{*item.rect, item.clipped ? &item.clip : nullptr, item.visual,
+                                    item.canvasScale, *resources_};
         item.graphic->Populate(drawList_, context);
     }
     return drawList_;

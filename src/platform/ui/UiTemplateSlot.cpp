@@ -17,7 +17,8 @@ void UiTemplateSlot::OnCreate() {
     }
     GameObject* copy = engine().Instantiate(templateRef, &object());
     if (copy == nullptr) {
-        Log::Warning("UiTemplateSlot ", object().Path(), ": template ", templateRef.path, " cannot be copied");
+        Log::Warning("UiTemplateSlot ", object().Path(), ": template ", templateRef.path,
+                     " cannot be copied");
         return;
     }
     instance_ = ObjectHandle(copy);
@@ -36,6 +37,17 @@ void UiTemplateSlot::OnCreate() {
             }
         }
     }
+    const auto setActive = [&](const std::vector<std::string>& paths, bool active) {
+        for (const std::string& path : paths) {
+            if (GameObject* o = copy->FindChild(path)) {
+                o->SetActive(active);
+            } else {
+                Log::Warning("UiTemplateSlot ", object().Path(), ": the copy has no \"", path, "\"");
+            }
+        }
+    };
+    setActive(hide, false);
+    setActive(show, true);
     if (Button* button = copy->GetComponentInChildren<Button>(true)) {
         button->onClick.insert(button->onClick.end(), onClick.begin(), onClick.end());
         button->interactable = interactable;
@@ -49,7 +61,9 @@ void UiTemplateSlot::Register(ComponentFactory& factory) {
         .Field("sprite", &UiTemplateSlot::sprite)
         .Field("onClick", &UiTemplateSlot::onClick)
         .Field("interactable", &UiTemplateSlot::interactable)
-        .Field("stretch", &UiTemplateSlot::stretch);
+        .Field("stretch", &UiTemplateSlot::stretch)
+        .Field("hide", &UiTemplateSlot::hide)
+        .Field("show", &UiTemplateSlot::show);
 }
 
 }  // namespace Zarno

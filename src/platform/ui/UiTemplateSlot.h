@@ -14,8 +14,9 @@ class ComponentFactory;
 // Places a copy of a UI kit template in a scene: at creation the template is copied as the slot's only
 // child, stretched over the slot's rectangle. The slot can change the copy the way scenes need:
 // `text` replaces the text of the copy's first Text, `sprite` the picture of its first Image that has
-// one, `onClick` is added to its Button's click list and `interactable` set on that Button. A slot with
-// no template, or a template that cannot be copied, is logged and stays empty.
+// one, `onClick` is added to its Button's click list and `interactable` set on that Button; the copy's
+// descendants at the paths in `hide` ("lit", "icon/badge") start hidden and those in `show` shown. A slot
+// with no template, or a template that cannot be copied, is logged and stays empty.
 class UiTemplateSlot : public UiBehaviour {
 public:
     TemplateRef templateRef;
@@ -24,6 +25,8 @@ public:
     std::vector<ClickBinding> onClick;
     bool interactable = true;
     bool stretch = true;
+    std::vector<std::string> hide;
+    std::vector<std::string> show;
 
     void OnCreate() override;
     GameObject* instance() const { return instance_.Get(); }

@@ -42,8 +42,10 @@ void UiTextureStore::Write(std::uint32_t id, int x, int y, int width, int height
     const int x1 = std::min(t->width, x + width), y1 = std::min(t->height, y + height);
     if (x1 <= x0 || y1 <= y0) return;
     for (int row = y0; row < y1; ++row) {
-        const std::uint8_t* src = rgba + (std::size_t(row - y) * std::size_t(width) + std::size_t(x0 - x)) * 4u;
-        std::uint8_t* dst = t->pixels.data() + (std::size_t(row) * std::size_t(t->width) + std::size_t(x0)) * 4u;
+        const std::uint8_t* src =
+            rgba + (std::size_t(row - y) * std::size_t(width) + std::size_t(x0 - x)) * 4u;
+        std::uint8_t* dst =
+            t->pixels.data() + (std::size_t(row) * std::size_t(t->width) + std::size_t(x0)) * 4u;
         std::memcpy(dst, src, std::size_t(x1 - x0) * 4u);
     }
     MarkDirty(*t, y0, y1);

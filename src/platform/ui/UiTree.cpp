@@ -78,7 +78,8 @@ void UiTree::Visit(GameObject& object, const Frame& parent, const UiLayoutContex
             UiBehaviour* b = behaviours.list[i];
             if (collect) {
                 if (Graphic* g = b->AsGraphic()) {
-                    items_.push_back(UiDrawItem{g, rt, parent.clip, parent.clipped, self.visual, context.canvasScale});
+                    items_.push_back(
+                        UiDrawItem{g, rt, parent.clip, parent.clipped, self.visual, context.canvasScale});
                 }
             }
             if (b->ClipsChildren()) {
@@ -88,7 +89,8 @@ void UiTree::Visit(GameObject& object, const Frame& parent, const UiLayoutContex
         }
     }
     // Index loop: the layout pass itself never changes the hierarchy, but stays safe if it did.
-    for (std::size_t i = 0; i < object.children().size(); ++i) Visit(*object.children()[i], self, context, collect);
+    for (std::size_t i = 0; i < object.children().size(); ++i)
+        Visit(*object.children()[i], self, context, collect);
 }
 
 GameObject* UiTree::HitTest(Vec2 p) const {

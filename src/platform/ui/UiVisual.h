@@ -22,9 +22,7 @@ struct UiVisual {
         const auto mix = [&](float v) { return v + (grey - v) * desaturate; };
         return Color{mix(c.r) * multiply.r, mix(c.g) * multiply.g, mix(c.b) * multiply.b, c.a * multiply.a};
     }
-    bool IsIdentity() const {
-        return offset == Vec2(0.0f) && multiply == Color{} && desaturate == 0.0f;
-    }
+    bool IsIdentity() const { return offset == Vec2(0.0f) && multiply == Color{} && desaturate == 0.0f; }
 };
 
 }  // namespace Zarno

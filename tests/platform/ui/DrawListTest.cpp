@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "UiFixture.h"
 #include "platform/core/AssetFiles.h"
 #include "platform/core/Log.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/RectMask.h"
 #include "platform/ui/Text.h"
 #include "support/TestPaths.h"
-#include "UiFixture.h"
 
 namespace Zarno::Test {
 namespace {
@@ -73,7 +73,7 @@ TEST_F(DrawListTest, MasksAndFillsCutQuadsAndMissingPicturesFallBackToTheirColou
         const UiVertex* v = &list.vertices()[i * 4];
         return UiRect{Vec2(v[0].x, v[0].y), Vec2(v[2].x, v[2].y)};
     };
-    EXPECT_NEAR(quad(1).max.x, 640.0f, 0.01f);   // cut at the viewport's right edge
+    EXPECT_NEAR(quad(1).max.x, 640.0f, 0.01f);           // cut at the viewport's right edge
     EXPECT_NEAR(quad(2).max.x, 340.0f + 100.0f, 0.01f);  // a quarter of the bar
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "ui/icons/no-such-icon.svg"));
     ui_->BuildDrawList();

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "platform/ui/GridLayout.h"
 #include "UiFixture.h"
+#include "platform/ui/GridLayout.h"
 
 namespace Zarno::Test {
 namespace {
@@ -16,7 +16,8 @@ protected:
         grid->cellSize = Vec2(200, 100);
         grid->spacing = Vec2(20, 10);
         for (int i = 0; i < children; ++i) {
-            cells_.push_back(MakeRect(&container_->object(), "cell" + std::to_string(i), Vec2(0.5f), Vec2(0), Vec2(1)));
+            cells_.push_back(
+                MakeRect(&container_->object(), "cell" + std::to_string(i), Vec2(0.5f), Vec2(0), Vec2(1)));
         }
         return grid;
     }
@@ -38,17 +39,53 @@ TEST_F(GridLayoutTest, PlacesCellsByCornerAxisConstraintAndPadding) {
         std::vector<Vec2> corners;  // cells 0..4
     };
     const Case cases[] = {
-        {"flexible fills rows: 3 fit in 660", GridLayout::UpperLeft, 0, GridLayout::Flexible, 0, 0, {},
+        {"flexible fills rows: 3 fit in 660",
+         GridLayout::UpperLeft,
+         0,
+         GridLayout::Flexible,
+         0,
+         0,
+         {},
          {{0, 0}, {220, 0}, {440, 0}, {0, 110}, {220, 110}}},
-        {"padding leaves room for 2", GridLayout::UpperLeft, 0, GridLayout::Flexible, 0, 0, {35, 35, 35, 10},
+        {"padding leaves room for 2",
+         GridLayout::UpperLeft,
+         0,
+         GridLayout::Flexible,
+         0,
+         0,
+         {35, 35, 35, 10},
          {{35, 35}, {255, 35}, {35, 145}, {255, 145}, {35, 255}}},
-        {"fixed 2 columns, centred", GridLayout::UpperLeft, 0, GridLayout::FixedColumnCount, 2, 1, {},
+        {"fixed 2 columns, centred",
+         GridLayout::UpperLeft,
+         0,
+         GridLayout::FixedColumnCount,
+         2,
+         1,
+         {},
          {{120, 0}, {340, 0}, {120, 110}, {340, 110}, {120, 220}}},
-        {"from the upper right", GridLayout::UpperRight, 0, GridLayout::FixedColumnCount, 2, 0, {},
+        {"from the upper right",
+         GridLayout::UpperRight,
+         0,
+         GridLayout::FixedColumnCount,
+         2,
+         0,
+         {},
          {{220, 0}, {0, 0}, {220, 110}, {0, 110}, {220, 220}}},
-        {"columns first, 2 rows", GridLayout::UpperLeft, 1, GridLayout::FixedRowCount, 2, 0, {},
+        {"columns first, 2 rows",
+         GridLayout::UpperLeft,
+         1,
+         GridLayout::FixedRowCount,
+         2,
+         0,
+         {},
          {{0, 0}, {0, 110}, {220, 0}, {220, 110}, {440, 0}}},
-        {"from the lower left", GridLayout::LowerLeft, 0, GridLayout::FixedColumnCount, 3, 0, {},
+        {"from the lower left",
+         GridLayout::LowerLeft,
+         0,
+         GridLayout::FixedColumnCount,
+         3,
+         0,
+         {},
          {{0, 110}, {220, 110}, {440, 110}, {0, 0}, {220, 0}}},
     };
     for (const Case& c : cases) {

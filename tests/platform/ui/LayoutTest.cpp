@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "UiFixture.h"
 #include "platform/device/DeviceInfo.h"
 #include "platform/ui/SafeArea.h"
-#include "UiFixture.h"
 
 namespace Zarno::Test {
 namespace {
@@ -21,11 +21,15 @@ TEST(CanvasScalerTest, BlendsWidthAndHeightRatiosInLogSpace) {
         float scale;
     };
     const Case cases[] = {
-        {{1080, 1920}, 0.0f, 1.0f},       {{540, 960}, 0.5f, 0.5f},     {{1080, 2340}, 1.0f, 1.21875f},
-        {{1080, 2340}, 0.0f, 1.0f},       {{2048, 1536}, 0.0f, 2048.0f / 1080.0f},
-        {{2048, 1536}, 1.0f, 0.8f},       {{2048, 1536}, 0.5f, std::sqrt(2048.0f / 1080.0f * 0.8f)},
-        {{1080, 2340}, 7.0f, 1.21875f},   // match clamped to 1
-        {{0, 1920}, 0.5f, 1.0f},          // no screen yet
+        {{1080, 1920}, 0.0f, 1.0f},
+        {{540, 960}, 0.5f, 0.5f},
+        {{1080, 2340}, 1.0f, 1.21875f},
+        {{1080, 2340}, 0.0f, 1.0f},
+        {{2048, 1536}, 0.0f, 2048.0f / 1080.0f},
+        {{2048, 1536}, 1.0f, 0.8f},
+        {{2048, 1536}, 0.5f, std::sqrt(2048.0f / 1080.0f * 0.8f)},
+        {{1080, 2340}, 7.0f, 1.21875f},  // match clamped to 1
+        {{0, 1920}, 0.5f, 1.0f},         // no screen yet
     };
     for (const Case& c : cases) {
         EXPECT_NEAR(CanvasScaler::ComputeScale(c.screen, Vec2(1080, 1920), c.match), c.scale, 1e-4f)
@@ -47,20 +51,90 @@ TEST_F(LayoutTest, PlacesElementsByAnchorsPivotAndOffsets) {
         Vec2 screenMin, screenMax;  // pixels
     };
     const Case cases[] = {
-        {"centred fixed size", {1080, 1920}, 0, {.5f, .5f}, {.5f, .5f}, {.5f, .5f}, {0, 0}, {200, 100},
-         {440, 910}, {640, 1010}, {440, 910}, {640, 1010}},
-        {"half-size screen", {540, 960}, 0, {.5f, .5f}, {.5f, .5f}, {.5f, .5f}, {0, 0}, {200, 100},
-         {440, 910}, {640, 1010}, {220, 455}, {320, 505}},
-        {"top-left corner, pivot top-left, 48 in", {1080, 1920}, 0, {0, 1}, {0, 1}, {0, 1}, {48, -48}, {300, 120},
-         {48, 1752}, {348, 1872}, {48, 1752}, {348, 1872}},
-        {"stretched with 36 margins", {1080, 1920}, 0, {0, 0}, {1, 1}, {.5f, .5f}, {0, 0}, {-72, -72},
-         {36, 36}, {1044, 1884}, {36, 36}, {1044, 1884}},
-        {"bottom strip stretched across, pivot bottom", {1080, 2340}, 1, {0, 0}, {1, 0}, {.5f, 0}, {0, 10},
-         {0, 150}, {0, 10}, {1080 / 1.21875f, 160}, {0, 12.1875f}, {1080, 195}},
-        {"top-right anchor, right pivot, wide phone matched to width", {1080, 2340}, 0, {1, 1}, {1, 1}, {1, 1},
-         {-48, -48}, {100, 100}, {932, 2192}, {1032, 2292}, {932, 2192}, {1032, 2292}},
-        {"tablet matched half way", {2048, 1536}, 0.5f, {.5f, .5f}, {.5f, .5f}, {.5f, .5f}, {0, 0}, {100, 100},
-         {0, 0}, {0, 0}, {0, 0}, {0, 0}},  // computed below
+        {"centred fixed size",
+         {1080, 1920},
+         0,
+         {.5f, .5f},
+         {.5f, .5f},
+         {.5f, .5f},
+         {0, 0},
+         {200, 100},
+         {440, 910},
+         {640, 1010},
+         {440, 910},
+         {640, 1010}},
+        {"half-size screen",
+         {540, 960},
+         0,
+         {.5f, .5f},
+         {.5f, .5f},
+         {.5f, .5f},
+         {0, 0},
+         {200, 100},
+         {440, 910},
+         {640, 1010},
+         {220, 455},
+         {320, 505}},
+        {"top-left corner, pivot top-left, 48 in",
+         {1080, 1920},
+         0,
+         {0, 1},
+         {0, 1},
+         {0, 1},
+         {48, -48},
+         {300, 120},
+         {48, 1752},
+         {348, 1872},
+         {48, 1752},
+         {348, 1872}},
+        {"stretched with 36 margins",
+         {1080, 1920},
+         0,
+         {0, 0},
+         {1, 1},
+         {.5f, .5f},
+         {0, 0},
+         {-72, -72},
+         {36, 36},
+         {1044, 1884},
+         {36, 36},
+         {1044, 1884}},
+        {"bottom strip stretched across, pivot bottom",
+         {1080, 2340},
+         1,
+         {0, 0},
+         {1, 0},
+         {.5f, 0},
+         {0, 10},
+         {0, 150},
+         {0, 10},
+         {1080 / 1.21875f, 160},
+         {0, 12.1875f},
+         {1080, 195}},
+        {"top-right anchor, right pivot, wide phone matched to width",
+         {1080, 2340},
+         0,
+         {1, 1},
+         {1, 1},
+         {1, 1},
+         {-48, -48},
+         {100, 100},
+         {932, 2192},
+         {1032, 2292},
+         {932, 2192},
+         {1032, 2292}},
+        {"tablet matched half way",
+         {2048, 1536},
+         0.5f,
+         {.5f, .5f},
+         {.5f, .5f},
+         {.5f, .5f},
+         {0, 0},
+         {100, 100},
+         {0, 0},
+         {0, 0},
+         {0, 0},
+         {0, 0}},  // computed below
     };
     for (const Case& c : cases) {
         engine_.ResetScene("Layout");
@@ -73,7 +147,8 @@ TEST_F(LayoutTest, PlacesElementsByAnchorsPivotAndOffsets) {
             const float s = CanvasScaler::ComputeScale(c.screen, Vec2(1080, 1920), 0.5f);
             const Vec2 centre = c.screen / s * 0.5f;
             ExpectRect(rt->canvasRect(), centre - Vec2(50), centre + Vec2(50), c.label);
-            ExpectRect(rt->screenRect(), c.screen * 0.5f - Vec2(50 * s), c.screen * 0.5f + Vec2(50 * s), c.label);
+            ExpectRect(rt->screenRect(), c.screen * 0.5f - Vec2(50 * s), c.screen * 0.5f + Vec2(50 * s),
+                       c.label);
             continue;
         }
         ExpectRect(rt->canvasRect(), c.canvasMin, c.canvasMax, c.label);
@@ -88,7 +163,8 @@ TEST_F(LayoutTest, NestedElementsFollowTheirParentsAndOffsetsEditTheCorners) {
     inner->anchorMax = Vec2(1.0f);
     inner->SetOffsetMin(Vec2(36, 36));
     inner->SetOffsetMax(Vec2(-36, -100));
-    RectTransform* corner = MakeRect(&inner->object(), "corner", Vec2(1, 0), Vec2(-10, 10), Vec2(50, 50), Vec2(1, 0));
+    RectTransform* corner =
+        MakeRect(&inner->object(), "corner", Vec2(1, 0), Vec2(-10, 10), Vec2(50, 50), Vec2(1, 0));
     ui_->RebuildLayout();
     ExpectRect(panel->canvasRect(), {240, 760}, {840, 1160}, "panel");
     ExpectRect(inner->canvasRect(), {276, 796}, {804, 1060}, "inner");
@@ -115,7 +191,8 @@ TEST_F(LayoutTest, LocalPositionAndAnchoredPositionAreOneState) {
 TEST_F(LayoutTest, LocalScaleScalesTheSubtreeAroundThePivotOnScreenOnly) {
     GameObject* canvas = MakeCanvas();
     RectTransform* dialog = MakeRect(canvas, "dialog", Vec2(0.5f), Vec2(0), Vec2(400, 200), Vec2(0.5f, 0.0f));
-    RectTransform* button = MakeRect(&dialog->object(), "button", Vec2(0.5f, 1.0f), Vec2(0, -50), Vec2(100, 40));
+    RectTransform* button =
+        MakeRect(&dialog->object(), "button", Vec2(0.5f, 1.0f), Vec2(0, -50), Vec2(100, 40));
     dialog->object().SetLocalScale(Vec3(0.5f, 0.5f, 1));
     ui_->RebuildLayout();
     ExpectRect(dialog->canvasRect(), {340, 960}, {740, 1160}, "layout ignores scale");
@@ -137,7 +214,8 @@ TEST_F(LayoutTest, SafeAreaKeepsItsElementClearOfTheDeviceInsets) {
     GameObject* canvas = MakeCanvas(1.0f);
     RectTransform* area = MakeRect(canvas, "safe", Vec2(0.5f), Vec2(0), Vec2(0));
     area->object().AddComponent<SafeArea>();
-    RectTransform* hud = MakeRect(&area->object(), "hud", Vec2(0, 1), Vec2(48, -48), Vec2(100, 100), Vec2(0, 1));
+    RectTransform* hud =
+        MakeRect(&area->object(), "hud", Vec2(0, 1), Vec2(48, -48), Vec2(100, 100), Vec2(0, 1));
     ui_->RebuildLayout();
     ExpectRect(area->screenRect(), {0, 90}, {1080, 2220}, "safe area in pixels");
     const float scale = 1.21875f;

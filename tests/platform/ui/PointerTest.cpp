@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "UiFixture.h"
 #include "platform/automation/Console.h"
 #include "platform/core/ComponentFactory.h"
 #include "platform/core/Log.h"
@@ -7,7 +8,6 @@
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/UiCommands.h"
-#include "UiFixture.h"
 
 namespace Zarno::Test {
 namespace {
@@ -54,10 +54,10 @@ TEST_F(PointerTest, LaterSiblingsAndChildrenAreHitFirst) {
         GameObject* expected;
     };
     const Case cases[] = {
-        {{540, 960}, &child->object()},        // child over its parent
-        {{640, 960}, &front->object()},        // later sibling over earlier one and its subtree
-        {{390, 960}, &back->object()},         // elements that take no touches let them through
-        {{540, 1200}, nullptr},                // outside everything
+        {{540, 960}, &child->object()},  // child over its parent
+        {{640, 960}, &front->object()},  // later sibling over earlier one and its subtree
+        {{390, 960}, &back->object()},   // elements that take no touches let them through
+        {{540, 1200}, nullptr},          // outside everything
     };
     for (const Case& c : cases) EXPECT_EQ(ui_->HitTest(c.at), c.expected) << c.at.x << "," << c.at.y;
     front->object().SetActive(false);
@@ -68,8 +68,8 @@ TEST_F(PointerTest, MaskedElementsOutsideTheirViewportAreNotHit) {
     Image* view = MakeImage(canvas_, "view", Vec2(0), Vec2(200, 200));
     view->object().AddComponent<RectMask>();
     Image* inside = MakeImage(&view->object(), "item", Vec2(150, 0), Vec2(200, 100));
-    EXPECT_EQ(ui_->HitTest(Vec2(600, 960)), &inside->object());   // the visible part
-    EXPECT_EQ(ui_->HitTest(Vec2(700, 960)), nullptr);             // clipped away
+    EXPECT_EQ(ui_->HitTest(Vec2(600, 960)), &inside->object());  // the visible part
+    EXPECT_EQ(ui_->HitTest(Vec2(700, 960)), nullptr);            // clipped away
 }
 
 TEST_F(PointerTest, ClicksNeedPressAndReleaseOnTheSameVisibleInteractableButton) {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "UiFixture.h"
 #include "platform/ui/RectMask.h"
 #include "platform/ui/ScrollView.h"
-#include "UiFixture.h"
 
 namespace Zarno::Test {
 namespace {
@@ -46,7 +46,7 @@ TEST_F(ScrollViewTest, AFlickGlidesOnAndSlowsDown) {
     scroll_->vertical = false;
     Drag(centre_, centre_ + Vec2(-200, 80), 4);  // 40 px a frame: 2400 units/s
     const float released = Position().x;
-    EXPECT_LE(released, -200.0f);  // followed the finger, then glided on
+    EXPECT_LE(released, -200.0f);   // followed the finger, then glided on
     EXPECT_EQ(Position().y, 0.0f);  // the vertical axis is off
     const float speed = scroll_->velocity().x;
     EXPECT_LT(speed, -600.0f);

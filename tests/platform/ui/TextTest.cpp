@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "UiFixture.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/TextLayout.h"
 #include "platform/ui/Utf8.h"
-#include "UiFixture.h"
 
 namespace Zarno::Test {
 namespace {
@@ -23,9 +23,11 @@ TEST(Utf8Test, DecodesAndReplacesMalformedBytes) {
         {"ab", U"ab"},
         {"\xe4\xbd\xa0\xe5\xa5\xbd", U"你好"},
         {"\xf0\x9f\x99\x82", U"\U0001F642"},
-        {"a\xff" "b", U"a\uFFFDb"},
-        {"\xe4\xbd", U"\uFFFD\uFFFD"},          // cut short
-        {"\xc0\xaf", U"\uFFFD\uFFFD"},          // overlong
+        {"a\xff"
+         "b",
+         U"a\uFFFDb"},
+        {"\xe4\xbd", U"\uFFFD\uFFFD"},            // cut short
+        {"\xc0\xaf", U"\uFFFD\uFFFD"},            // overlong
         {"\xed\xa0\x80", U"\uFFFD\uFFFD\uFFFD"},  // surrogate
     };
     for (const Case& c : cases) {
@@ -38,7 +40,8 @@ TEST(Utf8Test, DecodesAndReplacesMalformedBytes) {
 class TextLayoutTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!Fonts().available()) GTEST_SKIP() << "no font found by fontconfig (scripts/install-deps installs them)";
+        if (!Fonts().available())
+            GTEST_SKIP() << "no font found by fontconfig (scripts/install-deps installs them)";
     }
     Vec2 Measure(const std::string& s, float maxWidth = 0.0f, int px = 36) {
         TextLayout::Settings settings;
@@ -92,7 +95,8 @@ TEST_F(TextLayoutTest, MeasuresLatinTextBySizeAndLines) {
 
 TEST_F(TextLayoutTest, WrapsAtSpacesAndBreaksOverlongWords) {
     const float word = Measure("Collect").x;
-    EXPECT_EQ(Lines("Collect your coins", word + 1.0f), (std::vector<std::string>{"Collect", "your", "coins"}));
+    EXPECT_EQ(Lines("Collect your coins", word + 1.0f),
+              (std::vector<std::string>{"Collect", "your", "coins"}));
     const float wide = Measure("Collect your").x;
     EXPECT_EQ(Lines("Collect your coins", wide + 1.0f), (std::vector<std::string>{"Collect your", "coins"}));
     const std::vector<std::string> broken = Lines("Supercalifragilistic", word);

@@ -5,9 +5,9 @@
 
 #include "platform/core/Engine.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/DragListener.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
+#include "platform/ui/DragListener.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/PointerListener.h"
 #include "platform/ui/RectTransform.h"
@@ -39,8 +39,8 @@ protected:
     }
 
     // An element with fixed anchors at `anchor`, centred pivot unless given.
-    RectTransform* MakeRect(GameObject* parent, const std::string& name, Vec2 anchor, Vec2 position, Vec2 size,
-                            Vec2 pivot = Vec2(0.5f)) {
+    RectTransform* MakeRect(GameObject* parent, const std::string& name, Vec2 anchor, Vec2 position,
+                            Vec2 size, Vec2 pivot = Vec2(0.5f)) {
         GameObject* o = engine_.CreateObject(name, parent);
         auto* rt = o->AddComponent<RectTransform>();
         rt->anchorMin = rt->anchorMax = anchor;
@@ -71,7 +71,8 @@ protected:
     // Down at `from`, `steps` moves in equal steps, up at `to`: one frame each.
     void Drag(Vec2 from, Vec2 to, int steps) {
         Touch(PointerPhase::Began, from);
-        for (int k = 1; k <= steps; ++k) Touch(PointerPhase::Moved, from + (to - from) * (float(k) / float(steps + 1)));
+        for (int k = 1; k <= steps; ++k)
+            Touch(PointerPhase::Moved, from + (to - from) * (float(k) / float(steps + 1)));
         Touch(PointerPhase::Ended, to);
     }
 
