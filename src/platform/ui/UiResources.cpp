@@ -5,14 +5,19 @@
 namespace Zarno {
 
 UiResources::UiResources(const FontSettings& fonts, int atlasPageSize)
-    : atlas_(textures_, atlasPageSize), fonts_(fonts), sprites_(textures_, atlas_) {}
+    : atlas_(textures_, atlasPageSize), fontSettings_(fonts), sprites_(textures_, atlas_) {}
+
+FontLibrary& UiResources::fonts() {
+    if (fonts_ == nullptr) fonts_ = std::make_unique<FontLibrary>(fontSettings_);
+    return *fonts_;
+}
 
 void UiResources::BeginFrame() {
     if (!resetRequested_) return;
     resetRequested_ = false;
     Log::Warning("UI atlas full: starting it afresh");
     atlas_.Reset();
-    fonts_.ForgetImages();
+    if (fonts_ != nullptr) fonts_->ForgetImages();
     sprites_.ForgetAtlasEntries();
 }
 

@@ -18,6 +18,15 @@
 #include "platform/ui/UiSystem.h"
 #include "support/TestPaths.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#define ZARNO_DRIVER_ALLOCATIONS_BEGIN __lsan_disable()
+#define ZARNO_DRIVER_ALLOCATIONS_END __lsan_enable()
+#else
+#define ZARNO_DRIVER_ALLOCATIONS_BEGIN
+#define ZARNO_DRIVER_ALLOCATIONS_END
+#endif
+
 namespace Zarno::Test {
 namespace {
 
@@ -35,7 +44,14 @@ public:
 
 class UiScreenshotTest : public ::testing::Test {
 protected:
+    // The GL driver (llvmpipe compiles shaders and draws through LLVM) and the X connection keep
+    // allocations that they free only at exit, if at all, and are unloaded before the leak check can
+    // name them: this test is not leak-checked (the UI's own code is, in test_ui).
     void SetUp() override {
+        ZARNO_DRIVER_ALLOCATIONS_BEGIN;
+        Open();
+    }
+    void Open() {
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
         if (SDL_Init(SDL_INIT_VIDEO) != 0) GTEST_SKIP() << "no display for a window: " << SDL_GetError();
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
@@ -48,9 +64,11 @@ protected:
         if (context_ == nullptr) GTEST_SKIP() << "no OpenGL ES 3 context: " << SDL_GetError();
     }
     void TearDown() override {
+        ZARNO_DRIVER_ALLOCATIONS_BEGIN;
         if (context_ != nullptr) SDL_GL_DeleteContext(context_);
         if (window_ != nullptr) SDL_DestroyWindow(window_);
         SDL_Quit();
+        ZARNO_DRIVER_ALLOCATIONS_END;  // after the test body, which runs between SetUp and TearDown
     }
     SDL_Window* window_ = nullptr;
     SDL_GLContext context_ = nullptr;
