@@ -2,6 +2,7 @@
 
 #include "UiFixture.h"
 #include "platform/device/DeviceInfo.h"
+#include "platform/ui/PopIn.h"
 #include "platform/ui/SafeArea.h"
 
 namespace Zarno::Test {
@@ -221,6 +222,30 @@ TEST_F(LayoutTest, SafeAreaKeepsItsElementClearOfTheDeviceInsets) {
     const float scale = 1.21875f;
     EXPECT_NEAR(hud->screenRect().max.y, 2220.0f - 48.0f * scale, 0.01f);
     EXPECT_NEAR(hud->screenRect().min.x, 48.0f * scale, 0.01f);
+}
+
+}  // namespace
+}  // namespace Zarno::Test
+
+namespace Zarno::Test {
+namespace {
+
+TEST_F(LayoutTest, DialogsPopInPastFullSizeAndSettleOnUnscaledTime) {
+    GameObject* canvas = MakeCanvas();
+    RectTransform* dialog = MakeRect(canvas, "dialog", Vec2(0.5f), Vec2(0), Vec2(800, 600));
+    dialog->object().SetActive(false);
+    auto* pop = dialog->object().AddComponent<PopIn>();
+    engine_.time().SetTimeScale(0.0f);  // a pause menu pops in while the game stands still
+    dialog->object().SetActive(true);
+    EXPECT_FLOAT_EQ(dialog->object().localScale().x, 0.6f);
+    float peak = 0.0f;
+    for (int i = 0; i < 20; ++i) {
+        Frames(1);
+        peak = std::max(peak, dialog->object().localScale().x);
+    }
+    EXPECT_NEAR(peak, 1.05f, 0.01f);
+    EXPECT_FLOAT_EQ(dialog->object().localScale().x, 1.0f);
+    EXPECT_FALSE(pop->playing());
 }
 
 }  // namespace
