@@ -14,6 +14,7 @@
 #include "app/ServiceCommands.h"
 #include "app/SoundCommands.h"
 #include "app/StartupSettings.h"
+#include "app/UiTouchBridge.h"
 #include "platform/ads/AdsCommands.h"
 #include "platform/ads/FakeAdSdk.h"
 #include "platform/ads/HouseAdsSdk.h"
@@ -34,6 +35,9 @@
 #include "platform/render/RenderCommands.h"
 #include "platform/storage/DataDirectory.h"
 #include "platform/storage/PreferenceStore.h"
+#include "platform/ui/UiCommands.h"
+#include "platform/ui/UiRenderer.h"
+#include "platform/ui/UiSystem.h"
 
 namespace Zarno {
 namespace {
@@ -82,6 +86,17 @@ void Application::SetUpSystems() {
             std::make_unique<RenderSystem>(std::make_shared<RenderAssets>(loader_->assetRoot())));
         RegisterRenderCommands(*console_, *engine_, *render_);
     }
+    // The UI reads the touches that the input system built this frame; in a window it draws as a
+    // layer of the renderer, over the world and under the overlay and screenshots.
+    UiSettings uiSettings;
+    uiSettings.drawInRenderHook = false;
+    // The bridge sits between input and UI in the frame's first step.
+    auto bridge = std::make_unique<UiTouchBridge>(*input_);
+    UiTouchBridge* touches = engine_->AddSystem(std::move(bridge));
+    ui_ = engine_->AddSystem(std::make_unique<UiSystem>(*engine_, uiSettings));
+    touches->SetTarget(ui_);
+    RegisterUiCommands(*console_, *engine_, *ui_);
+    if (render_ != nullptr) render_->AddLayer([ui = ui_](Engine& engine) { ui->Draw(engine); });
 
     engine_->AddSystem(std::make_unique<PhysicsWorld>(PhysicsSettings{}));
     engine_->AddSystem(std::make_unique<NavigationSystem>(NavQuerySettings{}));
@@ -239,6 +254,7 @@ bool Application::OpenWindow() {
         Log::Error("cannot open the game window: ", error, " (use --headless to run without one)");
         return false;
     }
+    if (ui_ != nullptr) ui_->AttachRenderer(UiRenderer::Create());
     if (DevOverlay* overlay = platform_->overlay()) {
         NavigationSystem* nav = engine_->GetSystem<NavigationSystem>();
         overlay->AddLineSource("navigation mesh", Color{0.1f, 0.9f, 1.0f, 0.8f},

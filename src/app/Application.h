@@ -10,6 +10,7 @@
 #include "platform/input/InputSystem.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/WindowedPlatform.h"
+#include "platform/ui/UiSystem.h"
 
 namespace Zarno {
 
@@ -47,6 +48,7 @@ private:
     std::unique_ptr<Console> console_;
     InputSystem* input_ = nullptr;
     RenderSystem* render_ = nullptr;
+    UiSystem* ui_ = nullptr;
     // Declared last: it leaves the render system before the engine goes.
     std::unique_ptr<WindowedPlatform> platform_;
 };

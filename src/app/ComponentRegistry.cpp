@@ -7,6 +7,7 @@
 #include "platform/navigation/NavigationRegistration.h"
 #include "platform/physics/PhysicsComponents.h"
 #include "platform/render/RenderComponents.h"
+#include "platform/ui/UiRegistration.h"
 #include "progress/ZarnoDataManager.h"
 #include "services/ServiceComponents.h"
 
@@ -15,6 +16,7 @@ namespace Zarno {
 void RegisterAllComponents(ComponentFactory& factory) {
     RegisterPhysicsComponents(factory);
     RegisterNavigationComponents(factory);
+    RegisterUiComponents(factory);
     Fendrik::RegisterProgressComponents(factory);
     Fendrik::RegisterServiceComponents(factory);
     Fendrik::RegisterLevelComponents(factory);

@@ -66,6 +66,7 @@ void RenderSystem::Render(Engine& engine) {
     const auto t1 = std::chrono::steady_clock::now();
     stats_.buildMs = std::chrono::duration<double, std::milli>(t1 - t0).count();
     backend_->Draw(list_, *assets_, stats_);
+    for (auto& layer : layers_) layer(engine);
     stats_.drawMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t1).count();
 
     if (!shots_.empty() || captureRequested_) {

@@ -33,6 +33,8 @@ public:
     void SetBackend(RenderBackend* backend) { backend_ = backend; }
     RenderBackend* backend() const { return backend_; }
     void SetOverlay(RenderOverlay* overlay) { overlay_ = overlay; }
+    // Something drawn over the world each frame, before screenshots and the overlay (the UI).
+    void AddLayer(std::function<void(Engine&)> draw) { layers_.push_back(std::move(draw)); }
     RenderAssets& assets() { return *assets_; }
     const RenderStats& stats() const { return stats_; }
     const DrawList& lastDrawList() const { return list_; }
@@ -78,6 +80,7 @@ private:
 
     std::shared_ptr<RenderAssets> assets_;
     RenderBackend* backend_ = nullptr;
+    std::vector<std::function<void(Engine&)>> layers_;
     RenderOverlay* overlay_ = nullptr;
     std::vector<MeshRenderer*> renderers_;
     std::vector<Camera*> cameras_;

@@ -1,0 +1,254 @@
+#include "platform/ui/UiRenderer.h"
+
+#include <epoxy/gl.h>
+
+#include <cstddef>
+#include <string>
+
+#include "platform/core/Log.h"
+#include "platform/ui/UiDrawList.h"
+#include "platform/ui/UiTextureStore.h"
+
+namespace Zarno {
+namespace {
+
+const char* kVertexShader = R"(#version 300 es
+layout(location = 0) in vec2 a_pos;
+layout(location = 1) in vec2 a_uv;
+layout(location = 2) in vec4 a_color;
+layout(location = 3) in vec4 a_outline;
+layout(location = 4) in vec2 a_local;
+layout(location = 5) in vec4 a_shape;
+layout(location = 6) in vec4 a_params;
+layout(location = 7) in vec4 a_region;
+uniform vec2 u_screen;
+out vec2 v_uv;
+out vec4 v_color;
+out vec4 v_outline;
+out vec2 v_local;
+flat out vec4 v_shape;
+flat out vec4 v_params;
+flat out vec4 v_region;
+void main() {
+    v_uv = a_uv;
+    v_color = a_color;
+    v_outline = a_outline;
+    v_local = a_local;
+    v_shape = a_shape;
+    v_params = a_params;
+    v_region = a_region;
+    gl_Position = vec4(a_pos / u_screen * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+// Modes: 0 rounded shape, 1 soft shadow, 2 image, 3 glyph, 4 tiled image. Output is premultiplied.
+const char* kFragmentShader = R"(#version 300 es
+precision highp float;
+uniform sampler2D u_texture;
+in vec2 v_uv;
+in vec4 v_color;
+in vec4 v_outline;
+in vec2 v_local;
+flat in vec4 v_shape;
+flat in vec4 v_params;
+flat in vec4 v_region;
+out vec4 o_color;
+
+// Signed distance to a rectangle of half size b with corners rounded by r (negative inside).
+float roundBox(vec2 p, vec2 b, float r) {
+    vec2 q = abs(p) - b + vec2(r);
+    return length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - r;
+}
+
+vec4 premultiply(vec4 c) { return vec4(c.rgb * c.a, c.a); }
+
+void main() {
+    int mode = int(v_params.x + 0.5);
+    float d = roundBox(v_local, v_shape.xy, v_shape.z);
+    vec4 color;
+    if (mode == 0) {
+        vec4 fill = v_color;
+        if (v_shape.w > 0.0) fill = mix(v_outline, v_color, clamp(0.5 - (d + v_shape.w), 0.0, 1.0));
+        color = premultiply(fill) * clamp(0.5 - d, 0.0, 1.0);
+    } else if (mode == 1) {
+        float s = max(v_params.y, 1.0);
+        color = premultiply(v_color) * (1.0 - smoothstep(-s, s, d));
+    } else {
+        vec2 uv = mode == 4 ? fract(v_uv) : clamp(v_uv, 0.0, 1.0);
+        vec4 texel = texture(u_texture, v_region.xy + uv * v_region.zw);
+        if (mode == 3) {
+            color = premultiply(v_color) * texel.a;
+        } else {
+            color = texel * premultiply(v_color);
+            if (v_shape.z > 0.0) color *= clamp(0.5 - d, 0.0, 1.0);
+        }
+    }
+    if (v_params.z >= 0.0) {
+        // Radial fill: clockwise from the origin edge (degrees from the top).
+        float angle = mod(degrees(atan(v_local.x, v_local.y)) - v_params.w + 720.0, 360.0);
+        if (angle > v_params.z * 360.0) discard;
+    }
+    o_color = color;
+}
+)";
+
+unsigned Compile(GLenum kind, const char* source, std::string& log) {
+    const GLuint shader = glCreateShader(kind);
+    glShaderSource(shader, 1, &source, nullptr);
+    glCompileShader(shader);
+    GLint ok = 0;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+    if (ok == 0) {
+        char buffer[2048] = {};
+        glGetShaderInfoLog(shader, sizeof buffer, nullptr, buffer);
+        log = buffer;
+        glDeleteShader(shader);
+        return 0;
+    }
+    return shader;
+}
+
+}  // namespace
+
+std::unique_ptr<UiRenderer> UiRenderer::Create() {
+    std::unique_ptr<UiRenderer> r(new UiRenderer());
+    if (!r->Init()) return nullptr;
+    return r;
+}
+
+bool UiRenderer::Init() {
+    std::string log;
+    const unsigned vs = Compile(GL_VERTEX_SHADER, kVertexShader, log);
+    const unsigned fs = vs != 0 ? Compile(GL_FRAGMENT_SHADER, kFragmentShader, log) : 0;
+    if (vs == 0 || fs == 0) {
+        Log::Error("UI renderer: the shader did not compile: ", log);
+        if (vs != 0) glDeleteShader(vs);
+        return false;
+    }
+    program_ = glCreateProgram();
+    glAttachShader(program_, vs);
+    glAttachShader(program_, fs);
+    glLinkProgram(program_);
+    glDeleteShader(vs);
+    glDeleteShader(fs);
+    GLint linked = 0;
+    glGetProgramiv(program_, GL_LINK_STATUS, &linked);
+    if (linked == 0) {
+        char buffer[2048] = {};
+        glGetProgramInfoLog(program_, sizeof buffer, nullptr, buffer);
+        Log::Error("UI renderer: the shader did not link: ", buffer);
+        return false;
+    }
+    screenUniform_ = glGetUniformLocation(program_, "u_screen");
+    textureUniform_ = glGetUniformLocation(program_, "u_texture");
+
+    glGenVertexArrays(1, &vao_);
+    glGenBuffers(1, &vbo_);
+    glGenBuffers(1, &ibo_);
+    glBindVertexArray(vao_);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
+    const GLsizei stride = sizeof(UiVertex);
+    const auto at = [](std::size_t offset) { return reinterpret_cast<const void*>(offset); };
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, at(offsetof(UiVertex, x)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, at(offsetof(UiVertex, u)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, at(offsetof(UiVertex, color)));
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, at(offsetof(UiVertex, outline)));
+    glEnableVertexAttribArray(4);
+    glVertexAttribPointer(4, 2, GL_FLOAT, GL_FALSE, stride, at(offsetof(UiVertex, localX)));
+    glEnableVertexAttribArray(5);
+    glVertexAttribPointer(5, 4, GL_FLOAT, GL_FALSE, stride, at(offsetof(UiVertex, halfWidth)));
+    glEnableVertexAttribArray(6);
+    glVertexAttribPointer(6, 4, GL_FLOAT, GL_FALSE, stride, at(offsetof(UiVertex, mode)));
+    glEnableVertexAttribArray(7);
+    glVertexAttribPointer(7, 4, GL_FLOAT, GL_FALSE, stride, at(offsetof(UiVertex, regionU)));
+    glBindVertexArray(0);
+
+    const std::uint8_t white[4] = {255, 255, 255, 255};
+    glGenTextures(1, &white_);
+    glBindTexture(GL_TEXTURE_2D, white_);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    return glGetError() == GL_NO_ERROR;
+}
+
+UiRenderer::~UiRenderer() {
+    for (const GpuTexture& t : textures_) {
+        if (t.id != 0) glDeleteTextures(1, &t.id);
+    }
+    if (white_ != 0) glDeleteTextures(1, &white_);
+    if (ibo_ != 0) glDeleteBuffers(1, &ibo_);
+    if (vbo_ != 0) glDeleteBuffers(1, &vbo_);
+    if (vao_ != 0) glDeleteVertexArrays(1, &vao_);
+    if (program_ != 0) glDeleteProgram(program_);
+}
+
+void UiRenderer::SyncTextures(UiTextureStore& store) {
+    if (textures_.size() < store.count()) textures_.resize(store.count());
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    for (std::uint32_t id = 1; id <= store.count(); ++id) {
+        UiTextureStore::Texture* t = store.Get(id);
+        GpuTexture& g = textures_[id - 1];
+        if (g.id != 0 && g.version == t->version) continue;
+        if (g.id == 0 || g.width != t->width || g.height != t->height) {
+            if (g.id == 0) glGenTextures(1, &g.id);
+            glBindTexture(GL_TEXTURE_2D, g.id);
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t->width, t->height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                         t->pixels.data());
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+            g.width = t->width;
+            g.height = t->height;
+        } else if (t->dirtyBottom > t->dirtyTop) {
+            glBindTexture(GL_TEXTURE_2D, g.id);
+            const std::size_t row = std::size_t(t->width) * 4u;
+            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, t->dirtyTop, t->width, t->dirtyBottom - t->dirtyTop, GL_RGBA,
+                            GL_UNSIGNED_BYTE, t->pixels.data() + row * std::size_t(t->dirtyTop));
+        }
+        g.version = t->version;
+        store.MarkClean(id);
+    }
+}
+
+void UiRenderer::Draw(const UiDrawList& list, UiTextureStore& store, Vec2 screen) {
+    lastDrawCalls_ = 0;
+    SyncTextures(store);
+    if (list.indices().empty() || screen.x <= 0.0f || screen.y <= 0.0f) return;
+
+    glViewport(0, 0, GLsizei(screen.x), GLsizei(screen.y));
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_SCISSOR_TEST);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glUseProgram(program_);
+    glUniform2f(screenUniform_, screen.x, screen.y);
+    glUniform1i(textureUniform_, 0);
+    glActiveTexture(GL_TEXTURE0);
+
+    glBindVertexArray(vao_);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(list.vertices().size() * sizeof(UiVertex)),
+                 list.vertices().data(), GL_STREAM_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(list.indices().size() * sizeof(std::uint32_t)),
+                 list.indices().data(), GL_STREAM_DRAW);
+    for (const UiDrawList::Batch& b : list.batches()) {
+        const unsigned texture =
+            b.texture != 0 && b.texture <= textures_.size() ? textures_[b.texture - 1].id : white_;
+        glBindTexture(GL_TEXTURE_2D, texture);
+        glDrawElements(GL_TRIANGLES, GLsizei(b.indexCount), GL_UNSIGNED_INT,
+                       reinterpret_cast<const void*>(std::size_t(b.firstIndex) * sizeof(std::uint32_t)));
+        ++lastDrawCalls_;
+    }
+    glBindVertexArray(0);
+}
+
+}  // namespace Zarno

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/core/Math.h"
+
+namespace Zarno {
+
+class UiDrawList;
+class UiTextureStore;
+
+// Draws a UI draw list with OpenGL ES 3.0 into the current context, over whatever is in the frame
+// buffer: one shader, one vertex buffer, one draw call per batch. Leaves blending on (premultiplied
+// alpha), depth testing and face culling off, and its program, buffers and texture bound; whoever draws
+// next sets the state it needs. The only UI code that touches GL, so headless runs never load it.
+class UiRenderer {
+public:
+    // Needs a current GL ES 3 context; nullptr (with the reason logged) when the shader will not build.
+    static std::unique_ptr<UiRenderer> Create();
+    ~UiRenderer();
+    UiRenderer(const UiRenderer&) = delete;
+    UiRenderer& operator=(const UiRenderer&) = delete;
+
+    // Uploads the textures that changed, then draws. Screen size in pixels.
+    void Draw(const UiDrawList& list, UiTextureStore& textures, Vec2 screen);
+    int lastDrawCalls() const { return lastDrawCalls_; }
+
+private:
+    UiRenderer() = default;
+    bool Init();
+    void SyncTextures(UiTextureStore& textures);
+
+    unsigned program_ = 0;
+    unsigned vao_ = 0;
+    unsigned vbo_ = 0;
+    unsigned ibo_ = 0;
+    unsigned white_ = 0;
+    int screenUniform_ = -1;
+    int textureUniform_ = -1;
+    struct GpuTexture {
+        unsigned id = 0;
+        std::uint32_t version = 0;
+        int width = 0, height = 0;
+    };
+    std::vector<GpuTexture> textures_;
+    int lastDrawCalls_ = 0;
+};
+
+}  // namespace Zarno
