@@ -9,6 +9,7 @@
 #include "platform/render/RenderComponents.h"
 #include "platform/ui/UiRegistration.h"
 #include "progress/ZarnoDataManager.h"
+#include "screens/ScreenComponents.h"
 #include "services/ServiceComponents.h"
 
 namespace Zarno {
@@ -19,6 +20,7 @@ void RegisterAllComponents(ComponentFactory& factory) {
     RegisterUiComponents(factory);
     Fendrik::RegisterProgressComponents(factory);
     Fendrik::RegisterServiceComponents(factory);
+    Fendrik::RegisterScreenComponents(factory);
     Fendrik::RegisterLevelComponents(factory);
     RegisterAnimationComponents(factory);
     RegisterAudioComponents(factory);

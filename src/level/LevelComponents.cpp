@@ -1,8 +1,12 @@
 #include "level/LevelComponents.h"
 
 #include "level/CameraFollow.h"
+#include "level/LevelScene.h"
+#include "level/ZarnoCoin.h"
 #include "level/ZarnoGoal.h"
+#include "level/ZarnoPlayer.h"
 #include "level/ZarnoPlayerFollow.h"
+#include "level/ZarnoStar.h"
 #include "level/ZarnoTutorial.h"
 #include "platform/core/ComponentFactory.h"
 
@@ -21,6 +25,68 @@ void RegisterLevelComponents(Zarno::ComponentFactory& factory) {
         .Field("SmoothFactor", &ZarnoPlayerFollow::SmoothFactor)
         .Field("LookAtPlayer", &ZarnoPlayerFollow::LookAtPlayer)
         .Field("stopcamera", &ZarnoPlayerFollow::stopcamera);
+    factory.Register<ZarnoPlayer>("ZarnoPlayer")
+        .Field("TAG", &ZarnoPlayer::TAG)
+        .Field("status", &ZarnoPlayer::status);
+    factory.Register<ZarnoCoin>("ZarnoCoin")
+        .Field("value", &ZarnoCoin::value)
+        .Field("index", &ZarnoCoin::index);
+    factory.Register<ZarnoStar>("ZarnoStar").Field("index", &ZarnoStar::index);
+    factory.Register<LevelScene, BaseScene>("LevelScene")
+        .Field("levelstarsText", &LevelScene::levelstarsText)
+        .Field("levelcoinsText", &LevelScene::levelcoinsText)
+        .Field("levelText", &LevelScene::levelText)
+        .Field("pauseBtn", &LevelScene::pauseBtn)
+        .Field("rewardCoinsText", &LevelScene::rewardCoinsText)
+        .Field("continueButton", &LevelScene::continueButton)
+        .Field("replayButton", &LevelScene::replayButton)
+        .Field("achievement", &LevelScene::achievement)
+        .Field("loseRewardCoinsText", &LevelScene::loseRewardCoinsText)
+        .Field("skipButton", &LevelScene::skipButton)
+        .Field("soundToggle", &LevelScene::soundToggle)
+        .Field("bonusLevelRewardCoinsText", &LevelScene::bonusLevelRewardCoinsText)
+        .Field("chestBoxRewardText", &LevelScene::chestBoxRewardText)
+        .Field("chestBoxRewardIcon", &LevelScene::chestBoxRewardIcon)
+        .Field("chestNoThksBtn", &LevelScene::chestNoThksBtn)
+        .Field("chestCollectBtn", &LevelScene::chestCollectBtn)
+        .Field("reviveBtn", &LevelScene::reviveBtn)
+        .Field("reviveGem", &LevelScene::reviveGem)
+        .Field("reviveReward", &LevelScene::reviveReward)
+        .Field("skipBtn", &LevelScene::skipBtn)
+        .Field("reviveText", &LevelScene::reviveText)
+        .Field("reviveCounter", &LevelScene::reviveCounter)
+        .Field("bonusCollectBtn", &LevelScene::bonusCollectBtn)
+        .Field("bonusNoThksBtn", &LevelScene::bonusNoThksBtn)
+        .Field("bonusContinueBtn", &LevelScene::bonusContinueBtn)
+        .Field("textureCoin", &LevelScene::textureCoin)
+        .Field("textureGem", &LevelScene::textureGem)
+        .Field("startMenu", &LevelScene::startMenu)
+        .Field("pauseMenu", &LevelScene::pauseMenu)
+        .Field("successDialog", &LevelScene::successDialog)
+        .Field("loseDialog", &LevelScene::loseDialog)
+        .Field("chestDialog", &LevelScene::chestDialog)
+        .Field("bonusLevelComplete", &LevelScene::bonusLevelComplete)
+        .Field("gamePlaying", &LevelScene::gamePlaying)
+        .Field("currentStars", &LevelScene::currentStars)
+        .Field("currentCoins", &LevelScene::currentCoins)
+        .Field("levelCoins", &LevelScene::levelCoins)
+        .Field("debugMode", &LevelScene::debugMode)
+        .Field("isBonusLevel", &LevelScene::isBonusLevel)
+        .Field("ballHolder", &LevelScene::ballHolder)
+        .Field("mainCamera", &LevelScene::mainCamera)
+        .Field("reviveCount", &LevelScene::reviveCount)
+        .Field("timeSpan", &LevelScene::timeSpan)
+        .Handler("UpdateUI", &LevelScene::UpdateUI)
+        .Handler("OnPlayButtonClicked", &LevelScene::OnPlayButtonClicked)
+        .Handler("OnPausedClicked", &LevelScene::OnPausedClicked)
+        .Handler("OnResumeClicked", &LevelScene::OnResumeClicked)
+        .Handler("ToggleSound", &LevelScene::ToggleSound)
+        .Handler("OnHomeClicked", &LevelScene::OnHomeClicked)
+        .Handler("OnBackClicked", &LevelScene::OnBackClicked)
+        .Handler("OnClearData", &LevelScene::OnClearData)
+        .Handler("OnRetryClicked", &LevelScene::OnRetryClicked)
+        .Handler("GotoNextLevel", &LevelScene::GotoNextLevel)
+        .Handler("PickUpStar", &LevelScene::PickUpStar);
     factory.Register<CameraFollow>("CameraFollow")
         .Field("playerObject", &CameraFollow::playerObject)
         .Field("distanceFromObject", &CameraFollow::distanceFromObject);

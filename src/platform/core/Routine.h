@@ -83,9 +83,18 @@ struct NextFrame {
     void await_resume() const noexcept {}
 };
 
-// co_await WaitUntil(predicate): resume in the first frame (from the next one on) where it holds.
+// co_await until: resume in the first frame (from the next one on) where the predicate holds.
+//
+// g++ 12 destroys the temporaries of a co_await expression a second time when a routine suspended in
+// it is ended (the object deactivated or destroyed). So a predicate that captures anything with a
+// destructor is built as a named local first, never as a temporary inside the co_await:
+//     WaitUntil loaded([load] { return load->isDone(); });
+//     co_await loaded;
+// The awaitable itself is trivially destructible: the predicate waits on the heap until the suspension
+// hands it to the routine's own state. A WaitUntil that is made must be awaited.
 struct WaitUntil {
-    std::function<bool()> predicate;
+    explicit WaitUntil(std::function<bool()> p) : predicate(new std::function<bool()>(std::move(p))) {}
+    std::function<bool()>* predicate;
     bool await_ready() const noexcept { return false; }
     void await_suspend(Routine::Handle h) const;
     void await_resume() const noexcept {}

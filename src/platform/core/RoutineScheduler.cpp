@@ -42,7 +42,8 @@ void WaitUntil::await_suspend(Routine::Handle h) const {
     Routine::promise_type& p = h.promise();
     p.wait = WaitKind::Until;
     p.suspendedFrame = p.scheduler->time().FrameCount();
-    p.until = predicate;
+    p.until = std::move(*predicate);
+    delete predicate;
 }
 
 RoutineScheduler::~RoutineScheduler() {

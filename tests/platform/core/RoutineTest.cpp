@@ -25,7 +25,8 @@ public:
         }
     }
     Routine Until(bool* flag) {
-        co_await WaitUntil([flag] { return *flag; });
+        WaitUntil set([flag] { return *flag; });
+        co_await set;
         finished = true;
     }
 };
@@ -116,6 +117,29 @@ TEST_F(Routines, ExceptionEndsOnlyThatRoutine) {
     Frames(2);
     EXPECT_TRUE(capture.Contains(LogLevel::Error, "boom"));
     EXPECT_EQ(engine_.routines().Count(), 0u);
+}
+
+}  // namespace
+}  // namespace Zarno
+
+namespace Zarno {
+namespace {
+
+TEST_F(Routines, ARoutineWaitingOnACapturingPredicateCanBeEnded) {
+    struct Holder : Component {
+        std::shared_ptr<int> token = std::make_shared<int>(7);
+        Routine Wait() {
+            WaitUntil until([kept = token] { return *kept == 8; });
+            co_await until;
+        }
+    };
+    auto* h = engine_.CreateObject("o")->AddComponent<Holder>();
+    h->StartRoutine(h->Wait());
+    Frames(2);
+    EXPECT_EQ(h->token.use_count(), 2) << "the waiting routine holds the predicate and its capture";
+    std::weak_ptr<int> watch = h->token;
+    engine_.DestroyImmediate(&h->object());
+    EXPECT_TRUE(watch.expired()) << "ending the routine releases what its wait held: " << watch.use_count();
 }
 
 }  // namespace

@@ -1,0 +1,107 @@
+#pragma once
+
+#include <string>
+
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RawImage.h"
+#include "platform/ui/Text.h"
+#include "progress/LevelData.h"
+#include "screens/BaseScene.h"
+
+namespace Fendrik {
+
+// The controller of one attempt at one level: prepares the scene (dialogs hidden, the chosen ball
+// spawned, coins already collected removed), keeps the attempt's state, drives the HUD and the pause
+// menu, and leads out of the level. A level scene started without the progress manager plays in
+// debug mode: nothing is read or stored, no service is called.
+class LevelScene : public BaseScene {
+public:
+    Zarno::ComponentRef<Zarno::Text> levelstarsText;
+    Zarno::ComponentRef<Zarno::Text> levelcoinsText;
+    Zarno::ComponentRef<Zarno::Text> levelText;
+    Zarno::ObjectHandle pauseBtn;
+    Zarno::ComponentRef<Zarno::Text> rewardCoinsText;
+    Zarno::ObjectHandle continueButton;
+    Zarno::ObjectHandle replayButton;
+    Zarno::ObjectHandle achievement;
+    Zarno::ComponentRef<Zarno::Text> loseRewardCoinsText;
+    Zarno::ComponentRef<Zarno::Button> skipButton;
+    Zarno::ObjectHandle soundToggle;
+    Zarno::ComponentRef<Zarno::Text> bonusLevelRewardCoinsText;
+    Zarno::ComponentRef<Zarno::Text> chestBoxRewardText;
+    Zarno::ComponentRef<Zarno::RawImage> chestBoxRewardIcon;
+    Zarno::ObjectHandle chestNoThksBtn;
+    Zarno::ObjectHandle chestCollectBtn;
+    Zarno::ObjectHandle reviveBtn;
+    Zarno::ObjectHandle reviveGem;
+    Zarno::ObjectHandle reviveReward;
+    Zarno::ObjectHandle skipBtn;
+    Zarno::ComponentRef<Zarno::Text> reviveText;
+    Zarno::ComponentRef<Zarno::Image> reviveCounter;
+    Zarno::ObjectHandle bonusCollectBtn;
+    Zarno::ObjectHandle bonusNoThksBtn;
+    Zarno::ObjectHandle bonusContinueBtn;
+    Zarno::AssetRef textureCoin;
+    Zarno::AssetRef textureGem;
+    Zarno::ObjectHandle startMenu;
+    Zarno::ObjectHandle pauseMenu;
+    Zarno::ObjectHandle successDialog;
+    Zarno::ObjectHandle loseDialog;
+    Zarno::ObjectHandle chestDialog;
+    Zarno::ObjectHandle bonusLevelComplete;
+
+    bool gamePlaying = false;
+    int currentStars = 0;
+    int currentCoins = 0;
+    int levelCoins = 0;
+    // The catalogue's own record of this level (owned by the progress manager); null in a bonus level
+    // and in debug mode.
+    LevelData* levelData = nullptr;
+    bool debugMode = false;
+    bool isBonusLevel = false;
+    Zarno::ObjectHandle ballHolder;
+    Zarno::ObjectHandle mainCamera;
+    static constexpr int REVIVE_SEC = 3;
+    int reviveCount = 0;
+    float timeSpan = 0.0f;
+
+    static LevelScene* Instance(Zarno::Engine& engine);
+
+    void OnCreate() override;
+    void OnStart() override;
+    void OnFrame() override;
+
+    // Replaces the ball under "BallHolder" by a new copy of `ballTemplate` and points the camera and
+    // whatever follows the ball at it.
+    void UseBallTemplate(const Zarno::TemplateRef& ballTemplate);
+    void UpdateUI();
+
+    void OnPlayButtonClicked();
+    void OnPausedClicked();
+    void OnResumeClicked();
+    void ToggleSound();
+    void OnHomeClicked();
+    void OnBackClicked();
+    void OnClearData();
+
+    // During play.
+    void PickUpCoin(int idx, int num);
+    void PickUpStar();
+    // Leaving the level.
+    void OnRetryClicked();
+    void GotoNextLevel();
+    void LoadLevelScene(const std::string& theme, int levelNo);
+
+    // Seconds played, truncated toward zero, as the finish reports send them.
+    int SecondsPlayed() const { return static_cast<int>(timeSpan); }
+
+private:
+    void PlayButtonSound() const;
+    void ShowSoundState();
+    void ReportUnfinished();
+    static void Show(const Zarno::ObjectHandle& obj, bool shown);
+    static bool IsShown(const Zarno::ObjectHandle& obj);
+};
+
+}  // namespace Fendrik

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "platform/core/Engine.h"
+
+namespace Fendrik {
+
+// A coin: the ball picks it up by entering its trigger; it is worth `value` coins. `index` is its
+// place in the level's coin numbering, set by the level scene at creation.
+class ZarnoCoin : public Zarno::Component {
+public:
+    int value = 1;
+    int index = 0;
+
+    void OnTriggerEnter(const Zarno::TriggerContact& contact) override;
+};
+
+}  // namespace Fendrik

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "platform/core/Engine.h"
+
+namespace Fendrik {
+
+// A star: counted for the attempt, stored when the level is won.
+class ZarnoStar : public Zarno::Component {
+public:
+    int index = 0;
+
+    void OnTriggerEnter(const Zarno::TriggerContact& contact) override;
+};
+
+}  // namespace Fendrik

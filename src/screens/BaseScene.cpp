@@ -1,0 +1,53 @@
+#include "screens/BaseScene.h"
+
+#include "platform/core/Log.h"
+#include "platform/ui/RectTransform.h"
+#include "progress/ZarnoDataManager.h"
+#include "services/ZarnoSoundManager.h"
+
+namespace Fendrik {
+
+void BaseScene::OnStart() {
+    HideObject(messagePopup.Get());
+    HideObject(sceneLoading.Get());
+    UpdateCurrency();
+}
+
+void BaseScene::UpdateCurrency() {
+    ZarnoDataManager* data = ZarnoDataManager::Instance(engine());
+    auto show = [](Zarno::Text* label, int value) {
+        if (label == nullptr) return;
+        label->SetText(std::to_string(value));
+        if (auto* rect = label->object().GetComponent<Zarno::RectTransform>()) rect->ForceRebuildLayout();
+    };
+    show(coinsText.Get(), data != nullptr ? data->coins : 0);
+    show(gemsText.Get(), data != nullptr ? data->gems : 0);
+}
+
+void BaseScene::HideObject(Zarno::GameObject* obj) {
+    if (obj != nullptr) obj->SetActive(false);
+}
+
+void BaseScene::LoadScene(const std::string& scene) {
+    if (Zarno::GameObject* overlay = sceneLoading.Get()) overlay->SetActive(true);
+    StartRoutine(DoLoadScene(scene));
+}
+
+void BaseScene::OnCloseWindowClicked(Zarno::GameObject* window) {
+    if (ZarnoSoundManager* sound = ZarnoSoundManager::Instance(engine())) sound->PlayButtonSound();
+    HideObject(window);
+}
+
+Zarno::Routine BaseScene::DoLoadScene(std::string scene) {
+    async = engine().LoadSceneAsync(scene);
+    async->SetAllowActivation(false);
+    while (!async->isDone()) {
+        if (async->progress() < 0.9f) {
+            co_await Zarno::WaitSeconds(0.5f);
+        }
+        async->SetAllowActivation(true);
+        co_await Zarno::NextFrame();
+    }
+}
+
+}  // namespace Fendrik

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/core/Engine.h"
+#include "platform/ui/Text.h"
+
+namespace Fendrik {
+
+// The shared base of every screen controller: the currency bar, hiding optional objects, the
+// asynchronous scene switch behind a loading overlay, and closing popup windows.
+class BaseScene : public Zarno::Component {
+public:
+    Zarno::ComponentRef<Zarno::Text> coinsText;
+    Zarno::ComponentRef<Zarno::Text> gemsText;
+    Zarno::ObjectHandle messagePopup;
+    Zarno::ObjectHandle sceneLoading;
+    std::shared_ptr<Zarno::AsyncSceneLoad> async;
+
+    // The screen's start-up step; derived screens run it first in their own.
+    void OnStart() override;
+
+    // Writes the balances (plain decimals) and lays their labels out again at once, so that a frame
+    // around them follows the new width.
+    void UpdateCurrency();
+    static void HideObject(Zarno::GameObject* obj);
+    // Shows the loading overlay and switches to `scene` (see DoLoadScene).
+    void LoadScene(const std::string& scene);
+    // A popup's close button: button sound, then the window is hidden.
+    void OnCloseWindowClicked(Zarno::GameObject* window);
+
+    // Loads `scene` held back; a load not ready yet gets at least half a second with the overlay up,
+    // then the new scene takes over as soon as it is ready.
+    Zarno::Routine DoLoadScene(std::string scene);
+};
+
+}  // namespace Fendrik

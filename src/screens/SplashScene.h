@@ -1,0 +1,28 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/ui/Image.h"
+#include "screens/BaseScene.h"
+
+namespace Fendrik {
+
+// The first screen: starts the cloud service, waits at most 20 × 0.5 s for its configuration,
+// initialises the ad facade and loads the main menu behind a progress bar that climbs one percent per
+// frame.
+class SplashScene : public BaseScene {
+public:
+    Zarno::ComponentRef<Zarno::Image> processBar;
+    unsigned int _nowprocess = 0;
+    // How many half-second waits the last start-up took (for tests and the log).
+    int waits = 0;
+
+    static constexpr const char* kMainMenu = "Start";
+
+    void OnStart() override;
+    void OnFrame() override;
+
+    Zarno::Routine StartUp();
+};
+
+}  // namespace Fendrik

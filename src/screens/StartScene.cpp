@@ -1,0 +1,19 @@
+#include "screens/StartScene.h"
+
+#include "progress/ZarnoDataManager.h"
+#include "services/ZarnoSoundManager.h"
+
+namespace Fendrik {
+
+void StartScene::OnPlayClicked() {
+    if (ZarnoSoundManager* sound = ZarnoSoundManager::Instance(engine())) sound->PlayButtonSound();
+    ZarnoDataManager* data = ZarnoDataManager::Instance(engine());
+    if (data == nullptr) return;
+    ThemeData* theme = data->CurrentTheme();
+    LevelData* level = data->CurrentLevel();
+    if (theme == nullptr || level == nullptr) return;
+    data->InitPlayLevel();
+    LoadScene(LevelData::SceneName(theme->name, level->levelNo));
+}
+
+}  // namespace Fendrik

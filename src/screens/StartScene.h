@@ -1,0 +1,14 @@
+#pragma once
+
+#include "screens/BaseScene.h"
+
+namespace Fendrik {
+
+// The "Start" screen while the main menu is being built: the currency bar and one play button that
+// opens the last level played (the first level on a fresh install).
+class StartScene : public BaseScene {
+public:
+    void OnPlayClicked();
+};
+
+}  // namespace Fendrik

@@ -1,0 +1,589 @@
+#!/usr/bin/env python3
+"""Writes the game's generated content: the splash and start scenes, the first theme's level scenes
+with their HUD and dialogs, the ball templates and the achievement catalogue.
+
+    python3 tools/make_scenes.py        (from the repository root; then run `zarno --validate`)
+
+Scenes are data: this script is only a faster way to lay them out consistently. Edit it and rerun
+rather than editing the generated files by hand.
+"""
+import json
+import os
+
+ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets")
+
+# ---------- palette and type scale (art direction) ----------
+ORANGE, ORANGE_EDGE = "#FF9F1C", "#E07A00"
+BLUE, BLUE_EDGE = "#2EC4F1", "#1C8FB8"
+RED, RED_EDGE = "#FF5A5F", "#C73E43"
+CREAM, BROWN = "#FFF8E7", "#6B4F3A"
+TEXT_DARK = "#4A3426"
+GOLD, VIOLET = "#FFC83D", "#9B5DE5"
+SHADOW = "#00000040"
+
+THEMES = [
+    # name, displayName, levels, requireStars, coming, locked, palette (ground, wall, accent, skyTop, skyBottom)
+    ("meadow", "Meadow", 5, 0, False, False, ("#7CC36A", "#C8935A", "#FF7A45", "#5FB4F0", "#DDF1FF")),
+    ("desert", "Desert", 5, 10, False, True, ("#E9C98B", "#C9673F", "#2EC4B6", "#7EC8E3", "#FDEBC8")),
+    ("snow", "Snow", 5, 22, False, True, ("#F4F8FB", "#9CC9E4", "#D7263D", "#8DB8E8", "#EEF6FF")),
+    ("candy", "Candy", 0, 40, True, True, ("#FFC6D9", "#A0E7C8", "#FF5A9E", "#FFB3D1", "#FFF0F6")),
+]
+
+BALLS = [
+    # id, name, price, currency (0 coin, 1 gem), type (0 default, 1 skin, 2 special), colours, description
+    ("classic", "Classic", 0, 0, 0, ("#FFFFFF", "#1E1E24"), "The ball every champion starts with."),
+    ("sunny", "Sunny", 300, 0, 1, ("#FFD23F", "#EE6C4D"), "Bright as a summer afternoon."),
+    ("ocean", "Ocean", 500, 0, 1, ("#E0FBFC", "#3D5A80"), "Cool blue patches, smooth roll."),
+    ("forest", "Forest", 800, 0, 1, ("#C7F9CC", "#2D6A4F"), "Green and leafy."),
+    ("berry", "Berry", 20, 1, 1, ("#FFE5EC", "#C9184A"), "Sweet red patches."),
+    ("midnight", "Midnight", 35, 1, 1, ("#2B2D42", "#8D99AE"), "Dark as the night sky."),
+    ("golden", "Golden", 80, 1, 2, ("#FFE08A", "#B8860B"), "A trophy of a ball, shining gold."),
+    ("rainbow", "Rainbow", 120, 1, 2, ("#FF99C8", "#7B2CBF"), "Every colour at once."),
+]
+
+ACHIEVEMENTS = [
+    {"target": 1, "displayName": "First Visit", "bonusType": 0, "bonus": 50, "type": 3,
+     "description": "Open the achievements once."},
+    {"target": 5, "displayName": "Regular", "bonusType": 0, "bonus": 150, "type": 3,
+     "description": "Come back five times."},
+    {"target": 20, "displayName": "Devoted Fan", "bonusType": 1, "bonus": 5, "type": 3,
+     "description": "Come back twenty times."},
+    {"target": 100, "displayName": "Coin Collector", "bonusType": 0, "bonus": 200, "type": 0,
+     "description": "Pick up 100 coins."},
+    {"target": 15, "displayName": "Star Gazer", "bonusType": 1, "bonus": 3, "type": 1,
+     "description": "Earn 15 stars."},
+    {"target": 50, "displayName": "Kick Master", "bonusType": 0, "bonus": 100, "type": 2,
+     "description": "Kick the ball 50 times."},
+    {"target": 3, "displayName": "Ball Fashion", "bonusType": 1, "bonus": 4, "type": 4,
+     "description": "Own three balls."},
+    {"target": 10, "displayName": "Winner", "bonusType": 0, "bonus": 250, "type": 5,
+     "description": "Win ten levels."},
+    {"target": 10, "displayName": "Never Give Up", "bonusType": 1, "bonus": 2, "type": 6,
+     "description": "Fail ten times and keep playing."},
+    {"target": 5, "displayName": "Shortcut", "bonusType": 0, "bonus": 80, "type": 7,
+     "description": "Skip five levels."},
+]
+
+
+def write(path, data):
+    full = os.path.join(ROOT, path)
+    os.makedirs(os.path.dirname(full), exist_ok=True)
+    with open(full, "w", encoding="utf-8") as f:
+        json.dump(data, f, indent=1, ensure_ascii=False)
+        f.write("\n")
+
+
+# ---------- UI building blocks ----------
+def rect(anchor_min=(0.5, 0.5), anchor_max=None, pivot=(0.5, 0.5), pos=(0, 0), size=(100, 100)):
+    return {"type": "RectTransform", "anchorMin": list(anchor_min),
+            "anchorMax": list(anchor_max if anchor_max else anchor_min), "pivot": list(pivot),
+            "anchoredPosition": list(pos), "sizeDelta": list(size)}
+
+
+def stretch(inset=0):
+    return rect((0, 0), (1, 1), (0.5, 0.5), (0, 0), (-2 * inset, -2 * inset))
+
+
+def node(name, components, children=None, oid=None, active=True, tag=None, **kw):
+    o = {"name": name}
+    if oid:
+        o["id"] = oid
+    if tag:
+        o["tag"] = tag
+    if not active:
+        o["active"] = False
+    o.update(kw)
+    o["components"] = components
+    if children:
+        o["children"] = children
+    return o
+
+
+def text(name, value, size=48, color=TEXT_DARK, align=4, oid=None, rt=None, outline=None, bold=True):
+    t = {"type": "Text", "text": value, "fontSize": size, "color": color, "alignment": align, "bold": bold,
+         "raycastTarget": False, "bestFit": True, "minSize": 20}
+    if outline:
+        t["outlineWidth"] = 4
+        t["outlineColor"] = outline
+    return node(name, [rt or stretch(12), t], oid=oid)
+
+
+def panel(color=CREAM, edge=BROWN, radius=24):
+    return {"type": "Image", "color": color, "cornerRadius": radius, "gradient": 0.06, "outlineWidth": 6,
+            "outlineColor": edge, "shadowColor": SHADOW, "shadowOffset": [0, -10], "shadowSoftness": 14}
+
+
+def binding(target, component, handler, **arg):
+    b = {"target": {"ref": target}, "component": component, "handler": handler}
+    b.update(arg)
+    return b
+
+
+def button(name, label, rt, bindings, style="primary", oid=None, size=48, icon=None, active=True):
+    fill, edge = {"primary": (ORANGE, ORANGE_EDGE), "secondary": (BLUE, BLUE_EDGE),
+                  "danger": (RED, RED_EDGE)}[style]
+    children = []
+    if icon:
+        children.append(node("icon", [stretch(18), {"type": "Image", "sprite": {"asset": f"ui/icons/{icon}.svg"},
+                                                    "preserveAspect": True, "raycastTarget": False}]))
+    if label:
+        children.append(text("label", label, size, "#FFFFFF", outline=edge))
+    return node(name, [rt, dict(panel(fill, edge)), {"type": "Button", "onClick": bindings}], children,
+                oid=oid, active=active)
+
+
+def dim():
+    return node("dim", [stretch(), {"type": "Image", "color": "#1E1E2480"}])
+
+
+def canvas(children):
+    return node("Canvas", [rect(), {"type": "CanvasScaler", "referenceResolution": [1080, 1920],
+                                    "matchWidthOrHeight": 0.5}, {"type": "Canvas"}], children)
+
+
+def message_popup():
+    return node("popups", [stretch()], [
+        node("popup-message", [stretch(), {"type": "MessagePopupDialog",
+                                           "titleText": {"ref": "msgTitle", "component": "Text"},
+                                           "contentText": {"ref": "msgBody", "component": "Text"}}], [
+            dim(),
+            node("frame", [rect(size=(840, 560)), panel(), {"type": "PopIn"}], [
+                text("title", "Message", 64, "#FFFFFF", oid="msgTitle", outline=ORANGE_EDGE,
+                     rt=rect((0.5, 1), pivot=(0.5, 0.5), size=(620, 120))),
+                text("content", "", 36, oid="msgBody", rt=rect((0, 0), (1, 1), size=(-72, -200), pos=(0, 10))),
+                button("close", None, rect((1, 1), pivot=(0.5, 0.5), pos=(-10, -10), size=(112, 112)),
+                       [binding("msgPopup", "MessagePopupDialog", "OnCloseClicked")], "danger", icon="close"),
+            ]),
+        ], oid="msgPopup", active=False),
+    ])
+
+
+def loading_overlay():
+    return node("sceneLoading", [stretch(), {"type": "Image", "color": "#5FB4F0F0"}], [
+        text("label", "Loading...", 64, "#FFFFFF", outline=BLUE_EDGE, rt=rect(size=(800, 140))),
+    ], oid="loading", active=False)
+
+
+def currency_bar(coins_id, gems_id):
+    def pill(name, x, icon, oid):
+        return node(name, [rect((0, 1), pivot=(0, 1), pos=(x, -48), size=(300, 96)),
+                           dict(panel(CREAM, BROWN, 48))], [
+            node("icon", [rect((0, 0.5), pivot=(0.5, 0.5), pos=(0, 0), size=(110, 110)),
+                          {"type": "Image", "sprite": {"asset": f"ui/icons/{icon}.svg"}, "preserveAspect": True,
+                           "raycastTarget": False}]),
+            text("count", "0", 44, TEXT_DARK, align=5, oid=oid, rt=rect((0, 0), (1, 1), size=(-90, -16), pos=(20, 0))),
+        ])
+    return node("currency", [stretch()], [pill("coins", 96, "coin", coins_id), pill("gems", 440, "gem", gems_id)])
+
+
+# ---------- the managers' scene ----------
+def managers():
+    themes = [{"displayName": d, "name": n, "levelNumbers": lv, "requireStars": rs, "comming": c, "defaultLocked": lk}
+              for n, d, lv, rs, c, lk, _ in THEMES]
+    balls = [{"id": i, "name": nm, "price": p, "currencyType": cur, "template": {"template": f"templates/balls/{i}.json"},
+              "type": t, "description": desc, "icon": {"asset": f"ui/balls/{i}.svg"}}
+             for i, nm, p, cur, t, _, desc in BALLS]
+    sound = {"type": "ZarnoSoundManager", "soundSource": {"ref": "soundObject", "component": "AudioSource"}}
+    for field, clip in [("buttonClip", "button"), ("warningClip", "warning"), ("successClip", "success"),
+                        ("startGameClip", "start_game"), ("winClip", "win"), ("loseClip", "lose"),
+                        ("coinClip", "coin"), ("gemClip", "gem"), ("unlockClip", "unlock"),
+                        ("colletCoinClip", "collect_coin"), ("collectStarClip", "collect_star")]:
+        sound[field] = {"asset": f"audio/{clip}.wav"}
+    return [
+        node("CloudStat", [{"type": "CloudStat"}]),
+        node("AdsManager", [{"type": "AdsManager"}]),
+        node("DataManager", [{"type": "ZarnoDataManager", "startingCoins": 100, "startingGems": 5, "themes": themes,
+                              "balls": balls, "archievementJSON": {"asset": "data/achievements.json"}}]),
+        node("SoundManager", [{"type": "AudioSource", "volume": 0.9}, sound], oid="soundObject"),
+        node("LocalizationManager", [{"type": "ZarnoLocalizationManager", "english": {"asset": "lang/english.txt"},
+                                      "chinese": {"asset": "lang/chinese.txt"},
+                                      "chineseTw": {"asset": "lang/chineseTw.txt"}}]),
+    ]
+
+
+def splash():
+    ui = canvas([
+        node("background", [stretch(), {"type": "Image", "color": "#BFEBFB", "gradient": 0.3, "raycastTarget": False}]),
+        text("title", "Zarno", 160, "#FFFFFF", outline=BLUE_EDGE, rt=rect((0.5, 0.5), pos=(0, 320), size=(900, 240))),
+        text("tagline", "Flick it. Kick it. Goal!", 48, TEXT_DARK, rt=rect((0.5, 0.5), pos=(0, 140), size=(900, 90)),
+             bold=False),
+        node("bar", [rect((0.5, 0.5), pos=(0, -420), size=(760, 72)), dict(panel(CREAM, BROWN, 36))], [
+            node("fill", [stretch(10), {"type": "Image", "color": ORANGE, "cornerRadius": 26, "gradient": 0.2,
+                                        "fillMethod": 1, "fillAmount": 0}], oid="bar"),
+        ]),
+        text("hint", "Loading...", 36, TEXT_DARK, rt=rect((0.5, 0.5), pos=(0, -520), size=(600, 70)), bold=False),
+    ])
+    objects = managers() + [
+        node("Splash", [{"type": "SplashScene", "processBar": {"ref": "bar", "component": "Image"}}]),
+        ui,
+    ]
+    write("scenes/Splash.json", {"objects": objects})
+
+
+def start():
+    ui = canvas([
+        node("background", [stretch(), {"type": "Image", "color": "#BFEBFB", "gradient": 0.3, "raycastTarget": False}]),
+        node("safe", [stretch(), {"type": "SafeArea"}], [
+            currency_bar("coins", "gems"),
+            text("title", "Zarno", 150, "#FFFFFF", outline=BLUE_EDGE, rt=rect((0.5, 0.5), pos=(0, 380), size=(900, 220))),
+            button("play", "Play", rect((0.5, 0.5), pos=(0, -80), size=(520, 170)),
+                   [binding("start", "StartScene", "OnPlayClicked")], "primary", size=72),
+        ]),
+        message_popup(),
+        loading_overlay(),
+    ])
+    objects = [node("StartScene", [{"type": "StartScene", "coinsText": {"ref": "coins", "component": "Text"},
+                                    "gemsText": {"ref": "gems", "component": "Text"},
+                                    "messagePopup": {"ref": "msgPopup"}, "sceneLoading": {"ref": "loading"}}],
+                    oid="start"), ui]
+    write("scenes/Start.json", {"objects": objects})
+
+
+# ---------- balls ----------
+def ball_object(colours, name="Ball"):
+    a, b = colours
+    return node(name, [
+        {"type": "RigidBody", "mass": 1, "drag": 0.4, "angularDrag": 0.6, "continuousCollision": True},
+        {"type": "SphereCollider", "radius": 0.5, "friction": 0.6, "bounciness": 0.3},
+        {"type": "MeshRenderer", "mesh": "ball", "color": a, "secondaryColor": b},
+        {"type": "TrailRenderer", "time": 0.35, "startWidth": 0.45, "endWidth": 0.0, "startColor": "#80808080",
+         "endColor": "#80808000"},
+        {"type": "AudioSource", "volume": 0.9},
+        {"type": "ZarnoPlayer"},
+    ], tag="Ball")
+
+
+def balls():
+    for i, _, _, _, t, colours, _ in BALLS:
+        write(f"templates/balls/{i}.json", ball_object(colours))
+        # The shop icon: the ball's two colours in the classic pattern.
+        a, b = colours
+        glow = '<circle cx="64" cy="64" r="62" fill="#FFE08A" opacity="0.5"/>' if t == 2 else ""
+        svg = f'''<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 128 128">{glow}
+<circle cx="64" cy="64" r="54" fill="{a}" stroke="{BROWN}" stroke-width="6"/>
+<polygon points="64,40 86,56 78,82 50,82 42,56" fill="{b}"/>
+<polygon points="64,12 80,20 64,30 48,20" fill="{b}"/>
+<polygon points="16,58 26,44 34,58 26,72" fill="{b}"/>
+<polygon points="112,58 102,44 94,58 102,72" fill="{b}"/>
+<polygon points="40,104 52,94 60,110 46,116" fill="{b}"/>
+<polygon points="88,104 76,94 68,110 82,116" fill="{b}"/>
+</svg>
+'''
+        full = os.path.join(ROOT, "ui/balls", f"{i}.svg")
+        os.makedirs(os.path.dirname(full), exist_ok=True)
+        with open(full, "w") as f:
+            f.write(svg)
+
+
+# ---------- level scenes ----------
+LS = "levelScene"
+
+
+def hud(tutorial_hint):
+    ls = lambda h: [binding(LS, "LevelScene", h)]
+    def dialog(name, oid, title, body, buttons, clip_player=False, extra=None):
+        frame_components = [rect(size=(900, 900)), panel(), {"type": "PopIn"}]
+        if clip_player:
+            frame_components.append({"type": "ClipPlayer", "clips": [{"asset": "clips/dialog-pop-in.json"}],
+                                     "defaultClip": "dialog-pop-in"})
+        children = [dim(), node("frame", frame_components, [
+            text("title", title, 72, "#FFFFFF", outline=ORANGE_EDGE, rt=rect((0.5, 1), size=(700, 140))),
+            *(extra or []),
+            *body,
+            *buttons,
+        ])]
+        comps = [stretch()]
+        return node(name, comps, children, oid=oid)
+    row = lambda y: (0, y)
+    hint_children = []
+    if tutorial_hint:
+        hint_children.append(node("tutorial", [rect((0.5, 0), pivot=(0.5, 0), pos=(0, 360), size=(900, 200)),
+                                               dict(panel("#FFF8E7E0", BROWN))], [
+            text("label", tutorial_hint, 40)], oid="tutorialHint", active=False))
+    return canvas([
+        node("safe", [stretch(), {"type": "SafeArea"}], [
+            node("hud", [stretch()], [
+                node("stars", [rect((0, 1), pivot=(0, 1), pos=(48, -48), size=(250, 96)), dict(panel(CREAM, BROWN, 48))], [
+                    node("icon", [rect((0, 0.5), size=(100, 100)), {"type": "Image", "sprite": {"asset": "ui/icons/star.svg"},
+                                                                   "preserveAspect": True, "raycastTarget": False}]),
+                    text("count", "0/3", 44, TEXT_DARK, oid="starsText", rt=rect((0, 0), (1, 1), size=(-80, -16), pos=(30, 0))),
+                ]),
+                node("coins", [rect((0, 1), pivot=(0, 1), pos=(330, -48), size=(280, 96)), dict(panel(CREAM, BROWN, 48))], [
+                    node("icon", [rect((0, 0.5), size=(100, 100)), {"type": "Image", "sprite": {"asset": "ui/icons/coin.svg"},
+                                                                   "preserveAspect": True, "raycastTarget": False}]),
+                    text("count", "0/0", 44, TEXT_DARK, oid="coinsText", rt=rect((0, 0), (1, 1), size=(-80, -16), pos=(30, 0))),
+                ]),
+                text("title", "", 52, "#FFFFFF", outline=BLUE_EDGE, oid="levelText",
+                     rt=rect((0.5, 1), pivot=(0.5, 1), pos=(0, -170), size=(800, 90))),
+                button("pause", None, rect((1, 1), pivot=(1, 1), pos=(-48, -48), size=(112, 112)), ls("OnPausedClicked"),
+                       "secondary", oid="pauseBtn", icon="pause"),
+                node("sound", [rect((1, 1), pivot=(1, 1), pos=(-184, -48), size=(112, 112)), dict(panel(BLUE, BLUE_EDGE)),
+                               {"type": "Button", "onClick": ls("ToggleSound")}], [
+                    node("on", [stretch(18), {"type": "Image", "sprite": {"asset": "ui/icons/sound.svg"}, "preserveAspect": True,
+                                              "raycastTarget": False}]),
+                    node("off", [stretch(18), {"type": "Image", "sprite": {"asset": "ui/icons/sound-off.svg"},
+                                               "preserveAspect": True, "raycastTarget": False}], active=False),
+                ], oid="soundToggle"),
+                node("wallet", [rect((0, 0), pivot=(0, 0), pos=(48, 48), size=(620, 96))], [
+                    node("coins", [rect((0, 0), pivot=(0, 0), pos=(60, 0), size=(250, 80)), dict(panel(CREAM, BROWN, 40))], [
+                        node("icon", [rect((0, 0.5), size=(90, 90)), {"type": "Image", "sprite": {"asset": "ui/icons/coin.svg"},
+                                                                     "preserveAspect": True, "raycastTarget": False}]),
+                        text("count", "0", 36, TEXT_DARK, align=5, oid="walletCoins", rt=rect((0, 0), (1, 1), size=(-90, -12), pos=(20, 0)))]),
+                    node("gems", [rect((0, 0), pivot=(0, 0), pos=(370, 0), size=(220, 80)), dict(panel(CREAM, BROWN, 40))], [
+                        node("icon", [rect((0, 0.5), size=(90, 90)), {"type": "Image", "sprite": {"asset": "ui/icons/gem.svg"},
+                                                                     "preserveAspect": True, "raycastTarget": False}]),
+                        text("count", "0", 36, TEXT_DARK, align=5, oid="walletGems", rt=rect((0, 0), (1, 1), size=(-90, -12), pos=(20, 0)))]),
+                ]),
+                *hint_children,
+            ]),
+        ]),
+        node("startMenu", [stretch()], [
+            node("panel", [rect((0.5, 0), pivot=(0.5, 0), pos=(0, 160), size=(900, 420)), panel(), {"type": "PopIn"}], [
+                text("title", "Ready?", 72, TEXT_DARK, rt=rect((0.5, 1), pivot=(0.5, 1), pos=(0, -30), size=(700, 110))),
+                text("body", "Drag to push, flick to kick, tap to stop.", 36, TEXT_DARK,
+                     rt=rect((0.5, 1), pivot=(0.5, 1), pos=(0, -140), size=(820, 80)), bold=False),
+                button("play", "Play", rect((0.5, 0), pivot=(0.5, 0), pos=(80, 40), size=(420, 130)), ls("OnPlayButtonClicked"),
+                       "primary", size=64),
+                button("home", None, rect((0, 0), pivot=(0, 0), pos=(60, 49), size=(112, 112)), ls("OnHomeClicked"),
+                       "secondary", icon="home"),
+            ]),
+        ], oid="startMenu"),
+        dialog("pauseMenu", "pauseMenu", "Paused", [], [
+            button("resume", "Resume", rect(pos=(0, 170), size=(560, 140)), ls("OnResumeClicked"), "primary", size=56),
+            button("retry", "Retry", rect(pos=(0, 0), size=(560, 140)), ls("OnRetryClicked"), "secondary", size=56),
+            button("levels", "Levels", rect(pos=(-140, -170), size=(260, 140)), ls("OnBackClicked"), "secondary", size=48),
+            button("home", "Home", rect(pos=(140, -170), size=(260, 140)), ls("OnHomeClicked"), "secondary", size=48),
+        ]),
+        dialog("successDialog", "successDialog", "Level Complete!", [
+            node("stars", [rect(pos=(0, 190), size=(600, 160))], [
+                node(f"star{i}", [rect(pos=(x, 0), size=(150, 150)), {"type": "Image", "sprite": {"asset": "ui/icons/star.svg"},
+                                                                     "preserveAspect": True, "raycastTarget": False}])
+                for i, x in ((1, -170), (2, 0), (3, 170))]),
+            node("reward", [rect(pos=(0, 20), size=(420, 110)), dict(panel(CREAM, BROWN, 55))], [
+                node("icon", [rect((0, 0.5), size=(120, 120)), {"type": "Image", "sprite": {"asset": "ui/icons/coin.svg"},
+                                                               "preserveAspect": True, "raycastTarget": False}]),
+                text("count", "0", 56, TEXT_DARK, oid="rewardCoins", rt=rect((0, 0), (1, 1), size=(-100, -16), pos=(40, 0)))]),
+        ], [
+            button("continue", "Continue", rect(pos=(0, -170), size=(560, 140)), ls("GotoNextLevel"), "primary", oid="continueBtn",
+                   size=56),
+            button("replay", "Replay", rect(pos=(0, -330), size=(400, 120)), ls("OnRetryClicked"), "secondary", oid="replayBtn"),
+        ], clip_player=True),
+        dialog("loseDialog", "loseDialog", "Out of Bounds!", [
+            node("reward", [rect(pos=(0, 200), size=(420, 110)), dict(panel(CREAM, BROWN, 55))], [
+                node("icon", [rect((0, 0.5), size=(120, 120)), {"type": "Image", "sprite": {"asset": "ui/icons/coin.svg"},
+                                                               "preserveAspect": True, "raycastTarget": False}]),
+                text("count", "0", 56, TEXT_DARK, oid="loseCoins", rt=rect((0, 0), (1, 1), size=(-100, -16), pos=(40, 0)))]),
+            node("revive", [rect(pos=(0, 30), size=(560, 150))], [
+                node("gem", [stretch(), dict(panel(VIOLET, "#6A3BA8")), {"type": "Button"}], [
+                    text("label", "Revive  1", 52, "#FFFFFF", oid="reviveText", outline="#6A3BA8")], oid="reviveGem"),
+                node("video", [stretch(), dict(panel(ORANGE, ORANGE_EDGE)), {"type": "Button"}], [
+                    text("label", "Revive (video)", 48, "#FFFFFF", outline=ORANGE_EDGE)], oid="reviveReward", active=False),
+                node("timer", [rect((1, 0.5), pivot=(0.5, 0.5), pos=(0, 0), size=(110, 110)),
+                               {"type": "Image", "color": GOLD, "cornerRadius": 55, "fillMethod": 3, "fillAmount": 1,
+                                "raycastTarget": False}], oid="reviveCounter"),
+            ], oid="reviveBtn"),
+            button("skip", "Skip Level", rect(pos=(0, -140), size=(480, 120)), [], "secondary", oid="skipBtn"),
+        ], [
+            button("retry", "Retry", rect(pos=(-140, -300), size=(260, 130)), ls("OnRetryClicked"), "primary", size=48),
+            button("home", "Home", rect(pos=(140, -300), size=(260, 130)), ls("OnHomeClicked"), "secondary", size=48),
+        ]),
+        dialog("chestDialog", "chestDialog", "Treasure Chest", [
+            node("icon", [rect(pos=(0, 170), size=(220, 220)),
+                          {"type": "RawImage", "texture": {"asset": "ui/icons/coin.svg"}, "preserveAspect": True}],
+                 oid="chestIcon"),
+            text("amount", "", 64, TEXT_DARK, oid="chestAmount", rt=rect(pos=(0, 10), size=(500, 100))),
+        ], [
+            button("collect", "Open (video)", rect(pos=(0, -160), size=(560, 140)), [], "primary", oid="chestCollect", size=52),
+            button("noThanks", "No Thanks", rect(pos=(0, -310), size=(400, 110)), [], "secondary", oid="chestNoThanks"),
+        ], clip_player=True),
+        dialog("bonusLevelComplete", "bonusComplete", "Bonus Level", [
+            text("coins", "0", 72, TEXT_DARK, oid="bonusCoins", rt=rect(pos=(0, 150), size=(600, 120))),
+        ], [
+            button("double", "Double (video)", rect(pos=(0, -40), size=(560, 140)), [], "primary", oid="bonusCollect", size=52),
+            button("noThanks", "No Thanks", rect(pos=(0, -190), size=(400, 110)), [], "secondary", oid="bonusNoThanks"),
+            button("continue", "Continue", rect(pos=(0, -330), size=(400, 110)), [], "secondary", oid="bonusContinue",
+                   active=False),
+        ]),
+        node("achievement", [rect((0.5, 1), pivot=(0.5, 1), pos=(0, -300), size=(800, 140)), dict(panel(CREAM, BROWN))], [
+            text("label", "Achievement reached!", 44)], oid="achievement"),
+        message_popup(),
+        loading_overlay(),
+    ])
+
+
+def level_scene_component():
+    r = lambda oid, comp=None: {"ref": oid, "component": comp} if comp else {"ref": oid}
+    return {"type": "LevelScene",
+            "coinsText": r("walletCoins", "Text"), "gemsText": r("walletGems", "Text"),
+            "messagePopup": r("msgPopup"), "sceneLoading": r("loading"),
+            "levelstarsText": r("starsText", "Text"), "levelcoinsText": r("coinsText", "Text"),
+            "levelText": r("levelText", "Text"), "pauseBtn": r("pauseBtn"), "rewardCoinsText": r("rewardCoins", "Text"),
+            "continueButton": r("continueBtn"), "replayButton": r("replayBtn"), "achievement": r("achievement"),
+            "loseRewardCoinsText": r("loseCoins", "Text"), "skipButton": r("skipBtn", "Button"),
+            "soundToggle": r("soundToggle"), "bonusLevelRewardCoinsText": r("bonusCoins", "Text"),
+            "chestBoxRewardText": r("chestAmount", "Text"), "chestBoxRewardIcon": r("chestIcon", "RawImage"),
+            "chestNoThksBtn": r("chestNoThanks"), "chestCollectBtn": r("chestCollect"), "reviveBtn": r("reviveBtn"),
+            "reviveGem": r("reviveGem"), "reviveReward": r("reviveReward"), "skipBtn": r("skipBtn"),
+            "reviveText": r("reviveText", "Text"), "reviveCounter": r("reviveCounter", "Image"),
+            "bonusCollectBtn": r("bonusCollect"), "bonusNoThksBtn": r("bonusNoThanks"),
+            "bonusContinueBtn": r("bonusContinue"), "textureCoin": {"asset": "ui/icons/coin.svg"},
+            "textureGem": {"asset": "ui/icons/gem.svg"}, "startMenu": r("startMenu"), "pauseMenu": r("pauseMenu"),
+            "successDialog": r("successDialog"), "loseDialog": r("loseDialog"), "chestDialog": r("chestDialog"),
+            "bonusLevelComplete": r("bonusComplete")}
+
+
+def box(name, pos, size, color, collider=True, nav=None, rot=(0, 0, 0), tag=None, trigger=False, shadow=True):
+    comps = [{"type": "MeshRenderer", "mesh": "box", "color": color, "castShadows": shadow}]
+    if collider:
+        c = {"type": "BoxCollider", "size": [1, 1, 1]}
+        if trigger:
+            c["isTrigger"] = True
+        comps.append(c)
+    if nav:
+        comps.append({"type": "NavigationGeometry", "kind": nav, "size": [1, 1, 1]})
+    o = node(name, comps, tag=tag, position=list(pos), rotation=list(rot), scale=list(size))
+    return o
+
+
+def coin(i, pos, value=1):
+    return node(f"Coin{i}", [
+        {"type": "ZarnoCoin", "value": value},
+        {"type": "SphereCollider", "radius": 0.55, "isTrigger": True},
+    ], [node("look", [{"type": "MeshRenderer", "mesh": "cylinder", "color": GOLD}], rotation=[90, 0, 0],
+             scale=[0.7, 0.09, 0.7])], tag="Coin", position=list(pos))
+
+
+def star(i, pos):
+    return node(f"Star{i}", [
+        {"type": "ZarnoStar", "index": i},
+        {"type": "SphereCollider", "radius": 0.6, "isTrigger": True},
+        {"type": "MeshRenderer", "mesh": "icosahedron", "color": "#FFE14D"},
+    ], tag="Star", position=list(pos), scale=[0.8, 0.8, 0.8])
+
+
+def arena(palette, parts, length, width=12):
+    ground, wall, accent, sky_top, sky_bottom = palette
+    half = length / 2
+    objects = [
+        node("Sky", [{"type": "RenderSettings", "skyTop": sky_top, "skyBottom": sky_bottom, "fogMode": "linear",
+                      "fogColor": sky_bottom, "fogStart": length * 0.8, "fogEnd": length * 2.5}]),
+        node("Sun", [{"type": "Light", "color": "#FFF6E8", "intensity": 0.75, "ambientColor": "#8A8FA3", "shadows": True,
+                      "shadowStrength": 0.6, "shadowDistance": 45, "shadowSoftness": 1.5}], rotation=[50, 35, 0]),
+        node("Borders", [{"type": "BoxCollider", "size": [1, 1, 1], "isTrigger": True}], tag="Borders",
+             position=[0, -4, 0], scale=[200, 2, 200]),
+        node("Backdrop", [{"type": "MeshRenderer", "mesh": "box", "color": ground, "castShadows": False,
+                           "receiveShadows": False}], position=[0, -6.5, half + 40], scale=[160, 1, 120]),
+    ]
+    objects.append(node("Arena", [], parts))
+    return objects
+
+
+def level(theme_index, number, layout, bonus=False):
+    name, display, _, _, _, _, palette = THEMES[theme_index]
+    ground, wall, accent, _, _ = palette
+    length = layout["length"]
+    half = length / 2
+    start_z = -half + 2.5
+    goal_z = half - 2.5
+    parts = []
+    for i, (pos, size) in enumerate(layout["ground"]):
+        parts.append(box(f"Ground{i}", pos, size, ground, nav="walkable", tag="Ground"))
+    for i, (pos, size) in enumerate(layout.get("walls", [])):
+        parts.append(box(f"Wall{i}", pos, size, wall, nav="obstacle", tag="Surroundings"))
+    for i, (pos, size, rot) in enumerate(layout.get("ramps", [])):
+        parts.append(box(f"Ramp{i}", pos, size, accent, rot=rot, tag="Ground"))
+    goal = node("Goal", [{"type": "ZarnoGoal", "goalParticle": {"ref": "confetti"}},
+                         {"type": "BoxCollider", "size": [3.4, 2.4, 1.0], "center": [0, 1.2, 0.6], "isTrigger": True}], [
+        node("PostLeft", [{"type": "MeshRenderer", "mesh": "cylinder", "color": "#FF5A1F"}], position=[-2, 1.25, 0],
+             scale=[0.35, 1.25, 0.35]),
+        node("PostRight", [{"type": "MeshRenderer", "mesh": "cylinder", "color": "#FF5A1F"}], position=[2, 1.25, 0],
+             scale=[0.35, 1.25, 0.35]),
+        node("Bar", [{"type": "MeshRenderer", "mesh": "cylinder", "color": "#FF5A1F"}], position=[0, 2.6, 0],
+             rotation=[0, 0, 90], scale=[0.35, 2.2, 0.35]),
+        node("Net", [{"type": "MeshRenderer", "mesh": "box", "color": "#FFFFFF88", "transparent": True}],
+             position=[0, 1.25, 1.1], scale=[4, 2.5, 0.1]),
+        node("Confetti", [{"type": "ParticleSystem", "playOnCreate": True, "looping": False, "burstCount": 80,
+                           "lifetime": 1.6, "startSpeed": 7, "spread": 60, "startSize": 0.18, "endSize": 0.05,
+                           "startColor": "#FFC83D", "endColor": "#FF5A9E", "gravity": -6}], oid="confetti",
+             active=False, position=[0, 2.2, 0]),
+    ], tag="Goal", position=[0, 0, goal_z])
+    parts.append(goal)
+    for i, pos in enumerate(layout.get("coins", [])):
+        parts.append(coin(i, pos, layout.get("coinValue", 1)))
+    for i, pos in enumerate(layout.get("stars", [])):
+        parts.append(star(i, pos))
+    if layout.get("tutorial"):
+        parts.append(node("TutorialZone", [{"type": "ZarnoTutorial", "TutorialScreen": {"ref": "tutorialHint"}},
+                                           {"type": "BoxCollider", "size": [1, 1, 1], "isTrigger": True}],
+                          position=[0, 0.5, start_z + 2], scale=[10, 2, 8]))
+    ball_start = [0, 0.5, start_z]
+    objects = [
+        node("Main Camera", [{"type": "Camera", "fieldOfView": 55, "nearClip": 0.3, "farClip": 250, "main": True},
+                             {"type": "ZarnoPlayerFollow", "SmoothFactor": 0.25}], tag="MainCamera",
+             position=[0, ball_start[1] + 5.5, start_z - 7.5], rotation=[32, 0, 0]),
+        node("BallHolder", [], [ball_object(BALLS[0][5])], position=ball_start),
+    ] + arena(palette, parts, length)
+    objects.append(node("LevelScene", [level_scene_component()], oid=LS))
+    objects.append(hud(layout.get("tutorial")))
+    scene = f"Level_{name}_{number:03d}" + ("_bonus" if bonus else "")
+    write(f"scenes/{scene}.json", {"objects": objects})
+
+
+def rails(length, width=12, height=1.0):
+    half = length / 2
+    return [((-(width / 2 + 0.25), height / 2, 0), (0.5, height, length)),
+            ((width / 2 + 0.25, height / 2, 0), (0.5, height, length)),
+            ((0, height / 2, -half - 0.25), (width + 1, height, 0.5))]
+
+
+def meadow_levels():
+    # 1: a straight run that teaches the drag.
+    L = 30
+    level(0, 1, {"length": L, "ground": [((0, -0.5, 0), (12, 1, L))], "walls": rails(L),
+                 "coins": [(0, 0.6, z) for z in (-6, -2, 2, 6)], "stars": [(-3, 0.8, -1), (3, 0.8, 4), (0, 0.8, 9)],
+                 "tutorial": "Drag the ball toward the goal"})
+    # 2: a low wall across the field: flick over it.
+    L = 32
+    level(0, 2, {"length": L, "ground": [((0, -0.5, 0), (12, 1, L))],
+                 "walls": rails(L) + [((0, 0.35, 1), (12, 0.7, 0.6))],
+                 "coins": [(0, 0.6, -6), (0, 0.6, -3), (0, 1.8, 1), (0, 0.6, 5), (0, 0.6, 8)],
+                 "stars": [(0, 2.2, 1), (-4, 0.8, 6), (4, 0.8, 10)]})
+    # 3: a narrow bridge over a gap: tap to stop before the edge.
+    L = 34
+    level(0, 3, {"length": L, "ground": [((0, -0.5, -11), (12, 1, 12)), ((0, -0.5, 0), (2.2, 1, 10)),
+                                          ((0, -0.5, 11), (12, 1, 12))],
+                 "walls": [((-6.25, 0.5, -11), (0.5, 1, 12)), ((6.25, 0.5, -11), (0.5, 1, 12)),
+                           ((0, 0.5, -17.25), (13, 1, 0.5)), ((-6.25, 0.5, 11), (0.5, 1, 12)),
+                           ((6.25, 0.5, 11), (0.5, 1, 12))],
+                 "coins": [(0, 0.6, -8), (0, 0.6, -3), (0, 0.6, 0), (0, 0.6, 3), (0, 0.6, 8)],
+                 "stars": [(-4, 0.8, -12), (0, 0.8, 1.5), (4, 0.8, 12)]})
+    # 4: stars off the direct path, behind blocks.
+    L = 36
+    level(0, 4, {"length": L, "ground": [((0, -0.5, 0), (14, 1, L))], "walls": rails(L, 14) + [
+        ((-3.5, 0.75, -4), (3, 1.5, 1.2)), ((3.5, 0.75, 3), (3, 1.5, 1.2)), ((-2, 0.75, 9), (4, 1.5, 1.2))],
+                 "coins": [(0, 0.6, -8), (1, 0.6, -2), (-1, 0.6, 5), (2, 0.6, 11)],
+                 "stars": [(-5.5, 0.8, -6), (5.5, 0.8, 1), (-5.5, 0.8, 12)]})
+    # 5: a ramp up to a raised goal platform, with a riskier jump past the stars.
+    L = 38
+    level(0, 5, {"length": L, "ground": [((0, -0.5, -5), (12, 1, 28)), ((0, 0.5, 14.5), (12, 1, 9))],
+                 "walls": rails(L) + [((-6.25, 1.5, 14.5), (0.5, 1, 9)), ((6.25, 1.5, 14.5), (0.5, 1, 9))],
+                 "ramps": [((0, 0.2, 7.6), (5, 0.5, 5.4), (-12, 0, 0))],
+                 "coins": [(0, 0.6, -10), (0, 0.6, -5), (0, 0.6, 0), (0, 1.2, 7), (0, 1.6, 12)],
+                 "stars": [(-4.5, 0.8, 2), (4.5, 0.8, 6), (0, 3.0, 9)]})
+    # The bonus level after level 5: a short, generous coin run.
+    L = 28
+    level(0, 5, {"length": L, "ground": [((0, -0.5, 0), (12, 1, L))], "walls": rails(L), "coinValue": 3,
+                 "coins": [(x, 0.6, z) for z in (-7, -3, 1, 5) for x in (-3, 0, 3)], "stars": []}, bonus=True)
+
+
+def main():
+    write("data/achievements.json", ACHIEVEMENTS)
+    balls()
+    splash()
+    start()
+    meadow_levels()
+    write("data/startup.json", {"startScene": "Splash"})
+
+
+if __name__ == "__main__":
+    main()
