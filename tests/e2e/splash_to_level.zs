@@ -1,0 +1,57 @@
+#! --data-dir @tmpdir --cloud fake --ads fake
+# From the splash screen to the first level and back home: the splash waits for the cloud, loads the
+# start screen; play opens level 1 in its ready state; play, pause, resume and home behave, and the
+# level record and the analytics show it.
+wait 2.5
+scene
+#> {"ok": true, "value": {"active": "Start", "persistent": ["CloudStat", "AdsManager", "DataManager", "SoundManager", "LocalizationManager"]}}
+get Canvas/safe/currency/coins/count Text.text
+#> {"ok": true, "value": "100"}
+click Canvas/safe/play
+#> {"ok": true}
+wait 1.5
+scene
+#> {"value": {"active": "Level_meadow_001"}}
+get Canvas/safe/hud/title Text.text
+#> {"value": "Meadow-LV.1"}
+get Canvas/safe/hud/coins/count Text.text
+#> {"value": "0/4"}
+get Canvas/safe/hud/stars/count Text.text
+#> {"value": "0/3"}
+get BallHolder
+#> {"ok": true}
+find tag Ball
+#> {"ok": true, "value": ["BallHolder/Ball"]}
+get LevelScene LevelScene.gamePlaying
+#> {"value": false}
+get Canvas/safe/hud/pause
+#> {"value": {"activeSelf": false}}
+click Canvas/startMenu/panel/play
+#> {"ok": true}
+get LevelScene LevelScene.gamePlaying
+#> {"value": true}
+seconds 1
+click Canvas/safe/hud/pause
+#> {"ok": true}
+get LevelScene LevelScene.gamePlaying
+#> {"value": false}
+get LevelScene LevelScene.timeSpan
+seconds 1
+get LevelScene LevelScene.timeSpan
+click Canvas/pauseMenu/frame/resume
+#> {"ok": true}
+get LevelScene LevelScene.gamePlaying
+#> {"value": true}
+click Canvas/safe/hud/pause
+#> {"ok": true}
+click Canvas/pauseMenu/frame/home
+#> {"ok": true}
+wait 1.5
+scene
+#> {"value": {"active": "Start"}}
+prefs get level_data_meadow0
+#> {"value": "{\"theme\":\"meadow\",\"levelNo\":0,\"eatStars\":0,\"eatCoins\":0,\"eatCoinsSet\":[],\"status\":1}"}
+events
+#> {"ok": true}
+sounds
+#> {"ok": true}
