@@ -483,7 +483,7 @@ def level(theme_index, number, layout, bonus=False):
     ground, wall, accent, _, _ = palette
     length = layout["length"]
     half = length / 2
-    start_z = -half + 2.5
+    start_z = -half + 3
     goal_z = half - 2.5
     parts = []
     for i, (pos, size) in enumerate(layout["ground"]):
@@ -520,7 +520,7 @@ def level(theme_index, number, layout, bonus=False):
     objects = [
         node("Main Camera", [{"type": "Camera", "fieldOfView": 55, "nearClip": 0.3, "farClip": 250, "main": True},
                              {"type": "ZarnoPlayerFollow", "SmoothFactor": 0.25}], tag="MainCamera",
-             position=[0, ball_start[1] + 5.5, start_z - 7.5], rotation=[32, 0, 0]),
+             position=[0, ball_start[1] + 6.5, start_z - 8.5], rotation=[30, 0, 0]),
         node("BallHolder", [], [ball_object(BALLS[0][5])], position=ball_start),
     ] + arena(palette, parts, length)
     objects.append(node("LevelScene", [level_scene_component()], oid=LS))
@@ -529,51 +529,59 @@ def level(theme_index, number, layout, bonus=False):
     write(f"scenes/{scene}.json", {"objects": objects})
 
 
-def rails(length, width=12, height=1.0):
+def rails(length, width=12, height=1.0, apron=10):
+    # Side rails along the field and the apron behind the start (where the camera looks from), closed
+    # by a back wall at the apron's end.
     half = length / 2
-    return [((-(width / 2 + 0.25), height / 2, 0), (0.5, height, length)),
-            ((width / 2 + 0.25, height / 2, 0), (0.5, height, length)),
-            ((0, height / 2, -half - 0.25), (width + 1, height, 0.5))]
+    total = length + apron
+    mid = (half - (half + apron)) / 2
+    return [((-(width / 2 + 0.25), height / 2, mid), (0.5, height, total)),
+            ((width / 2 + 0.25, height / 2, mid), (0.5, height, total)),
+            ((0, height / 2, -half - apron - 0.25), (width + 1, height, 0.5))]
+
+
+def apron(length, width=12, depth=10):
+    return ((0, -0.5, -length / 2 - depth / 2), (width, 1, depth))
 
 
 def meadow_levels():
     # 1: a straight run that teaches the drag.
     L = 30
-    level(0, 1, {"length": L, "ground": [((0, -0.5, 0), (12, 1, L))], "walls": rails(L),
+    level(0, 1, {"length": L, "ground": [((0, -0.5, 0), (12, 1, L)), apron(L)], "walls": rails(L),
                  "coins": [(0, 0.6, z) for z in (-6, -2, 2, 6)], "stars": [(-3, 0.8, -1), (3, 0.8, 4), (0, 0.8, 9)],
                  "tutorial": "Drag the ball toward the goal"})
     # 2: a low wall across the field: flick over it.
     L = 32
-    level(0, 2, {"length": L, "ground": [((0, -0.5, 0), (12, 1, L))],
+    level(0, 2, {"length": L, "ground": [((0, -0.5, 0), (12, 1, L)), apron(L)],
                  "walls": rails(L) + [((0, 0.35, 1), (12, 0.7, 0.6))],
                  "coins": [(0, 0.6, -6), (0, 0.6, -3), (0, 1.8, 1), (0, 0.6, 5), (0, 0.6, 8)],
                  "stars": [(0, 2.2, 1), (-4, 0.8, 6), (4, 0.8, 10)]})
     # 3: a narrow bridge over a gap: tap to stop before the edge.
     L = 34
     level(0, 3, {"length": L, "ground": [((0, -0.5, -11), (12, 1, 12)), ((0, -0.5, 0), (2.2, 1, 10)),
-                                          ((0, -0.5, 11), (12, 1, 12))],
-                 "walls": [((-6.25, 0.5, -11), (0.5, 1, 12)), ((6.25, 0.5, -11), (0.5, 1, 12)),
-                           ((0, 0.5, -17.25), (13, 1, 0.5)), ((-6.25, 0.5, 11), (0.5, 1, 12)),
+                                          ((0, -0.5, 11), (12, 1, 12)), apron(L)],
+                 "walls": [((-6.25, 0.5, -16), (0.5, 1, 22)), ((6.25, 0.5, -16), (0.5, 1, 22)),
+                           ((0, 0.5, -27.25), (13, 1, 0.5)), ((-6.25, 0.5, 11), (0.5, 1, 12)),
                            ((6.25, 0.5, 11), (0.5, 1, 12))],
                  "coins": [(0, 0.6, -8), (0, 0.6, -3), (0, 0.6, 0), (0, 0.6, 3), (0, 0.6, 8)],
                  "stars": [(-4, 0.8, -12), (0, 0.8, 1.5), (4, 0.8, 12)]})
     # 4: stars off the direct path, behind blocks.
     L = 36
-    level(0, 4, {"length": L, "ground": [((0, -0.5, 0), (14, 1, L))], "walls": rails(L, 14) + [
+    level(0, 4, {"length": L, "ground": [((0, -0.5, 0), (14, 1, L)), apron(L, 14)], "walls": rails(L, 14) + [
         ((-3.5, 0.75, -4), (3, 1.5, 1.2)), ((3.5, 0.75, 3), (3, 1.5, 1.2)), ((-2, 0.75, 9), (4, 1.5, 1.2))],
                  "coins": [(0, 0.6, -8), (1, 0.6, -2), (-1, 0.6, 5), (2, 0.6, 11)],
                  "stars": [(-5.5, 0.8, -6), (5.5, 0.8, 1), (-5.5, 0.8, 12)]})
     # 5: a ramp up to a raised goal platform, with a riskier jump past the stars.
     L = 38
-    level(0, 5, {"length": L, "ground": [((0, -0.5, -5), (12, 1, 28)), ((0, 0.5, 14.5), (12, 1, 9))],
+    level(0, 5, {"length": L, "ground": [((0, -0.5, -5), (12, 1, 28)), ((0, 0.5, 14.5), (12, 1, 9)), apron(L)],
                  "walls": rails(L) + [((-6.25, 1.5, 14.5), (0.5, 1, 9)), ((6.25, 1.5, 14.5), (0.5, 1, 9))],
                  "ramps": [((0, 0.2, 7.6), (5, 0.5, 5.4), (-12, 0, 0))],
                  "coins": [(0, 0.6, -10), (0, 0.6, -5), (0, 0.6, 0), (0, 1.2, 7), (0, 1.6, 12)],
                  "stars": [(-4.5, 0.8, 2), (4.5, 0.8, 6), (0, 3.0, 9)]})
     # The bonus level after level 5: a short, generous coin run.
     L = 28
-    level(0, 5, {"length": L, "ground": [((0, -0.5, 0), (12, 1, L))], "walls": rails(L), "coinValue": 3,
-                 "coins": [(x, 0.6, z) for z in (-7, -3, 1, 5) for x in (-3, 0, 3)], "stars": []}, bonus=True)
+    level(0, 5, {"length": L, "ground": [((0, -0.5, 0), (12, 1, L)), apron(L)], "walls": rails(L), "coinValue": 3,
+                 "coins": [(x, 0.6, z) for z in (-6, -2, 2, 6) for x in (-3, 0, 3)], "stars": []}, bonus=True)
 
 
 def main():
