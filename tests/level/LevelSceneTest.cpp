@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include "level/LevelComponents.h"
+#include "level/LevelScene.h"
+#include "level/ZarnoCoin.h"
+#include "platform/core/Log.h"
+#include "platform/core/SceneFileLoader.h"
+#include "platform/physics/PhysicsComponents.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/RigidBody.h"
+#include "platform/render/RenderComponents.h"
+#include "platform/ui/UiRegistration.h"
+#include "progress/ProgressFixture.h"
+#include "screens/ScreenComponents.h"
+#include "services/ServiceComponents.h"
+
+namespace Fendrik {
+namespace {
+
+class LevelSceneTest : public Test::ProgressFixture {
+protected:
+    void SetUp() override {
+        ProgressFixture::SetUp();
+        Zarno::RegisterPhysicsComponents(engine_.factory());
+        Zarno::RegisterRenderComponents(engine_.factory());
+        Zarno::RegisterUiComponents(engine_.factory());
+        RegisterServiceComponents(engine_.factory());
+        RegisterScreenComponents(engine_.factory());
+        RegisterLevelComponents(engine_.factory());
+        engine_.AddSystem(std::make_unique<Zarno::PhysicsWorld>(Zarno::PhysicsSettings{}));
+        engine_.SetSceneLoader(std::make_shared<Zarno::SceneFileLoader>(
+            engine_, Zarno::Test::SourceDir() / "tests/fixtures/level-assets"));
+    }
+    LevelScene* Load(const std::string& scene) {
+        engine_.LoadScene(scene);
+        engine_.RunFrame();  // the switch, with the creation steps
+        engine_.RunFrame();  // the start steps
+        return LevelScene::Instance(engine_);
+    }
+    std::string TextAt(const char* path) { return engine_.FindPath(path)->GetComponent<Zarno::Text>()->text; }
+    std::vector<bool> CoinsShown() {
+        std::vector<bool> shown;
+        for (int i = 0; i < 5; ++i)
+            shown.push_back(engine_.FindPath("Coin" + std::to_string(i))->activeSelf());
+        return shown;
+    }
+};
+
+TEST_F(LevelSceneTest, CollectedCoinsAreHiddenAndTheRestCounted) {
+    ZarnoDataManager* data = MakeManager();
+    data->SelectedLevel = 1;
+    data->themes[0].LevelDatas[1]->eatCoinsSet = {1, 3};
+    Zarno::LogCapture quiet;  // the test catalogue's balls have no templates
+    LevelScene* level = Load("Level_meadow_002");
+    ASSERT_NE(level, nullptr);
+    EXPECT_FALSE(level->debugMode);
+    EXPECT_EQ(CoinsShown(), (std::vector<bool>{true, false, true, false, true}));
+    EXPECT_EQ(level->levelCoins, 1 + 3 + 5);
+    EXPECT_EQ(TextAt("Canvas/coins"), "0/9");
+    EXPECT_EQ(TextAt("Canvas/stars"), "0/3");
+    EXPECT_EQ(TextAt("Canvas/title"), "Meadow-LV.2");
+    EXPECT_EQ(data->themes[0].LevelDatas[1]->status, LevelStatus::Notpass) << "opening a level starts it";
+    EXPECT_EQ(engine_.FindPath("Coin4")->GetComponent<ZarnoCoin>()->index, 4);
+    EXPECT_TRUE(engine_.FindPath("Canvas/start")->activeSelf());
+    EXPECT_FALSE(engine_.FindPath("Canvas/pause")->activeSelf());
+}
+
+TEST_F(LevelSceneTest, WithoutTheProgressManagerTheLevelPlaysInDebugMode) {
+    LevelScene* level = Load("Level_meadow_002");
+    ASSERT_NE(level, nullptr);
+    EXPECT_TRUE(level->debugMode);
+    EXPECT_EQ(CoinsShown(), (std::vector<bool>(5, true)));
+    EXPECT_EQ(level->levelCoins, 15);
+    EXPECT_EQ(TextAt("Canvas/title"), "as laid out") << "the title is left alone outside a bonus level";
+    EXPECT_NE(engine_.FindPath("BallHolder/Ball"), nullptr) << "the scene's own ball is used";
+    level->OnHomeClicked();
+    Frames(60);
+    EXPECT_EQ(engine_.activeScene().name(), "Level_meadow_002") << "home only resets the time scale";
+}
+
+TEST_F(LevelSceneTest, BonusLevelsShowEveryCoinAndLeaveTheRecordAlone) {
+    ZarnoDataManager* data = MakeManager();
+    data->SelectedLevel = 4;
+    data->themes[0].LevelDatas[4]->eatCoinsSet = {0, 1, 2};
+    Zarno::LogCapture quiet;
+    LevelScene* level = Load("Level_meadow_005_bonus");
+    EXPECT_TRUE(level->isBonusLevel);
+    EXPECT_EQ(CoinsShown(), (std::vector<bool>(5, true)));
+    EXPECT_EQ(TextAt("Canvas/title"), "Bonus Level");
+    EXPECT_EQ(data->themes[0].LevelDatas[4]->status, LevelStatus::Normal);
+    EXPECT_EQ(level->levelData, nullptr);
+}
+
+TEST_F(LevelSceneTest, PauseFreezesTheClockAndThePhysics) {
+    LevelScene* level = Load("Level_meadow_002");
+    level->OnPlayButtonClicked();
+    Zarno::RigidBody* ball = engine_.FindPath("BallHolder/Ball")->GetComponent<Zarno::RigidBody>();
+    ball->SetVelocity({0, 0, 3});
+    Simulate(0.5);
+    const float played = level->timeSpan;
+    const Zarno::Vec3 at = ball->object().position();
+    EXPECT_NEAR(played, 0.5f, 0.05f);
+    level->OnPausedClicked();
+    Simulate(2.0);
+    EXPECT_FLOAT_EQ(level->timeSpan, played);
+    EXPECT_EQ(ball->object().position(), at);
+    EXPECT_TRUE(engine_.FindPath("Canvas/pauseMenu")->activeSelf());
+    level->OnResumeClicked();
+    ball->SetVelocity({0, 0, 3});
+    Simulate(0.5);
+    EXPECT_NEAR(level->timeSpan, played + 0.5f, 0.05f);
+    EXPECT_GT(ball->object().position().z, at.z);
+}
+
+}  // namespace
+}  // namespace Fendrik
