@@ -3,6 +3,7 @@
 #include "platform/core/ComponentFactory.h"
 #include "services/AdsManager.h"
 #include "services/CloudStat.h"
+#include "services/LocalizationText.h"
 #include "services/ZarnoLocalizationManager.h"
 #include "services/ZarnoSoundManager.h"
 
@@ -22,6 +23,9 @@ void RegisterServiceComponents(Zarno::ComponentFactory& factory) {
         .Field("chinese", &ZarnoLocalizationManager::chinese)
         .Field("chineseTw", &ZarnoLocalizationManager::chineseTw)
         .Handler("SetupLang", &ZarnoLocalizationManager::SetupLang);
+    factory.Register<LocalizationText>("LocalizationText")
+        .Field("key", &LocalizationText::key)
+        .Handler("UpdateText", &LocalizationText::UpdateText);
     factory.Register<ZarnoSoundManager>("ZarnoSoundManager")
         .Field("soundSource", &ZarnoSoundManager::soundSource)
         .Field("buttonClip", &ZarnoSoundManager::buttonClip)

@@ -110,3 +110,34 @@ TEST(LanguageTables, EveryTableHasEveryKeyOfTheOthers) {
 
 }  // namespace
 }  // namespace Fendrik
+
+#include "platform/ui/Text.h"
+#include "platform/ui/UiRegistration.h"
+#include "services/LocalizationText.h"
+
+namespace Fendrik {
+namespace {
+
+TEST_F(Localization, LabelsTranslateThemselvesWithLineBreaks) {
+    Zarno::RegisterUiComponents(engine_.factory());
+    ZarnoLocalizationManager* m = Make("English");
+    m->ParseLanguage("two = first\\nsecond\nplain = Hello");
+    struct Case {
+        const char* key;
+        const char* shown;
+    };
+    for (const Case& c : {Case{"two", "first\nsecond"}, Case{"plain", "Hello"}, Case{" ", "as laid out"},
+                          Case{"missing", "as laid out"}}) {
+        engine_.BeginConstruction();
+        Zarno::GameObject* o = engine_.CreateObject("label");
+        o->AddComponent<Zarno::Text>()->text = "as laid out";
+        o->AddComponent<LocalizationText>()->key = c.key;
+        engine_.EndConstruction();
+        Frames(1);
+        EXPECT_EQ(o->GetComponent<Zarno::Text>()->text, c.shown) << c.key;
+    }
+    EXPECT_EQ(m->GetValue("two", ""), "first\\nsecond") << "lookups keep the two characters";
+}
+
+}  // namespace
+}  // namespace Fendrik

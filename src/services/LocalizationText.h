@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+#include "platform/core/Engine.h"
+
+namespace Fendrik {
+
+// On a text label: replaces the label's text with the language table's text for `key` before the
+// label's first frame. A key the table lacks (or no manager) leaves the text the scene laid out.
+class LocalizationText : public Zarno::Component {
+public:
+    std::string key = " ";
+
+    void OnStart() override { UpdateText(); }
+    void UpdateText();
+};
+
+}  // namespace Fendrik
