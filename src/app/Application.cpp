@@ -11,6 +11,7 @@
 
 #include "app/AssetValidator.h"
 #include "app/ComponentRegistry.h"
+#include "app/HouseAdOverlay.h"
 #include "app/ServiceCommands.h"
 #include "app/SoundCommands.h"
 #include "app/StartupSettings.h"
@@ -28,6 +29,7 @@
 #include "platform/device/AppIdentity.h"
 #include "platform/device/DeviceClock.h"
 #include "platform/device/DeviceInfo.h"
+#include "platform/device/UrlOpener.h"
 #include "platform/input/InputCommands.h"
 #include "platform/navigation/NavigationSystem.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -136,6 +138,7 @@ void Application::SetUpServices() {
     screen.height = options_.height;
     screen.safeAreaBottom = options_.safeAreaBottom;
     auto device = engine_->AddService(std::make_shared<DeviceInfo>(screen));
+    engine_->AddService(std::make_shared<UrlOpener>());
     if (!options_.lang.empty()) device->OverrideLanguage(options_.lang);
 
     // Without a usable data directory the game still runs, on a store that cannot flush.
@@ -255,6 +258,14 @@ bool Application::OpenWindow() {
         return false;
     }
     if (ui_ != nullptr) ui_->AttachRenderer(UiRenderer::Create());
+    // In a window the house ads play on screen, with their own close and click-through buttons.
+    if (auto* house = engine_->GetSystem<HouseAdsSdk>()) {
+        adOverlay_ = std::make_unique<HouseAdOverlay>(*engine_, *house);
+        house->SetOverlay(adOverlay_.get());
+        if (auto* opener = engine_->GetService<UrlOpener>()) {
+            house->SetUrlOpener([opener](const std::string& address) { opener->Open(address); });
+        }
+    }
     if (DevOverlay* overlay = platform_->overlay()) {
         NavigationSystem* nav = engine_->GetSystem<NavigationSystem>();
         overlay->AddLineSource("navigation mesh", Color{0.1f, 0.9f, 1.0f, 0.8f},

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "app/Options.h"
+#include "platform/ads/AdOverlay.h"
 #include "platform/automation/Console.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneFileLoader.h"
@@ -51,6 +52,7 @@ private:
     UiSystem* ui_ = nullptr;
     // Declared last: it leaves the render system before the engine goes.
     std::unique_ptr<WindowedPlatform> platform_;
+    std::unique_ptr<AdOverlay> adOverlay_;
 };
 
 }  // namespace Zarno
