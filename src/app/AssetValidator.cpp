@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <set>
 
 #include "app/StartupSettings.h"
@@ -20,6 +21,62 @@ std::vector<std::filesystem::path> JsonFiles(const std::filesystem::path& dir) {
     }
     std::sort(out.begin(), out.end());
     return out;
+}
+
+// Keys the game stores under fixed names; catalogue ids share their key space.
+const std::set<std::string>& FixedKeys() {
+    static const std::set<std::string> keys{"coins",
+                                            "gems",
+                                            "lastSelectTheme",
+                                            "LastSelectLevel",
+                                            "in_use_ball",
+                                            "first_chest_show",
+                                            "local_difficulty",
+                                            "max_passed_level",
+                                            "app_start",
+                                            "app_rated",
+                                            "SoundOn",
+                                            "local_language",
+                                            "last_daily_rewarded_date",
+                                            "daily_rewarded_days",
+                                            "last_rewarded"};
+    return keys;
+}
+
+const char* const kKeyPrefixes[] = {"level_data_", "unlock_theme_", "achievement_"};
+
+// Ball ids are stored keys of their own: each must be unique and clash with no other key of progress.
+void CheckBallIds(const SceneDocument& doc, const std::set<std::string>& sceneNames,
+                  std::vector<std::string>& problems) {
+    std::function<void(const ObjectDocument&)> visit = [&](const ObjectDocument& o) {
+        for (const ComponentDocument& c : o.components) {
+            if (c.type == nullptr || c.type->name != "ZarnoDataManager") continue;
+            for (const FieldDocument& f : c.fields) {
+                if (f.field->name != "balls" || !f.value.is_array()) continue;
+                std::set<std::string> seen;
+                for (std::size_t i = 0; i < f.value.size(); ++i) {
+                    const auto& ball = f.value[i];
+                    if (!ball.is_object() || !ball.contains("id") || !ball["id"].is_string()) continue;
+                    const std::string id = ball["id"].get<std::string>();
+                    const std::string where =
+                        doc.file + ": " + c.where + ".balls[" + std::to_string(i) + "].id: ";
+                    bool prefixed = false;
+                    for (const char* prefix : kKeyPrefixes) prefixed |= id.rfind(prefix, 0) == 0;
+                    const bool bonusScene = id.size() > 6 && id.compare(id.size() - 6, 6, "_bonus") == 0 &&
+                                            sceneNames.count(id.substr(0, id.size() - 6));
+                    if (id.empty()) {
+                        problems.push_back(where + "a ball needs an id");
+                    } else if (FixedKeys().count(id) || prefixed || bonusScene) {
+                        problems.push_back(where + "\"" + id + "\" collides with a stored key of the game");
+                    } else if (!seen.insert(id).second) {
+                        problems.push_back(where + "\"" + id + "\" is used by two balls");
+                    }
+                }
+            }
+        }
+        for (const ObjectDocument& child : o.children) visit(child);
+    };
+    for (const ObjectDocument& o : doc.objects) visit(o);
 }
 
 }  // namespace
@@ -46,10 +103,17 @@ std::vector<std::string> AssetValidator::Run() {
             continue;
         }
         sceneNames.insert(name);
+    }
+    std::vector<SceneDocument> docs;
+    for (const std::string& name : sceneNames) {
         SceneDocument doc;
         ++scenes_;
-        if (loader_.ReadScene(name, doc, problems)) checkAssets(doc);
+        if (loader_.ReadScene(name, doc, problems)) {
+            checkAssets(doc);
+            docs.push_back(std::move(doc));
+        }
     }
+    for (const SceneDocument& doc : docs) CheckBallIds(doc, sceneNames, problems);
     for (const auto& file : JsonFiles(root / "templates")) {
         const std::string relative = std::filesystem::relative(file, root).generic_string();
         ++templates_;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <thread>
+
 #include "level/LevelComponents.h"
 #include "level/LevelScene.h"
 #include "level/ZarnoCoin.h"
@@ -110,6 +112,67 @@ TEST_F(LevelSceneTest, PauseFreezesTheClockAndThePhysics) {
     Simulate(0.5);
     EXPECT_NEAR(level->timeSpan, played + 0.5f, 0.05f);
     EXPECT_GT(ball->object().position().z, at.z);
+}
+
+}  // namespace
+}  // namespace Fendrik
+
+#include "platform/cloud/CloudService.h"
+#include "services/CloudStat.h"
+
+namespace Fendrik {
+namespace {
+
+class LevelExits : public LevelSceneTest {
+protected:
+    void SetUp() override {
+        LevelSceneTest::SetUp();
+        Zarno::CloudSettings s;
+        s.address = "fake";
+        cloud_ = engine_.AddService(std::make_shared<Zarno::CloudService>(s));
+        engine_.BeginConstruction();
+        engine_.CreateObject("cloud")->AddComponent<CloudStat>();
+        engine_.EndConstruction();
+    }
+    std::vector<std::string> Finishes() {
+        std::vector<std::string> out;
+        for (const auto& e : cloud_->analytics().Recorded()) {
+            if (e.name == CloudStat::EVENT_NS_GAME_END_LEVEL)
+                out.push_back(std::get<std::string>(e.params.back().value));
+        }
+        return out;
+    }
+    Zarno::CloudService* cloud_ = nullptr;
+};
+
+TEST_F(LevelExits, HomeAndBackReportAnUnfinishedAttemptUnlessItWasWon) {
+    MakeManager()->SelectedLevel = 1;
+    Zarno::LogCapture quiet;
+    LevelScene* level = Load("Level_meadow_002");
+    level->OnHomeClicked();
+    EXPECT_EQ(Finishes(), (std::vector<std::string>{"fail"})) << "home from the start overlay";
+    level = Load("Level_meadow_002");
+    engine_.FindPath("Canvas/success")->SetActive(true);
+    level->OnBackClicked();
+    EXPECT_EQ(Finishes(), (std::vector<std::string>{"fail"})) << "no report once the success dialog shows";
+    level->OnPausedClicked();
+    level->OnRetryClicked();
+    EXPECT_FLOAT_EQ(engine_.time().TimeScale(), 1.0f) << "leaving resets the time scale";
+}
+
+TEST_F(LevelExits, ASceneSwitchKeepsTheLoadingOverlayUpForHalfASecond) {
+    MakeManager()->SelectedLevel = 1;
+    Zarno::LogCapture quiet;
+    LevelScene* level = Load("Level_meadow_002");
+    level->LoadScene("Start");
+    int frames = 0;
+    while (engine_.activeScene().name() != "Start" && frames < 2000) {
+        engine_.RunFrame();
+        ++frames;
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    EXPECT_EQ(engine_.activeScene().name(), "Start");
+    EXPECT_GE(frames, 30) << "a load that was not ready at once gets at least 0.5 s (30 frames)";
 }
 
 }  // namespace
