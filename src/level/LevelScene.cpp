@@ -159,7 +159,16 @@ void LevelScene::UpdateUI() {
 }
 
 void LevelScene::OnFrame() {
+    BaseScene::OnFrame();
     if (gamePlaying) timeSpan += engine().time().DeltaTime();
+}
+
+void LevelScene::OnEscape() {
+    if (gamePlaying) {
+        OnPausedClicked();
+    } else if (IsShown(pauseMenu)) {
+        OnResumeClicked();
+    }
 }
 
 void LevelScene::OnPlayButtonClicked() {

@@ -71,6 +71,8 @@ public:
     void OnCreate() override;
     void OnStart() override;
     void OnFrame() override;
+    // Escape pauses a running level and resumes a paused one.
+    void OnEscape() override;
 
     // Replaces the ball under "BallHolder" by a new copy of `ballTemplate` and points the camera and
     // whatever follows the ball at it.

@@ -1,8 +1,10 @@
 #include "screens/BaseScene.h"
 
 #include "platform/core/Log.h"
+#include "platform/input/InputSystem.h"
 #include "platform/ui/RectTransform.h"
 #include "progress/ZarnoDataManager.h"
+#include "screens/MessagePopupDialog.h"
 #include "services/ZarnoSoundManager.h"
 
 namespace Fendrik {
@@ -11,6 +13,21 @@ void BaseScene::OnStart() {
     HideObject(messagePopup.Get());
     HideObject(sceneLoading.Get());
     UpdateCurrency();
+}
+
+void BaseScene::OnFrame() {
+    const auto* input = engine().GetSystem<Zarno::InputSystem>();
+    if (input == nullptr || !input->WasPressed(Zarno::Key::Escape)) return;
+    Zarno::GameObject* popup = messagePopup.Get();
+    if (popup != nullptr && popup->activeInHierarchy()) {
+        if (auto* dialog = popup->GetComponent<MessagePopupDialog>()) {
+            dialog->OnCloseClicked();
+        } else {
+            popup->SetActive(false);
+        }
+        return;
+    }
+    OnEscape();
 }
 
 void BaseScene::UpdateCurrency() {

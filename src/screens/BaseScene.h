@@ -20,6 +20,9 @@ public:
 
     // The screen's start-up step; derived screens run it first in their own.
     void OnStart() override;
+    // Escape (the desktop's back key) closes the screen's message popup, else asks the screen (OnEscape).
+    void OnFrame() override;
+    virtual void OnEscape() {}
 
     // Writes the balances (plain decimals) and lays their labels out again at once, so that a frame
     // around them follows the new width.

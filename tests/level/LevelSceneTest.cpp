@@ -177,3 +177,27 @@ TEST_F(LevelExits, ASceneSwitchKeepsTheLoadingOverlayUpForHalfASecond) {
 
 }  // namespace
 }  // namespace Fendrik
+
+#include "platform/input/InputSystem.h"
+
+namespace Fendrik {
+namespace {
+
+TEST_F(LevelSceneTest, EscapePausesAndResumes) {
+    Zarno::InputSettings settings;
+    settings.pollSdlEvents = false;
+    auto* input = engine_.AddSystem(std::make_unique<Zarno::InputSystem>(settings));
+    LevelScene* level = Load("Level_meadow_002");
+    level->OnPlayButtonClicked();
+    input->InjectKey(Zarno::Key::Escape);
+    Frames(1);
+    EXPECT_FALSE(level->gamePlaying);
+    EXPECT_FLOAT_EQ(engine_.time().TimeScale(), 0.0f);
+    input->InjectKey(Zarno::Key::Escape);
+    Frames(1);
+    EXPECT_TRUE(level->gamePlaying);
+    EXPECT_FLOAT_EQ(engine_.time().TimeScale(), 1.0f);
+}
+
+}  // namespace
+}  // namespace Fendrik
