@@ -21,7 +21,7 @@ Zarno::Routine SplashScene::StartUp() {
     int n = 0;
     auto initialized = [this] {
         CloudStat* cloud = CloudStat::Instance(engine());
-        return cloud == nullptr || cloud->cloudInitialized.load();
+        return cloud == nullptr || cloud->cloudInitialized->load();
     };
     while (!initialized() && n < 20) {
         ++n;

@@ -79,26 +79,30 @@ void CloudStat::MyStart() {
     Zarno::RemoteConfig* config = Config();
     if (config == nullptr) {
         Log::Error("CloudStat: Could not resolve all cloud dependencies: no cloud service");
-        cloudInitialized.store(true);
+        cloudInitialized->store(true);
         return;
     }
-    // The completion runs on the client's worker thread; the component outlives the client's work
-    // (both live for the run, and the client cancels what is in flight when it goes first).
-    config->CheckDependencies([this](const Zarno::DependencyCheck& check) {
-        if (check.available) {
-            InitCloud();
-        } else {
-            Log::Error("CloudStat: Could not resolve all cloud dependencies: ", check.detail);
-            cloudInitialized.store(true);
-        }
-    });
+    // The completion runs on the client's worker thread and captures no component.
+    config->CheckDependencies(
+        [config, events = Events(), flag = cloudInitialized](const Zarno::DependencyCheck& check) {
+            if (check.available) {
+                InitCloudWith(config, events, flag);
+            } else {
+                Log::Error("CloudStat: Could not resolve all cloud dependencies: ", check.detail);
+                flag->store(true);
+            }
+        });
 }
 
 void CloudStat::InitCloud() {
+    InitCloudWith(Config(), Events(), cloudInitialized);
+}
+
+void CloudStat::InitCloudWith(Zarno::RemoteConfig* config, Zarno::Analytics* events, const Flag& flag) {
     Log::Info("Enabling data collection.");
-    if (Zarno::Analytics* events = Events()) events->SetCollectionEnabled(true);
-    if (Zarno::RemoteConfig* config = Config()) config->SetDefaults(Defaults());
-    FetchDataAsync();
+    if (events != nullptr) events->SetCollectionEnabled(true);
+    if (config != nullptr) config->SetDefaults(Defaults());
+    FetchDataWith(config, flag);
     Log::Info("RemoteConfig configured and ready!");
 }
 
@@ -123,24 +127,32 @@ Zarno::ConfigValues CloudStat::Defaults() {
 }
 
 void CloudStat::FetchDataAsync() {
+    FetchDataWith(Config(), cloudInitialized);
+}
+
+void CloudStat::FetchDataWith(Zarno::RemoteConfig* config, const Flag& flag) {
     Log::Info("Fetching data...");
-    Zarno::RemoteConfig* config = Config();
     if (config == nullptr) {
-        cloudInitialized.store(true);
+        flag->store(true);
         return;
     }
-    config->Fetch(std::chrono::seconds(0),
-                  [this](const Zarno::FetchCompletion& fetch) { FetchComplete(fetch); });
+    config->Fetch(std::chrono::seconds(0), [config, flag](const Zarno::FetchCompletion& fetch) {
+        FetchCompleteWith(config, flag, fetch);
+    });
 }
 
 void CloudStat::FetchComplete(const Zarno::FetchCompletion& fetch) {
-    cloudInitialized.store(true);
+    FetchCompleteWith(Config(), cloudInitialized, fetch);
+}
+
+void CloudStat::FetchCompleteWith(Zarno::RemoteConfig* config, const Flag& flag,
+                                  const Zarno::FetchCompletion& fetch) {
+    flag->store(true);
     if (fetch.state == Zarno::FetchCompletion::State::Faulted) {
         Log::Info("Fetch encountered an error.");
     } else {
         Log::Info("Fetch completed successfully!");
     }
-    Zarno::RemoteConfig* config = Config();
     if (config == nullptr) return;
     const Zarno::FetchInfo info = config->Info();
     switch (info.status) {
@@ -292,9 +304,8 @@ void CloudStat::activateSocialAnalytics() {
         social->LogAppLaunch();
         return;
     }
-    social->Initialize([this] {
-        if (Zarno::SocialEventLogger* s = Social()) s->LogAppLaunch();
-    });
+    // The logger may finish later; its callback needs only the logger itself.
+    social->Initialize([social] { social->LogAppLaunch(); });
 }
 
 }  // namespace Fendrik

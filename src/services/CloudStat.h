@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -89,8 +90,9 @@ public:
     static constexpr const char* EVENT_NS_CONFIG_FAILED = "ns_config_failed";
 
     // Set once the remote-configuration cycle has ended, whatever its outcome; never cleared. Written
-    // from the cloud client's worker thread, read by the splash screen.
-    std::atomic<bool> cloudInitialized{false};
+    // from the cloud client's worker thread, read by the splash screen; shared with the client's
+    // callbacks, which may outlive this component (a run that ends during the splash).
+    std::shared_ptr<std::atomic<bool>> cloudInitialized = std::make_shared<std::atomic<bool>>(false);
 
     static CloudStat* Instance(Zarno::Engine& engine);
 
@@ -100,7 +102,6 @@ public:
     void MyStart();
     void InitCloud();
     void FetchDataAsync();
-    // Runs on the cloud client's worker thread: touches only cloudInitialized, the client and the log.
     void FetchComplete(const Zarno::FetchCompletion& fetch);
 
     // The current text of a remote setting (applied server value, else default, else empty).
@@ -131,6 +132,14 @@ public:
     static Zarno::ConfigValues Defaults();
 
 private:
+    // The steps that may run on the cloud client's worker thread: they touch only the flag, the two
+    // clients (owned by the cloud service, which stops its work before it goes) and the log.
+    using Flag = std::shared_ptr<std::atomic<bool>>;
+    static void InitCloudWith(Zarno::RemoteConfig* config, Zarno::Analytics* events, const Flag& flag);
+    static void FetchDataWith(Zarno::RemoteConfig* config, const Flag& flag);
+    static void FetchCompleteWith(Zarno::RemoteConfig* config, const Flag& flag,
+                                  const Zarno::FetchCompletion& fetch);
+
     Zarno::RemoteConfig* Config() const;
     Zarno::Analytics* Events() const;
     Zarno::SocialEventLogger* Social() const;

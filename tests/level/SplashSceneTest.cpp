@@ -41,7 +41,7 @@ protected:
         auto* splash = engine_.CreateObject("splash")->AddComponent<SplashScene>();
         splash->processBar = bar_;
         engine_.EndConstruction();
-        if (initialised) cloudStat_->cloudInitialized.store(true);
+        if (initialised) cloudStat_->cloudInitialized->store(true);
         return splash;
     }
     Zarno::CloudService* cloud_ = nullptr;

@@ -36,11 +36,11 @@ protected:
     // Runs frames until the cycle has ended (the completions come from the client's thread).
     bool WaitInitialized(CloudStat& c, double seconds = 5.0) {
         const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-        while (!c.cloudInitialized.load() && std::chrono::steady_clock::now() < end) {
+        while (!c.cloudInitialized->load() && std::chrono::steady_clock::now() < end) {
             engine_.RunFrame();
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
-        return c.cloudInitialized.load();
+        return c.cloudInitialized->load();
     }
     Zarno::CloudService* cloud_ = nullptr;
     Zarno::SocialEventLogger* social_ = nullptr;

@@ -81,6 +81,10 @@ CloudService::CloudService(const CloudSettings& settings) {
     analytics_ = std::make_unique<Analytics>(std::move(analytics), std::move(uploader));
 }
 
-CloudService::~CloudService() = default;
+CloudService::~CloudService() {
+    // The configuration client's callbacks may still use the analytics client: stop them first.
+    remoteConfig_.reset();
+    analytics_.reset();
+}
 
 }  // namespace Zarno
