@@ -48,16 +48,16 @@ constexpr int kWalls = 20;
 constexpr int kTriggers = 10;
 constexpr int kWarmUpSteps = 150;
 
-struct BoxSpec {
+struct BoxLayout {
     Vec3 position;
     Vec3 size;
 };
 
 // The arena, shared by both worlds.
 struct Layout {
-    BoxSpec ground{{0.0f, -0.5f, 0.0f}, {40.0f, 1.0f, 40.0f}};
-    std::vector<BoxSpec> walls;
-    std::vector<BoxSpec> triggers;
+    BoxLayout ground{{0.0f, -0.5f, 0.0f}, {40.0f, 1.0f, 40.0f}};
+    std::vector<BoxLayout> walls;
+    std::vector<BoxLayout> triggers;
     std::vector<Vec3> bodies;  // even indices balls (r 0.3), odd boxes (0.5 m)
 
     Layout() {
@@ -106,19 +106,19 @@ struct OurArena {
         world = engine.AddSystem(std::make_unique<PhysicsWorld>());
         const Layout layout;
         engine.BeginConstruction();
-        auto box = [&](const BoxSpec& spec, const char* name, bool trigger) {
+        auto box = [&](const BoxLayout& layout, const char* name, bool trigger) {
             GameObject* o = engine.CreateObject(name);
-            o->SetLocalPosition(spec.position);
+            o->SetLocalPosition(layout.position);
             auto* c = o->AddComponent<BoxCollider>();
-            c->size = spec.size;
+            c->size = layout.size;
             c->isTrigger = trigger;
             if (trigger)
                 o->AddComponent<Listener>();
         };
         box(layout.ground, "ground", false);
-        for (const BoxSpec& w : layout.walls)
+        for (const BoxLayout& w : layout.walls)
             box(w, "wall", false);
-        for (const BoxSpec& t : layout.triggers)
+        for (const BoxLayout& t : layout.triggers)
             box(t, "zone", true);
         for (int i = 0; i < kBodies; ++i) {
             GameObject* o = engine.CreateObject("body");
@@ -160,17 +160,17 @@ struct BareArena {
         auto place = [](const Vec3& p) {
             return btTransform(btQuaternion::getIdentity(), btVector3(p.x, p.y, p.z));
         };
-        auto staticBox = [&](const BoxSpec& spec) {
-            btRigidBody::btRigidBodyConstructionInfo info(0.0f, nullptr, boxShape(spec.size));
-            info.m_startWorldTransform = place(spec.position);
+        auto staticBox = [&](const BoxLayout& layout) {
+            btRigidBody::btRigidBodyConstructionInfo info(0.0f, nullptr, boxShape(layout.size));
+            info.m_startWorldTransform = place(layout.position);
             auto body = std::make_unique<btRigidBody>(info);
             world.addRigidBody(body.get());
             objects.push_back(std::move(body));
         };
         staticBox(layout.ground);
-        for (const BoxSpec& w : layout.walls)
+        for (const BoxLayout& w : layout.walls)
             staticBox(w);
-        for (const BoxSpec& t : layout.triggers) {
+        for (const BoxLayout& t : layout.triggers) {
             auto object = std::make_unique<btCollisionObject>();
             object->setCollisionShape(boxShape(t.size));
             object->setWorldTransform(place(t.position));

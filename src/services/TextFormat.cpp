@@ -38,9 +38,9 @@ std::string TextFormat::Format(std::string_view pattern, const std::vector<std::
             out.append(pattern.substr(i));
             break;
         }
-        const std::string_view spec = pattern.substr(i + 1, close - i - 1);
-        const std::size_t colon = spec.find(':');
-        const std::string_view number = spec.substr(0, colon);
+        const std::string_view inside = pattern.substr(i + 1, close - i - 1);
+        const std::size_t colon = inside.find(':');
+        const std::string_view number = inside.substr(0, colon);
         int index = -1;
         auto [ptr, ec] = std::from_chars(number.data(), number.data() + number.size(), index);
         const bool indexOk = ec == std::errc() && ptr == number.data() + number.size() && index >= 0 &&
@@ -48,7 +48,7 @@ std::string TextFormat::Format(std::string_view pattern, const std::vector<std::
         int digits = 0;
         bool formatOk = true;
         if (colon != std::string_view::npos) {
-            const std::string_view format = spec.substr(colon + 1);
+            const std::string_view format = inside.substr(colon + 1);
             formatOk = format.size() >= 2 && (format[0] == 'D' || format[0] == 'd');
             if (formatOk) {
                 auto [p, e] = std::from_chars(format.data() + 1, format.data() + format.size(), digits);
