@@ -6,6 +6,7 @@
 #include "level/ZarnoGoal.h"
 #include "level/ZarnoPlayer.h"
 #include "level/ZarnoPlayerFollow.h"
+#include "level/ZarnoPlayerVilbo2.h"
 #include "level/ZarnoStar.h"
 #include "level/ZarnoTutorial.h"
 #include "platform/core/ComponentFactory.h"
@@ -28,6 +29,21 @@ void RegisterLevelComponents(Zarno::ComponentFactory& factory) {
     factory.Register<ZarnoPlayer>("ZarnoPlayer")
         .Field("TAG", &ZarnoPlayer::TAG)
         .Field("status", &ZarnoPlayer::status);
+    factory.Register<ZarnoPlayerVilbo2, ZarnoPlayer>("ZarnoPlayerVilbo2")
+        .Field("kickUpForce", &ZarnoPlayerVilbo2::kickUpForce)
+        .Field("kickForwardForce", &ZarnoPlayerVilbo2::kickForwardForce)
+        .Field("moveForce", &ZarnoPlayerVilbo2::moveForce)
+        .Field("maxSpeed", &ZarnoPlayerVilbo2::maxSpeed)
+        .Field("kickMaxSpeed", &ZarnoPlayerVilbo2::kickMaxSpeed)
+        .Field("kickTime", &ZarnoPlayerVilbo2::kickTime)
+        .Field("useImpulse", &ZarnoPlayerVilbo2::useImpulse)
+        .Field("SWIPE_THRESOLD", &ZarnoPlayerVilbo2::SWIPE_THRESOLD)
+        .Field("STOP_THRESOLD", &ZarnoPlayerVilbo2::STOP_THRESOLD)
+        .Field("maxKickForce", &ZarnoPlayerVilbo2::maxKickForce)
+        .Field("forceFactor", &ZarnoPlayerVilbo2::forceFactor)
+        .Field("ballKickSound", &ZarnoPlayerVilbo2::ballKickSound)
+        .Field("kickSoundInterval", &ZarnoPlayerVilbo2::kickSoundInterval)
+        .Handler("StopBall", &ZarnoPlayerVilbo2::StopBall);
     factory.Register<ZarnoCoin>("ZarnoCoin")
         .Field("value", &ZarnoCoin::value)
         .Field("index", &ZarnoCoin::index);
@@ -86,7 +102,9 @@ void RegisterLevelComponents(Zarno::ComponentFactory& factory) {
         .Handler("OnClearData", &LevelScene::OnClearData)
         .Handler("OnRetryClicked", &LevelScene::OnRetryClicked)
         .Handler("GotoNextLevel", &LevelScene::GotoNextLevel)
-        .Handler("PickUpStar", &LevelScene::PickUpStar);
+        .Handler("PickUpStar", &LevelScene::PickUpStar)
+        .Handler("OnLevelSuccess", &LevelScene::OnLevelSuccess)
+        .Handler("OnLevelFail", &LevelScene::OnLevelFail);
     factory.Register<CameraFollow>("CameraFollow")
         .Field("playerObject", &CameraFollow::playerObject)
         .Field("distanceFromObject", &CameraFollow::distanceFromObject);

@@ -4,7 +4,9 @@
 
 #include "level/BallWatcher.h"
 #include "level/ZarnoCoin.h"
+#include "level/ZarnoGoal.h"
 #include "level/ZarnoPlayerFollow.h"
+#include "platform/animation/ClipPlayer.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Log.h"
 #include "platform/render/Camera.h"
@@ -241,6 +243,53 @@ void LevelScene::PickUpCoin(int idx, int num) {
 void LevelScene::PickUpStar() {
     currentStars += 1;
     UpdateUI();
+}
+
+void LevelScene::OnLevelSuccess() {
+    gamePlaying = false;
+    Show(pauseBtn, false);
+    ZarnoSoundManager* sound = debugMode ? nullptr : ZarnoSoundManager::Instance(engine());
+    if (sound != nullptr) sound->PlayWinSound();
+    if (auto* goal = engine().FindFirst<ZarnoGoal>()) goal->ShowGoalParticle();
+    if (isBonusLevel) {
+        // The bonus level's end and its payout come with the bonus dialog.
+        Show(bonusLevelComplete, true);
+        return;
+    }
+    currentStars = std::min(currentStars, 3);
+    if (Zarno::GameObject* dialog = successDialog.Get()) {
+        if (auto* player = dialog->GetComponent<Zarno::ClipPlayer>()) {
+            player->SetDefaultClip(TextFormat::Format("result-success-{0}star", currentStars));
+        }
+    }
+    if (Zarno::Text* t = rewardCoinsText.Get()) t->SetText(std::to_string(currentCoins));
+    if (!debugMode) {
+        ZarnoDataManager* data = ZarnoDataManager::Instance(engine());
+        if (levelData != nullptr) levelData->OnLevelPass(currentStars);
+        if (data != nullptr) {
+            const int lv = data->SelectedTheme * 40 + data->SelectedLevel + 1;
+            CloudStat* cloud = CloudStat::Instance(engine());
+            if (data->MaxPassedLevel() < lv) {
+                data->SetMaxPassedLevel(lv);
+                if (cloud != nullptr) cloud->LogMaxPassLevel(lv);
+            }
+            if (cloud != nullptr) cloud->LogFinishLevel(currentCoins, currentStars, SecondsPlayed(), true);
+        }
+    }
+    Show(successDialog, true);
+}
+
+void LevelScene::OnLevelFail() {
+    gamePlaying = false;
+    Show(pauseBtn, false);
+    ZarnoSoundManager* sound = debugMode ? nullptr : ZarnoSoundManager::Instance(engine());
+    if (sound != nullptr) sound->PlayLoseSound();
+    if (isBonusLevel) {
+        Show(bonusLevelComplete, true);
+        return;
+    }
+    if (Zarno::Text* t = loseRewardCoinsText.Get()) t->SetText(std::to_string(currentCoins));
+    Show(loseDialog, true);
 }
 
 void LevelScene::OnRetryClicked() {

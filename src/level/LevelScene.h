@@ -90,6 +90,9 @@ public:
     // During play.
     void PickUpCoin(int idx, int num);
     void PickUpStar();
+    // The outcome (the ball reached the goal or crossed a border).
+    void OnLevelSuccess();
+    void OnLevelFail();
     // Leaving the level.
     void OnRetryClicked();
     void GotoNextLevel();

@@ -1,0 +1,209 @@
+#include "level/ZarnoPlayerVilbo2.h"
+
+#include <cmath>
+
+#include "level/LevelScene.h"
+#include "level/ZarnoGoal.h"
+#include "level/ZarnoPlayerFollow.h"
+#include "platform/input/InputSystem.h"
+#include "platform/render/TrailRenderer.h"
+
+namespace Fendrik {
+
+using Zarno::Vec2;
+using Zarno::Vec3;
+
+void ZarnoPlayerVilbo2::OnStart() {
+    Rb = object().GetComponent<Zarno::RigidBody>();
+    setStatus(Status::ROLLING);
+    audioSource = object().GetComponent<Zarno::AudioSource>();
+    if (auto* goal = engine().FindFirst<ZarnoGoal>()) goalTransform = goal->object().handle();
+    startPosition = Vec2(0.0f);
+}
+
+Vec3 ZarnoPlayerVilbo2::AimDirection(Vec2 screen) const {
+    Vec3 v(screen.x, 0.0f, screen.y);
+    const float len = glm::length(v);
+    v = len < 0.00001f ? Vec3(0.0f) : v / len;
+    const Zarno::GameObject* goal = goalTransform.Get();
+    const Vec3 g = goal != nullptr ? goal->position() - object().position() : Vec3(0.0f);
+    float theta = 0.0f;
+    if (glm::length(g) > 0.0f) {
+        const Vec3 forward = Zarno::Axis::Forward;
+        const float cosAngle = glm::clamp(glm::dot(forward, glm::normalize(g)), -1.0f, 1.0f);
+        theta = glm::degrees(std::acos(cosAngle));
+        if (glm::cross(forward, g).y < 0.0f) theta = -theta;
+    }
+    const float t = glm::radians(theta);
+    return Vec3(v.x * std::cos(t) + v.z * std::sin(t), 0.0f, -v.x * std::sin(t) + v.z * std::cos(t));
+}
+
+void ZarnoPlayerVilbo2::AddPush(const Vec3& force) {
+    if (Zarno::RigidBody* body = Rb.Get()) {
+        body->AddForce(force, useImpulse ? Zarno::ForceMode::Impulse : Zarno::ForceMode::VelocityChange);
+    }
+}
+
+void ZarnoPlayerVilbo2::MoveBall(Vec2 offset) {
+    const float length = glm::length(offset);
+    if (length == 0.0f) return;
+    AddPush(AimDirection(offset) * (moveForce * length) * forceFactor);
+}
+
+void ZarnoPlayerVilbo2::MoveBallDuringFlying(Vec2 offset) {
+    const float length = glm::length(offset);
+    if (length == 0.0f) return;
+    AddPush(AimDirection(Vec2(offset.x, 0.0f)) * (moveForce * length / 20.0f) * forceFactor);
+}
+
+void ZarnoPlayerVilbo2::ShootBallByPlayer(Vec2 offset) {
+    const float m = glm::length(offset);
+    if (status == Status::FREEZE || m == 0.0f) return;
+    Vec3 force = AimDirection(offset) * (m * kickForwardForce) * forceFactor +
+                 Zarno::Axis::Up * (m * kickUpForce) * forceFactor;
+    const float length = glm::length(force);
+    if (length > maxKickForce && length > 0.0f) force *= maxKickForce / length;
+    if (Zarno::RigidBody* body = Rb.Get()) body->AddForce(force, Zarno::ForceMode::Impulse);
+    setStatus(Status::FLYING);
+    PlayKickedSound(&object());
+}
+
+void ZarnoPlayerVilbo2::StopBall() {
+    Log("StopBall");
+    if (Zarno::RigidBody* body = Rb.Get()) body->SetVelocity(Vec3(0.0f));
+}
+
+void ZarnoPlayerVilbo2::limitSpeed() {
+    Zarno::RigidBody* body = Rb.Get();
+    if (body == nullptr) return;
+    const Vec3 v = body->Velocity();
+    const float speed = glm::length(v);
+    if (speed <= maxSpeed || speed == 0.0f) return;
+    body->SetVelocity(v / speed * (status == Status::FLYING ? kickMaxSpeed : maxSpeed));
+}
+
+void ZarnoPlayerVilbo2::setStatus(Status s) {
+    status = s;
+    auto* trail = object().GetComponent<Zarno::TrailRenderer>();
+    if (trail == nullptr) return;
+    if (s == Status::ROLLING || s == Status::LANDING) {
+        trail->startColor = Zarno::Color{0.5f, 0.5f, 0.5f, 1.0f};
+        trail->endColor = Zarno::Color{0.5f, 0.5f, 0.5f, 1.0f};
+    } else if (s == Status::FLYING) {
+        trail->startColor = Zarno::Color{1.0f, 0.92156863f, 0.015686275f, 1.0f};
+        trail->endColor = Zarno::Color{1.0f, 0.0f, 0.0f, 1.0f};
+    }
+    trail->Clear();
+}
+
+void ZarnoPlayerVilbo2::OnPhysicsStep() {
+    limitSpeed();
+    const std::uint64_t frame = engine().time().FrameCount();
+    if (frame == consumedFrame_) return;  // this frame's touches went to its first step
+    consumedFrame_ = frame;
+    for (const auto& touches : held_) HandleTouches(touches);
+    held_.clear();
+    if (const auto* input = engine().GetSystem<Zarno::InputSystem>()) HandleTouches(input->Touches());
+}
+
+void ZarnoPlayerVilbo2::OnFrame() {
+    // A frame that ran no physics step keeps its touches for the next step.
+    const std::uint64_t frame = engine().time().FrameCount();
+    if (frame == consumedFrame_) return;
+    const auto* input = engine().GetSystem<Zarno::InputSystem>();
+    if (input != nullptr && !input->Touches().empty()) held_.push_back(input->Touches());
+}
+
+void ZarnoPlayerVilbo2::HandleTouches(const std::vector<Zarno::Touch>& touches) {
+    const LevelScene* level = LevelScene::Instance(engine());
+    if (level == nullptr || !level->gamePlaying) return;
+    for (const Zarno::Touch& t : touches) {
+        switch (t.phase) {
+            case Zarno::TouchPhase::Began:
+                startPosition = fp = lp = t.position;
+                break;
+            case Zarno::TouchPhase::Moved: {
+                lp = t.position;
+                if (startPosition == Vec2(0.0f)) startPosition = t.position;
+                const Vec2 step = lp - fp;
+                if (glm::length(step) < OFFSET_THRESOLD) {
+                    if (status == Status::FLYING || status == Status::LANDING) {
+                        MoveBallDuringFlying(step);
+                    } else if (status == Status::ROLLING) {
+                        MoveBall(step);
+                    }
+                }
+                fp = t.position;
+                break;
+            }
+            case Zarno::TouchPhase::Ended: {
+                lp = t.position;
+                const Vec2 step = lp - fp;
+                if (glm::length(step) > SWIPE_THRESOLD && status == Status::ROLLING) ShootBallByPlayer(step);
+                if (startPosition != Vec2(0.0f) && glm::length(lp - startPosition) < STOP_THRESOLD &&
+                    status == Status::ROLLING) {
+                    StopBall();
+                }
+                startPosition = Vec2(0.0f);
+                fp = t.position;
+                break;
+            }
+            case Zarno::TouchPhase::Stationary:
+            case Zarno::TouchPhase::Cancelled:
+                break;
+        }
+    }
+}
+
+void ZarnoPlayerVilbo2::OnContactBegin(const Zarno::Contact& contact) {
+    const Zarno::GameObject* other = contact.other.Get();
+    if (other == nullptr) return;
+    // Kicks by monsters' legs, projectiles and freeze blocks come with the monsters; any other contact
+    // lands a flying ball and lets a landed one roll again once it touches the ground.
+    if (status == Status::LANDING && other->CompareTag("Ground")) {
+        setStatus(Status::ROLLING);
+    } else if (status == Status::FLYING) {
+        setStatus(Status::LANDING);
+    }
+}
+
+void ZarnoPlayerVilbo2::OnContactStay(const Zarno::Contact& contact) {
+    const Zarno::GameObject* other = contact.other.Get();
+    if (other == nullptr) return;
+    if (other->CompareTag("Surroundings") && status == Status::FLYING) {
+        setStatus(Status::LANDING);
+    } else if (other->CompareTag("Ground") && status == Status::LANDING) {
+        setStatus(Status::ROLLING);
+    }
+}
+
+void ZarnoPlayerVilbo2::OnTriggerEnter(const Zarno::TriggerContact& contact) {
+    const Zarno::GameObject* other = contact.other.Get();
+    LevelScene* level = LevelScene::Instance(engine());
+    if (other == nullptr || level == nullptr || !level->gamePlaying || isReviving()) return;
+    auto* follow = engine().FindFirst<ZarnoPlayerFollow>();
+    if (other->CompareTag("Goal")) {
+        level->OnLevelSuccess();
+        if (follow != nullptr) follow->stopcamera = true;
+    } else if (other->CompareTag("Borders")) {
+        Log("left the arena");
+        level->OnLevelFail();
+        if (follow != nullptr) follow->stopcamera = true;
+    }
+}
+
+void ZarnoPlayerVilbo2::PlayKickedSound(Zarno::GameObject*) {
+    // The kicker's monster decides whether two kicks share one sound; until monsters exist every
+    // kick comes from no monster, so kicks within the interval share one sound.
+    const auto now = std::chrono::system_clock::now();
+    if (kickSoundPlayed_ &&
+        now < lastKickSoundTime_ + std::chrono::milliseconds(static_cast<int>(kickSoundInterval))) {
+        return;
+    }
+    lastKickSoundTime_ = now;
+    kickSoundPlayed_ = true;
+    Zarno::AudioSource* source = audioSource.Get();
+    if (!ballKickSound.IsEmpty() && source != nullptr) source->PlayOneShot(ballKickSound);
+}
+
+}  // namespace Fendrik

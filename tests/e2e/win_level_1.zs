@@ -1,0 +1,31 @@
+#! --data-dir @tmpdir --cloud fake --ads fake
+# Level 1 won with one flick: the ball rolls over the coins and a star into the goal; the success dialog shows,
+# the level is stored as passed with its coins, and continue opens level 2.
+wait 2.5
+click Canvas/safe/play
+#> {"ok": true}
+wait 2
+click Canvas/startMenu/panel/play
+#> {"ok": true}
+drag 270 300 270 640 3
+#> {"ok": true}
+seconds 3
+get LevelScene LevelScene.gamePlaying
+#> {"value": false}
+get Canvas/successDialog
+#> {"value": {"activeSelf": true}}
+get Canvas/successDialog/frame/reward/count Text.text
+#> {"value": "4"}
+prefs get coins
+#> {"value": 104}
+prefs get level_data_meadow0
+#> {"value": "{\"theme\":\"meadow\",\"levelNo\":0,\"eatStars\":1,\"eatCoins\":4,\"eatCoinsSet\":[0,1,2,3],\"status\":2}"}
+prefs get max_passed_level
+#> {"value": 1}
+click Canvas/successDialog/frame/continue
+#> {"ok": true}
+wait 2
+scene
+#> {"value": {"active": "Level_meadow_002"}}
+prefs get LastSelectLevel
+#> {"value": 1}
