@@ -173,7 +173,7 @@ def currency_bar(coins_id, gems_id):
                            "raycastTarget": False}]),
             text("count", "0", 44, TEXT_DARK, align=5, oid=oid, rt=rect((0, 0), (1, 1), size=(-90, -16), pos=(20, 0))),
         ])
-    return node("currency", [stretch()], [pill("coins", 96, "coin", coins_id), pill("gems", 440, "gem", gems_id)])
+    return node("currency", [stretch()], [pill("coins", 96, "coin", coins_id), pill("gems", 480, "gem", gems_id)])
 
 
 # ---------- the managers' scene ----------
@@ -203,7 +203,7 @@ def managers():
 
 def splash():
     ui = canvas([
-        node("background", [stretch(), {"type": "Image", "color": "#BFEBFB", "gradient": 0.3, "raycastTarget": False}]),
+        node("background", [stretch(), {"type": "Image", "color": "#BFEBFB", "gradient": 0.1, "raycastTarget": False}]),
         text("title", "Zarno", 160, "#FFFFFF", outline=BLUE_EDGE, rt=rect((0.5, 0.5), pos=(0, 320), size=(900, 240))),
         text("tagline", "Flick it. Kick it. Goal!", 48, TEXT_DARK, rt=rect((0.5, 0.5), pos=(0, 140), size=(900, 90)),
              bold=False),
@@ -222,7 +222,7 @@ def splash():
 
 def start():
     ui = canvas([
-        node("background", [stretch(), {"type": "Image", "color": "#BFEBFB", "gradient": 0.3, "raycastTarget": False}]),
+        node("background", [stretch(), {"type": "Image", "color": "#BFEBFB", "gradient": 0.1, "raycastTarget": False}]),
         node("safe", [stretch(), {"type": "SafeArea"}], [
             currency_bar("coins", "gems"),
             text("title", "Zarno", 150, "#FFFFFF", outline=BLUE_EDGE, rt=rect((0.5, 0.5), pos=(0, 380), size=(900, 220))),
