@@ -155,6 +155,37 @@ void ZarnoPlayerVilbo2::HandleTouches(const std::vector<Zarno::Touch>& touches) 
     }
 }
 
+void ZarnoPlayerVilbo2::HandleMouseInput() {
+    const LevelScene* level = LevelScene::Instance(engine());
+    const auto* input = engine().GetSystem<Zarno::InputSystem>();
+    if (level == nullptr || !level->gamePlaying || input == nullptr) return;
+    const Vec2 position = input->MousePosition();
+    if (input->MouseDownThisFrame()) {
+        startPosition = fp = lp = position;
+    } else if (input->MouseUpThisFrame()) {
+        lp = position;
+        const Vec2 step = (lp - fp) * MOUSE_FACTOR;
+        if (glm::length(step) > SWIPE_THRESOLD) ShootBallByPlayer(step);
+        if (startPosition != Vec2(0.0f) && glm::length(lp - startPosition) * MOUSE_FACTOR < STOP_THRESOLD &&
+            status == Status::ROLLING) {
+            StopBall();
+        }
+        startPosition = Vec2(0.0f);
+        fp = position;
+    } else if (input->MouseHeld()) {
+        lp = position;
+        const Vec2 step = lp - fp;
+        if (glm::length(step) < OFFSET_THRESOLD) {
+            if (status == Status::FLYING || status == Status::LANDING) {
+                MoveBallDuringFlying(step);
+            } else if (status == Status::ROLLING) {
+                MoveBall(step);
+            }
+        }
+        fp = position;
+    }
+}
+
 void ZarnoPlayerVilbo2::OnContactBegin(const Zarno::Contact& contact) {
     const Zarno::GameObject* other = contact.other.Get();
     if (other == nullptr) return;

@@ -60,6 +60,10 @@ public:
     void setStatus(Status s);
     // The gesture from one frame's touches.
     void HandleTouches(const std::vector<Zarno::Touch>& touches);
+    // The same gesture read from the primary mouse button, with the release step and the tap distance
+    // scaled by MOUSE_FACTOR; kicks in any state. Not called by the physics step: touch is the game's
+    // input (the mouse already arrives as finger 0).
+    void HandleMouseInput();
     // The throttled kick sound: one sound per 500 ms from the same kicker.
     void PlayKickedSound(Zarno::GameObject* other);
 
