@@ -251,7 +251,7 @@ def ball_object(colours, name="Ball"):
         {"type": "AudioSource", "volume": 0.9},
         # Tuned for a mouse in the default 540 x 960 window and a thumb on a phone: a relaxed flick
         # of the last finger step (40-80 px) kicks 10-18 m/s toward the goal with a lift.
-        {"type": "ZarnoPlayerVilbo2", "kickUpForce": 0.07, "kickForwardForce": 0.24, "moveForce": 0.022,
+        {"type": "ZarnoPlayerVilbo2", "kickUpForce": 0.12, "kickForwardForce": 0.24, "moveForce": 0.022,
          "maxSpeed": 12, "kickMaxSpeed": 16, "useImpulse": True, "SWIPE_THRESOLD": 25, "STOP_THRESOLD": 12,
          "maxKickForce": 18, "forceFactor": 1, "ballKickSound": {"asset": "audio/ball_kick.wav"}},
     ], tag="Ball")

@@ -1,6 +1,7 @@
 #! --data-dir @tmpdir --cloud fake --ads fake
-# Level 1 won with one flick: the ball rolls over the coins and a star into the goal; the success dialog shows,
-# the level is stored as passed with its coins, and continue opens level 2.
+# Level 1 won with one flick: the ball flies over the first coins, lands on the last coin and a
+# star and rolls into the goal; the success dialog shows, the level is stored as passed with what it
+# picked up, and continue opens level 2.
 wait 2.5
 click Canvas/safe/play
 #> {"ok": true}
@@ -15,11 +16,11 @@ get LevelScene LevelScene.gamePlaying
 get Canvas/successDialog
 #> {"value": {"activeSelf": true}}
 get Canvas/successDialog/frame/reward/count Text.text
-#> {"value": "4"}
+#> {"value": "1"}
 prefs get coins
-#> {"value": 104}
+#> {"value": 101}
 prefs get level_data_meadow0
-#> {"value": "{\"theme\":\"meadow\",\"levelNo\":0,\"eatStars\":1,\"eatCoins\":4,\"eatCoinsSet\":[0,1,2,3],\"status\":2}"}
+#> {"value": "{\"theme\":\"meadow\",\"levelNo\":0,\"eatStars\":1,\"eatCoins\":1,\"eatCoinsSet\":[3],\"status\":2}"}
 prefs get max_passed_level
 #> {"value": 1}
 click Canvas/successDialog/frame/continue
