@@ -1,6 +1,10 @@
 #include "level/LevelComponents.h"
 
+#include "enemies/ZarnoEnemy.h"
+#include "enemies/ZarnoFreezeObject.h"
 #include "level/CameraFollow.h"
+#include "level/ChestPopup.h"
+#include "level/CollectButton.h"
 #include "level/LevelScene.h"
 #include "level/ZarnoCoin.h"
 #include "level/ZarnoGoal.h"
@@ -43,7 +47,36 @@ void RegisterLevelComponents(Zarno::ComponentFactory& factory) {
         .Field("forceFactor", &ZarnoPlayerVilbo2::forceFactor)
         .Field("ballKickSound", &ZarnoPlayerVilbo2::ballKickSound)
         .Field("kickSoundInterval", &ZarnoPlayerVilbo2::kickSoundInterval)
-        .Handler("StopBall", &ZarnoPlayerVilbo2::StopBall);
+        .Field("lastRevivePositionTime", &ZarnoPlayerVilbo2::lastRevivePositionTime)
+        .Field("revivePositionInterval", &ZarnoPlayerVilbo2::revivePositionInterval)
+        .Field("lastRevivePosition", &ZarnoPlayerVilbo2::lastRevivePosition)
+        .Field("isRevivng", &ZarnoPlayerVilbo2::isRevivng)
+        .Field("freezeObject", &ZarnoPlayerVilbo2::freezeObject)
+        .Handler("StopBall", &ZarnoPlayerVilbo2::StopBall)
+        .Handler("Revive", &ZarnoPlayerVilbo2::Revive);
+    factory.Register<ZarnoEnemy>("ZarnoEnemy")
+        .Field("Player", &ZarnoEnemy::Player)
+        .Field("agent", &ZarnoEnemy::agent)
+        .Field("animator", &ZarnoEnemy::animator)
+        .Field("attackForce", &ZarnoEnemy::attackForce)
+        .Field("status", &ZarnoEnemy::status)
+        .Field("isFreezed", &ZarnoEnemy::isFreezed)
+        .Field("originalAnimatorSpeed", &ZarnoEnemy::originalAnimatorSpeed)
+        .Handler("SetIdle", &ZarnoEnemy::SetIdle)
+        .Handler("Freeze", &ZarnoEnemy::Freeze)
+        .Handler("UnFreeze", &ZarnoEnemy::UnFreeze);
+    factory.Register<ZarnoFreezeObject>("ZarnoFreezeObject")
+        .Field("UNFREEZE_REQUIRE_TAPS", &ZarnoFreezeObject::UNFREEZE_REQUIRE_TAPS)
+        .Field("unfreeze_count", &ZarnoFreezeObject::unfreeze_count)
+        .Field("decomposeParticle", &ZarnoFreezeObject::decomposeParticle)
+        .Field("unFreezeSound", &ZarnoFreezeObject::unFreezeSound)
+        .Field("audioSource", &ZarnoFreezeObject::audioSource)
+        .Field("cleanupDelay", &ZarnoFreezeObject::cleanupDelay)
+        .Field("escapeScaleDown", &ZarnoFreezeObject::escapeScaleDown)
+        .Field("willDestroyAfterEscape", &ZarnoFreezeObject::willDestroyAfterEscape)
+        .Field("isDestoryed", &ZarnoFreezeObject::isDestoryed)
+        .Field("isTouchingPlayer", &ZarnoFreezeObject::isTouchingPlayer)
+        .Field("player", &ZarnoFreezeObject::player);
     factory.Register<ZarnoCoin>("ZarnoCoin")
         .Field("value", &ZarnoCoin::value)
         .Field("index", &ZarnoCoin::index);
@@ -104,7 +137,24 @@ void RegisterLevelComponents(Zarno::ComponentFactory& factory) {
         .Handler("GotoNextLevel", &LevelScene::GotoNextLevel)
         .Handler("PickUpStar", &LevelScene::PickUpStar)
         .Handler("OnLevelSuccess", &LevelScene::OnLevelSuccess)
-        .Handler("OnLevelFail", &LevelScene::OnLevelFail);
+        .Handler("OnLevelFail", &LevelScene::OnLevelFail)
+        .Handler("OnSuccessContinueClicked", &LevelScene::OnSuccessContinueClicked)
+        .Handler("OnReviveClicked", &LevelScene::OnReviveClicked)
+        .Handler("OnReviveSuccess", &LevelScene::OnReviveSuccess)
+        .Handler("FreezeEnemies", &LevelScene::FreezeEnemies)
+        .Handler("UnFreezeEnemies", &LevelScene::UnFreezeEnemies)
+        .Handler("OnSkipClicked", &LevelScene::OnSkipClicked)
+        .Handler("ShowChestScreen", &LevelScene::ShowChestScreen)
+        .Handler("OnCollectChestBoxClicked", &LevelScene::OnCollectChestBoxClicked)
+        .Handler("OnNoThanksClicked", &LevelScene::OnNoThanksClicked)
+        .Handler("OnChestContinueClicked", &LevelScene::OnChestContinueClicked)
+        .Handler("GotoBonusLevel", &LevelScene::GotoBonusLevel)
+        .Handler("OnBonusLevelCollectClicked", &LevelScene::OnBonusLevelCollectClicked);
+    factory.Register<ChestPopup>("ChestPopup")
+        .Field("popup1", &ChestPopup::popup1)
+        .Field("btnContinue", &ChestPopup::btnContinue)
+        .Handler("OnOpenCoinsOrGemEnd", &ChestPopup::OnOpenCoinsOrGemEnd);
+    factory.Register<CollectButton>("CollectButton").Field("loading", &CollectButton::loading);
     factory.Register<CameraFollow>("CameraFollow")
         .Field("playerObject", &CameraFollow::playerObject)
         .Field("distanceFromObject", &CameraFollow::distanceFromObject);

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "enemies/ZarnoEnemy.h"
 #include "level/BallWatcher.h"
+#include "level/ChestResult.h"
 #include "level/ZarnoCoin.h"
 #include "level/ZarnoGoal.h"
 #include "level/ZarnoPlayerFollow.h"
@@ -13,6 +15,7 @@
 #include "platform/render/RenderSystem.h"
 #include "progress/ZarnoDataManager.h"
 #include "screens/LevelSelectRequest.h"
+#include "services/AdsManager.h"
 #include "services/CloudStat.h"
 #include "services/TextFormat.h"
 #include "services/ZarnoSoundManager.h"
@@ -35,6 +38,18 @@ bool LevelScene::IsShown(const Zarno::ObjectHandle& obj) {
 void LevelScene::PlayButtonSound() const {
     if (debugMode) return;
     if (ZarnoSoundManager* sound = ZarnoSoundManager::Instance(engine())) sound->PlayButtonSound();
+}
+
+void LevelScene::PlayWarningSound() const {
+    if (debugMode) return;
+    if (ZarnoSoundManager* sound = ZarnoSoundManager::Instance(engine())) sound->PlayWarningSound();
+}
+
+std::function<void()> LevelScene::WhileAlive(void (LevelScene::*step)()) {
+    Zarno::ComponentRef<LevelScene> self(this);
+    return [self, step] {
+        if (LevelScene* level = self.Get()) (level->*step)();
+    };
 }
 
 void LevelScene::OnCreate() {
@@ -252,8 +267,7 @@ void LevelScene::OnLevelSuccess() {
     if (sound != nullptr) sound->PlayWinSound();
     if (auto* goal = engine().FindFirst<ZarnoGoal>()) goal->ShowGoalParticle();
     if (isBonusLevel) {
-        // The bonus level's end and its payout come with the bonus dialog.
-        Show(bonusLevelComplete, true);
+        EndBonusLevel();
         return;
     }
     currentStars = std::min(currentStars, 3);
@@ -285,11 +299,35 @@ void LevelScene::OnLevelFail() {
     ZarnoSoundManager* sound = debugMode ? nullptr : ZarnoSoundManager::Instance(engine());
     if (sound != nullptr) sound->PlayLoseSound();
     if (isBonusLevel) {
-        Show(bonusLevelComplete, true);
+        EndBonusLevel();
         return;
     }
     if (Zarno::Text* t = loseRewardCoinsText.Get()) t->SetText(std::to_string(currentCoins));
     Show(loseDialog, true);
+    PrepareReviveOffer();
+}
+
+void LevelScene::OnSuccessContinueClicked() {
+    if (debugMode) return;
+    PlayButtonSound();
+    ZarnoDataManager* data = ZarnoDataManager::Instance(engine());
+    if (data == nullptr || levelData == nullptr) return;
+    const int levelNo = levelData->levelNo;
+    if (levelNo == 2 && !data->IsFirstChestShow()) {
+        ShowChestScreen();
+        return;
+    }
+    const std::string bonusScene = engine().activeScene().name() + "_bonus";
+    if ((levelNo + 1) % 5 == 0 && !data->IsBonusLevelPlayed(bonusScene)) {
+        GotoBonusLevel();
+        return;
+    }
+    const int r = engine().random().Range(0, 100);
+    if (levelNo < 2 || r > CloudStat::GetValueInt(engine(), CloudStat::RCKEY_NS_GAME_SHOW_CHEST_CHANCE)) {
+        GotoNextLevel();
+    } else {
+        ShowChestScreen();
+    }
 }
 
 void LevelScene::OnRetryClicked() {
@@ -333,6 +371,267 @@ void LevelScene::GotoNextLevel() {
 
 void LevelScene::LoadLevelScene(const std::string& theme, int levelNo) {
     LoadScene(LevelData::SceneName(theme, levelNo));
+}
+
+// ---- Revive and skip ----
+
+int LevelScene::ReviveLimit() const {
+    return CloudStat::GetValueInt(engine(), CloudStat::RCKEY_NS_GAME_REVIVE_MAX);
+}
+
+int LevelScene::RevivePrice() const {
+    return CloudStat::GetValueInt(engine(), CloudStat::RCKEY_NS_GAME_REVIVE_GEMS);
+}
+
+void LevelScene::PrepareReviveOffer() {
+    if (reviveCount < ReviveLimit()) {
+        Show(reviveBtn, true);
+        Show(skipBtn, false);
+        AdsManager* ads = AdsManager::Instance(engine());
+        ZarnoDataManager* data = ZarnoDataManager::Instance(engine());
+        const int videoLimit =
+            CloudStat::GetValueInt(engine(), CloudStat::RCKEY_NS_GAME_REVIVE_SESSION_REWARD_TIMES);
+        const bool video = !debugMode && ads != nullptr && ads->IsRewardedAdReady() && data != nullptr &&
+                           data->ReviveRewarded < videoLimit;
+        CloudStat* cloud = debugMode ? nullptr : CloudStat::Instance(engine());
+        if (video) {
+            Show(reviveGem, false);
+            Show(reviveReward, true);
+            if (cloud != nullptr) cloud->LogRevive(CloudStat::EVENT_NS_GAME_REVIVE_PROMPT, "rewarded", 0);
+        } else {
+            const int price = RevivePrice();
+            Show(reviveGem, true);
+            if (Zarno::Text* t = reviveText.Get()) t->SetText(std::to_string(price));
+            Show(reviveReward, false);
+            if (cloud != nullptr) cloud->LogRevive(CloudStat::EVENT_NS_GAME_REVIVE_PROMPT, "gem", price);
+        }
+        StartRoutine(ReadyRevive());
+    } else {
+        Show(reviveBtn, false);
+        Show(skipBtn, true);
+    }
+    FreezeEnemies();
+}
+
+Zarno::Routine LevelScene::ReadyRevive() {
+    co_await Zarno::WaitSeconds{1.0f};
+    for (int i = 0; i < 10; ++i) {
+        if (Zarno::Image* counter = reviveCounter.Get()) counter->fillAmount = static_cast<float>(i) * 0.1f;
+        co_await Zarno::WaitSeconds{0.3f};
+    }
+    if (Zarno::Image* counter = reviveCounter.Get()) counter->fillAmount = 1.0f;
+    Show(reviveBtn, false);
+    Show(skipBtn, true);
+}
+
+void LevelScene::OnReviveClicked() {
+    if (reviveCount >= ReviveLimit()) {
+        Zarno::Log::Info("OnReviveClicked already revived many times, reviveCount=", reviveCount);
+        return;
+    }
+    if (IsShown(reviveGem)) {
+        const int price = RevivePrice();
+        if (debugMode) {
+            // Nothing to pay from in a scene played on its own: the revive is free.
+            OnReviveSuccess();
+            return;
+        }
+        CloudStat* cloud = CloudStat::Instance(engine());
+        if (cloud != nullptr) cloud->LogRevive(CloudStat::EVENT_NS_GAME_REVIVE_OPEN, "gem", price);
+        ZarnoDataManager* data = ZarnoDataManager::Instance(engine());
+        if (data != nullptr && data->gems > price) {
+            PlayButtonSound();
+            data->UpdateGems(-price);
+            if (cloud != nullptr) cloud->LogRevive(CloudStat::EVENT_NS_GAME_REVIVE_REWARDED, "gem", price);
+            OnReviveSuccess();
+        } else {
+            PlayWarningSound();
+        }
+        return;
+    }
+    AdsManager* ads = AdsManager::Instance(engine());
+    if (ads == nullptr || !ads->IsRewardedAdReady()) {
+        PlayWarningSound();
+        return;
+    }
+    PlayButtonSound();
+    ads->setVideoRewardedListener(WhileAlive(&LevelScene::OnReviveRewarded));
+    ads->setVideoRewardFailedToLoadListener([] {});
+    ads->ShowRewardedAd("revive");
+    if (CloudStat* cloud = CloudStat::Instance(engine()))
+        cloud->LogSkipLevel(CloudStat::EVENT_NS_GAME_REVIVE_OPEN);
+}
+
+void LevelScene::OnReviveRewarded() {
+    Zarno::Log::Info("Rewarded Revive");
+    if (ZarnoDataManager* data = ZarnoDataManager::Instance(engine())) data->ReviveRewarded += 1;
+    if (CloudStat* cloud = CloudStat::Instance(engine()))
+        cloud->LogRevive(CloudStat::EVENT_NS_GAME_REVIVE_REWARDED, "rewarded", 0);
+    OnReviveSuccess();
+}
+
+void LevelScene::OnReviveSuccess() {
+    Show(loseDialog, false);
+    Show(pauseBtn, true);
+    if (auto* ball = engine().FindFirst<ZarnoPlayer>()) ball->Revive();
+    Zarno::GameObject* camera = mainCamera.Get();
+    auto* follow = camera != nullptr ? camera->GetComponent<ZarnoPlayerFollow>() : nullptr;
+    if (follow == nullptr) follow = engine().FindFirst<ZarnoPlayerFollow>();
+    if (follow != nullptr) follow->stopcamera = false;
+    StartRoutine(ReviveCountDown());
+    gamePlaying = true;
+    reviveCount += 1;
+}
+
+Zarno::Routine LevelScene::ReviveCountDown() {
+    for (int i = 0; i < REVIVE_SEC; ++i) co_await Zarno::WaitSeconds{1.0f};
+    UnFreezeEnemies();
+}
+
+void LevelScene::FreezeEnemies() {
+    for (ZarnoEnemy* enemy : engine().FindAll<ZarnoEnemy>()) enemy->Freeze();
+}
+
+void LevelScene::UnFreezeEnemies() {
+    for (ZarnoEnemy* enemy : engine().FindAll<ZarnoEnemy>()) {
+        enemy->UnFreeze();
+        enemy->SetIdle();
+    }
+}
+
+void LevelScene::OnSkipClicked() {
+    if (debugMode) return;
+    PlayButtonSound();
+    AdsManager* ads = AdsManager::Instance(engine());
+    if (ads == nullptr || !ads->IsRewardedAdReady()) return;
+    ads->setVideoRewardedListener(WhileAlive(&LevelScene::OnSkipRewarded));
+    ads->setVideoRewardFailedToLoadListener([] {});
+    ads->ShowRewardedAd("skip");
+    if (CloudStat* cloud = CloudStat::Instance(engine()))
+        cloud->LogSkipLevel(CloudStat::EVENT_NS_GAME_SKIP_LEVEL_OPEN);
+}
+
+void LevelScene::OnSkipRewarded() {
+    if (levelData != nullptr) levelData->OnLevelPass(0);
+    if (CloudStat* cloud = CloudStat::Instance(engine())) {
+        cloud->LogSkipLevel(CloudStat::EVENT_NS_GAME_SKIP_LEVEL_REWARDED);
+        cloud->LogFinishLevel(currentCoins, currentStars, SecondsPlayed(), false);
+    }
+    GotoNextLevel();
+    PlayButtonSound();
+}
+
+// ---- The chest ----
+
+void LevelScene::ShowChestScreen() {
+    Show(successDialog, false);
+    Show(chestDialog, true);
+    if (CloudStat* cloud = CloudStat::Instance(engine()))
+        cloud->LogChest(CloudStat::EVENT_NS_GAME_CHEST_PROMPT);
+}
+
+void LevelScene::OnCollectChestBoxClicked() {
+    if (debugMode) return;
+    PlayButtonSound();
+    AdsManager* ads = AdsManager::Instance(engine());
+    if (ads == nullptr || !ads->IsRewardedAdReady()) return;
+    if (ZarnoDataManager* data = ZarnoDataManager::Instance(engine())) data->FirstChestShowed();
+    CloudStat* cloud = CloudStat::Instance(engine());
+    if (cloud != nullptr) cloud->LogChest(CloudStat::EVENT_NS_GAME_CHEST_REWARDED);
+    Show(chestNoThksBtn, false);
+    Show(chestCollectBtn, false);
+    ads->setVideoRewardedListener(WhileAlive(&LevelScene::OnChestRewarded));
+    ads->setVideoRewardFailedToLoadListener(WhileAlive(&LevelScene::OnChestFailedToLoad));
+    ads->ShowRewardedAd("chest");
+    if (cloud != nullptr) cloud->LogChest(CloudStat::EVENT_NS_GAME_CHEST_OPEN);
+}
+
+void LevelScene::OnChestRewarded() {
+    const int a = engine().random().Range(0, 21);
+    const int levelNo = levelData != nullptr ? levelData->levelNo : 0;
+    const ChestResult result = ChestResult::Roll(
+        a, levelNo, CloudStat::GetValueInt(engine(), CloudStat::RCKEY_NS_GAME_SHOW_CHEST_CHANCE));
+    ZarnoDataManager* data = ZarnoDataManager::Instance(engine());
+    ZarnoSoundManager* sound = ZarnoSoundManager::Instance(engine());
+    Zarno::RawImage* icon = chestBoxRewardIcon.Get();
+    if (result.chestType == ChestType::gem) {
+        if (data != nullptr) data->UpdateGems(result.num);
+        if (sound != nullptr) sound->PlayGemSound();
+        if (icon != nullptr) icon->texture = textureGem;
+    } else {
+        if (data != nullptr) data->UpdateCoins(result.num);
+        if (sound != nullptr) sound->PlayCoinSound();
+        if (icon != nullptr) icon->texture = textureCoin;
+    }
+    Zarno::Log::Info("LevelScene: chest draw ", a, " pays ", result.num,
+                     result.chestType == ChestType::gem ? " gems" : " coins");
+    if (Zarno::Text* t = chestBoxRewardText.Get()) t->SetText(std::to_string(result.num));
+    PlayChestOpening();
+}
+
+void LevelScene::OnChestFailedToLoad() {
+    if (Zarno::Text* t = chestBoxRewardText.Get()) t->SetText("0");
+    PlayChestOpening();
+}
+
+void LevelScene::PlayChestOpening() {
+    Zarno::GameObject* dialog = chestDialog.Get();
+    auto* player = dialog != nullptr ? dialog->GetComponent<Zarno::ClipPlayer>() : nullptr;
+    if (player != nullptr) player->Play("result-success-chest-open-coin");
+}
+
+void LevelScene::OnNoThanksClicked() {
+    if (debugMode) return;
+    PlayButtonSound();
+    GotoNextLevel();
+}
+
+void LevelScene::OnChestContinueClicked() {
+    if (debugMode) return;
+    PlayButtonSound();
+    GotoNextLevel();
+}
+
+// ---- The bonus level ----
+
+void LevelScene::GotoBonusLevel() {
+    const std::string bonus = engine().activeScene().name() + "_bonus";
+    LoadScene(bonus);
+    if (ZarnoDataManager* data = ZarnoDataManager::Instance(engine())) data->BonusLevelPlayed(bonus);
+}
+
+void LevelScene::EndBonusLevel() {
+    if (Zarno::Text* t = bonusLevelRewardCoinsText.Get()) t->SetText(std::to_string(currentCoins));
+    Show(bonusLevelComplete, true);
+    if (debugMode) return;
+    if (ZarnoDataManager* data = ZarnoDataManager::Instance(engine())) data->UpdateCoins(currentCoins);
+    if (CloudStat* cloud = CloudStat::Instance(engine())) {
+        cloud->LogEndBonusLevel(currentCoins, SecondsPlayed());
+        cloud->LogBonusLevel(CloudStat::EVENT_NS_GAME_BONUS_MULTIPLY_PROMPT, 0, 0);
+    }
+}
+
+void LevelScene::OnBonusLevelCollectClicked() {
+    if (debugMode) return;
+    PlayButtonSound();
+    AdsManager* ads = AdsManager::Instance(engine());
+    if (ads == nullptr || !ads->IsRewardedAdReady()) return;
+    Show(bonusCollectBtn, false);
+    Show(bonusNoThksBtn, false);
+    ads->setVideoRewardedListener(WhileAlive(&LevelScene::OnBonusRewarded));
+    ads->setVideoRewardFailedToLoadListener([] {});
+    ads->ShowRewardedAd("collect");
+    if (CloudStat* cloud = CloudStat::Instance(engine()))
+        cloud->LogBonusLevel(CloudStat::EVENT_NS_GAME_BONUS_MULTIPLY_OPEN, 0, 0);
+    Show(bonusContinueBtn, true);
+}
+
+void LevelScene::OnBonusRewarded() {
+    if (ZarnoDataManager* data = ZarnoDataManager::Instance(engine())) data->UpdateCoins(currentCoins);
+    if (CloudStat* cloud = CloudStat::Instance(engine()))
+        cloud->LogBonusLevel(CloudStat::EVENT_NS_GAME_BONUS_MULTIPLY_REWARDED, 0, 0);
+    if (Zarno::Text* t = bonusLevelRewardCoinsText.Get()) t->SetText("2 x " + std::to_string(currentCoins));
+    if (ZarnoSoundManager* sound = ZarnoSoundManager::Instance(engine())) sound->PlayCoinSound();
 }
 
 }  // namespace Fendrik

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "platform/ui/Button.h"
@@ -93,16 +94,50 @@ public:
     // The outcome (the ball reached the goal or crossed a border).
     void OnLevelSuccess();
     void OnLevelFail();
+    // The success dialog's continue: the first chest at a theme's third level, a bonus level after
+    // every fifth, sometimes a chest from the third level on, else the next level.
+    void OnSuccessContinueClicked();
     // Leaving the level.
     void OnRetryClicked();
     void GotoNextLevel();
     void LoadLevelScene(const std::string& theme, int levelNo);
+
+    // The revive offer of the lose dialog, paid with gems or a video; the skip after it.
+    void OnReviveClicked();
+    void OnReviveSuccess();
+    void FreezeEnemies();
+    void UnFreezeEnemies();
+    void OnSkipClicked();
+
+    // The reward chest and the bonus level.
+    void ShowChestScreen();
+    void OnCollectChestBoxClicked();
+    void OnNoThanksClicked();
+    void OnChestContinueClicked();
+    void GotoBonusLevel();
+    void OnBonusLevelCollectClicked();
 
     // Seconds played, truncated toward zero, as the finish reports send them.
     int SecondsPlayed() const { return static_cast<int>(timeSpan); }
 
 private:
     void PlayButtonSound() const;
+    void PlayWarningSound() const;
+    // Revive limits and price, read afresh from remote configuration each time.
+    int ReviveLimit() const;
+    int RevivePrice() const;
+    void PrepareReviveOffer();
+    Zarno::Routine ReadyRevive();
+    Zarno::Routine ReviveCountDown();
+    void OnReviveRewarded();
+    void OnSkipRewarded();
+    void EndBonusLevel();
+    void OnBonusRewarded();
+    void OnChestRewarded();
+    void OnChestFailedToLoad();
+    void PlayChestOpening();
+    // A rewarded-video callback that does nothing once this scene is gone.
+    std::function<void()> WhileAlive(void (LevelScene::*step)());
     void ShowSoundState();
     void ReportUnfinished();
     static void Show(const Zarno::ObjectHandle& obj, bool shown);

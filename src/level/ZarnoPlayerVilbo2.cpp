@@ -2,10 +2,15 @@
 
 #include <cmath>
 
+#include "enemies/EnemyLookup.h"
+#include "enemies/ZarnoFreezeObject.h"
 #include "level/LevelScene.h"
 #include "level/ZarnoGoal.h"
 #include "level/ZarnoPlayerFollow.h"
+#include "platform/core/Log.h"
+#include "platform/device/DeviceClock.h"
 #include "platform/input/InputSystem.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/render/TrailRenderer.h"
 
 namespace Fendrik {
@@ -19,6 +24,9 @@ void ZarnoPlayerVilbo2::OnStart() {
     audioSource = object().GetComponent<Zarno::AudioSource>();
     if (auto* goal = engine().FindFirst<ZarnoGoal>()) goalTransform = goal->object().handle();
     startPosition = Vec2(0.0f);
+    mesh = object().GetComponentInChildren<Zarno::MeshRenderer>();
+    lastRevivePosition = object().position();
+    lastRevivePositionTime = static_cast<float>(engine().time().GameTime());
 }
 
 Vec3 ZarnoPlayerVilbo2::AimDirection(Vec2 screen) const {
@@ -107,6 +115,7 @@ void ZarnoPlayerVilbo2::OnPhysicsStep() {
 }
 
 void ZarnoPlayerVilbo2::OnFrame() {
+    SaveRevivePosition();
     // A frame that ran no physics step keeps its touches for the next step.
     const std::uint64_t frame = engine().time().FrameCount();
     if (frame == consumedFrame_) return;
@@ -131,6 +140,8 @@ void ZarnoPlayerVilbo2::HandleTouches(const std::vector<Zarno::Touch>& touches) 
                         MoveBallDuringFlying(step);
                     } else if (status == Status::ROLLING) {
                         MoveBall(step);
+                    } else if (status == Status::FREEZE) {
+                        TapUnfreeze();
                     }
                 }
                 fp = t.position;
@@ -187,10 +198,42 @@ void ZarnoPlayerVilbo2::HandleMouseInput() {
 }
 
 void ZarnoPlayerVilbo2::OnContactBegin(const Zarno::Contact& contact) {
-    const Zarno::GameObject* other = contact.other.Get();
+    Zarno::GameObject* other = contact.other.Get();
     if (other == nullptr) return;
-    // Kicks by monsters' legs, projectiles and freeze blocks come with the monsters; any other contact
-    // lands a flying ball and lets a landed one roll again once it touches the ground.
+    const bool leg = other->CompareTag("RightLeg") || other->CompareTag("LeftLeg");
+    if (leg && !isRevivng) {
+        ZarnoEnemy* enemy = getParentEnemy(other);
+        Log("kicked by " +
+            (enemy != nullptr ? enemy->object().name() : std::string("a leg without a monster")));
+        if (enemy != nullptr &&
+            (enemy->status == ZarnoEnemy::Status::DISTRACT || enemy->status == ZarnoEnemy::Status::DIE)) {
+            return;
+        }
+        const Vec3 dir = object().position() - other->position();
+        const float strength = enemy != nullptr && enemy->attackForce != 0.0f ? enemy->attackForce : 100.0f;
+        PlayKickedSound(other);
+        if (glm::length(dir) > 0.0f) ShootBallByEnemy(glm::normalize(dir) * strength);
+        return;
+    }
+    if (other->CompareTag("ShootObject") && !isRevivng) {
+        auto* body = static_cast<Zarno::RigidBody*>(contact.otherBody.Get());
+        if (body == nullptr) body = other->GetComponent<Zarno::RigidBody>();
+        if (body != nullptr) {
+            const Vec3 dir = object().position() - other->position();
+            PlayKickedSound(other);
+            if (glm::length(dir) > 0.0f) ShootBallByEnemy(glm::normalize(dir) * (2.0f * body->mass));
+            return;
+        }
+        Zarno::Log::Warning("ZarnoPlayerVilbo2: projectile ", other->name(), " has no rigid body; no kick");
+    }
+    if (other->CompareTag("Freeze")) {
+        if (auto* block = other->GetComponent<ZarnoFreezeObject>()) {
+            FreezeBall(block);
+            return;
+        }
+        Zarno::Log::Warning("ZarnoPlayerVilbo2: ", other->name(),
+                            " is tagged Freeze without a ZarnoFreezeObject");
+    }
     if (status == Status::LANDING && other->CompareTag("Ground")) {
         setStatus(Status::ROLLING);
     } else if (status == Status::FLYING) {
@@ -208,33 +251,109 @@ void ZarnoPlayerVilbo2::OnContactStay(const Zarno::Contact& contact) {
     }
 }
 
+void ZarnoPlayerVilbo2::ShootBallByEnemy(Vec3 kickForce) {
+    if (status == Status::FREEZE) return;
+    const float c = std::cos(glm::radians(30.0f));
+    const float s = std::sin(glm::radians(30.0f));
+    Vec3 f(kickForce.x, kickForce.y * c - kickForce.z * s, kickForce.y * s + kickForce.z * c);
+    if (f.y < 0.0f) f.y = 0.0f;
+    const float length = glm::length(f);
+    if (length > maxKickForce && length > 0.0f) f *= maxKickForce / length;
+    if (Zarno::RigidBody* body = Rb.Get()) body->AddForce(f, Zarno::ForceMode::Impulse);
+    setStatus(Status::FLYING);
+}
+
 void ZarnoPlayerVilbo2::OnTriggerEnter(const Zarno::TriggerContact& contact) {
-    const Zarno::GameObject* other = contact.other.Get();
+    Zarno::GameObject* other = contact.other.Get();
     LevelScene* level = LevelScene::Instance(engine());
-    if (other == nullptr || level == nullptr || !level->gamePlaying || isReviving()) return;
+    if (other == nullptr) return;
     auto* follow = engine().FindFirst<ZarnoPlayerFollow>();
-    if (other->CompareTag("Goal")) {
+    const bool playing = level != nullptr && level->gamePlaying;
+    if (other->CompareTag("Goal") && playing && !isRevivng) {
         level->OnLevelSuccess();
         if (follow != nullptr) follow->stopcamera = true;
-    } else if (other->CompareTag("Borders")) {
+    } else if (other->CompareTag("Borders") && playing && !isRevivng) {
         Log("left the arena");
         level->OnLevelFail();
         if (follow != nullptr) follow->stopcamera = true;
+    } else if (other->CompareTag("Freeze") && !isRevivng) {
+        if (auto* block = other->GetComponent<ZarnoFreezeObject>()) FreezeBall(block);
     }
 }
 
-void ZarnoPlayerVilbo2::PlayKickedSound(Zarno::GameObject*) {
-    // The kicker's monster decides whether two kicks share one sound; until monsters exist every
-    // kick comes from no monster, so kicks within the interval share one sound.
-    const auto now = std::chrono::system_clock::now();
-    if (kickSoundPlayed_ &&
-        now < lastKickSoundTime_ + std::chrono::milliseconds(static_cast<int>(kickSoundInterval))) {
-        return;
-    }
-    lastKickSoundTime_ = now;
-    kickSoundPlayed_ = true;
+ZarnoEnemy* ZarnoPlayerVilbo2::getParentEnemy(Zarno::GameObject* other) {
+    return FindOwningEnemy(other);
+}
+
+void ZarnoPlayerVilbo2::PlayKickedSound(Zarno::GameObject* other) {
+    ZarnoEnemy* enemy = getParentEnemy(other);
+    const auto* clock = engine().GetService<Zarno::DeviceClock>();
+    const auto now = clock != nullptr ? clock->Now() : std::chrono::system_clock::now();
+    const auto interval = std::chrono::milliseconds(static_cast<std::int64_t>(kickSoundInterval));
+    if (now < lastKickSoundTime + interval && enemy == lastKickSoundOther.Get()) return;
+    lastKickSoundTime = now;
+    lastKickSoundOther = enemy;
     Zarno::AudioSource* source = audioSource.Get();
     if (!ballKickSound.IsEmpty() && source != nullptr) source->PlayOneShot(ballKickSound);
+}
+
+void ZarnoPlayerVilbo2::FreezeBall(ZarnoFreezeObject* block) {
+    freezeObject = block;
+    setStatus(Status::FREEZE);
+    if (Zarno::RigidBody* body = Rb.Get()) {
+        body->SetVelocity(Vec3(0.0f));
+        body->SetKinematic(true);
+    }
+}
+
+void ZarnoPlayerVilbo2::TapUnfreeze() {
+    // A block that is gone (or never was) frees the ball at once.
+    ZarnoFreezeObject* block = freezeObject.Get();
+    if (block == nullptr || block->TabUnfreeze()) StartRoutine(UnfreezeBall());
+}
+
+Zarno::Routine ZarnoPlayerVilbo2::UnfreezeBall() {
+    co_await Zarno::WaitSeconds{0.5f};
+    setStatus(Status::ROLLING);
+    if (Zarno::RigidBody* body = Rb.Get()) body->SetKinematic(false);
+}
+
+void ZarnoPlayerVilbo2::SaveRevivePosition() {
+    const auto now = static_cast<float>(engine().time().GameTime());
+    if (now < lastRevivePositionTime + static_cast<float>(revivePositionInterval)) return;
+    const LevelScene* level = LevelScene::Instance(engine());
+    if (status != Status::ROLLING || level == nullptr || !level->gamePlaying) return;
+    lastRevivePositionTime = now;
+    lastRevivePosition = object().position();
+}
+
+void ZarnoPlayerVilbo2::Revive() {
+    if (Zarno::RigidBody* body = Rb.Get()) {
+        // A ball revived out of a freeze must not stay held.
+        body->SetKinematic(false);
+        body->SetPosition(lastRevivePosition);
+        body->SetVelocity(Vec3(0.0f));
+        body->SetAngularVelocity(Vec3(0.0f));
+    } else {
+        object().SetPosition(lastRevivePosition);
+    }
+    setStatus(Status::ROLLING);
+    isRevivng = true;
+    if (blinking_ != 0) StopRoutine(blinking_);
+    blinking_ = StartRoutine(Blink());
+}
+
+Zarno::Routine ZarnoPlayerVilbo2::Blink() {
+    const double start = engine().time().GameTime();
+    bool visible = true;
+    while (engine().time().GameTime() < start + LevelScene::REVIVE_SEC) {
+        visible = !visible;
+        if (Zarno::MeshRenderer* m = mesh.Get()) m->SetEnabled(visible);
+        co_await Zarno::WaitSeconds{0.1f};
+    }
+    isRevivng = false;
+    if (Zarno::MeshRenderer* m = mesh.Get()) m->SetEnabled(true);
+    blinking_ = 0;
 }
 
 }  // namespace Fendrik

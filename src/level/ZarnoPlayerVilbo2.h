@@ -5,10 +5,18 @@
 
 #include "level/ZarnoPlayer.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/core/PhysicsEvents.h"
 #include "platform/input/Touch.h"
 #include "platform/physics/RigidBody.h"
 
+namespace Zarno {
+class MeshRenderer;
+}
+
 namespace Fendrik {
+
+class ZarnoEnemy;
+class ZarnoFreezeObject;
 
 // The ball controller: turns the finger into forces. Dragging pushes a rolling ball, a flick at the
 // end of a drag kicks it, a tap stops it, dragging in flight steers it sideways; every direction is
@@ -18,6 +26,12 @@ namespace Fendrik {
 // frame's first, or, when a frame runs none, the next one (held in order), so that a flick or a tap
 // is never lost at 60 frames per second and 50 physics steps, and a frame with two steps does not
 // apply a drag step twice.
+//
+// Contacts: a monster's leg or a projectile kicks the ball (lifted 30°, never downward, capped by
+// maxKickForce); a freeze block holds it until enough drag strokes free it; a kicked ball lands on
+// the next contact and rolls again on the ground. Entering the goal wins, a border loses. Every 5 s
+// of rolling play the ball notes where it is; a revive puts it back there and it blinks through a
+// 3 s grace period in which nothing can kick it, end the level or collect anything.
 class ZarnoPlayerVilbo2 : public ZarnoPlayer {
 public:
     static constexpr float OFFSET_THRESOLD = 100.0f;  // pixels
@@ -42,6 +56,15 @@ public:
     Zarno::Vec2 fp{0.0f};
     Zarno::Vec2 lp{0.0f};
     Zarno::Vec2 startPosition{0.0f};
+    std::chrono::system_clock::time_point lastKickSoundTime{};  // UTC wall clock
+    Zarno::ComponentRef<ZarnoEnemy> lastKickSoundOther;
+    float lastRevivePositionTime = 0.0f;  // game seconds
+    int revivePositionInterval = 5;       // seconds
+    Zarno::Vec3 lastRevivePosition{0.0f};
+    bool isRevivng = false;
+    Zarno::ComponentRef<ZarnoFreezeObject> freezeObject;
+    // The mesh that blinks during the grace period: the ball's own renderer, found at start.
+    Zarno::ComponentRef<Zarno::MeshRenderer> mesh;
 
     void OnStart() override;
     void OnPhysicsStep() override;
@@ -64,16 +87,31 @@ public:
     // scaled by MOUSE_FACTOR; kicks in any state. Not called by the physics step: touch is the game's
     // input (the mouse already arrives as finger 0).
     void HandleMouseInput();
-    // The throttled kick sound: one sound per 500 ms from the same kicker.
+    // The throttled kick sound: within kickSoundInterval of the last sound, a kick by the same monster
+    // (or again by no monster) is silent; a kick by another monster always sounds.
     void PlayKickedSound(Zarno::GameObject* other);
+    // The monster owning a touched object, or null.
+    static ZarnoEnemy* getParentEnemy(Zarno::GameObject* other);
+
+    // Held by a freeze block: still, kinematic, FREEZE.
+    void FreezeBall(ZarnoFreezeObject* block);
+    // One release attempt (a drag stroke while frozen).
+    void TapUnfreeze();
+    // Each frame: the revive point, sampled while rolling in play.
+    void SaveRevivePosition();
+    void Revive() override;
+    bool isReviving() const override { return isRevivng; }
 
 private:
     void AddPush(const Zarno::Vec3& force);
+    // A kick from outside the player: lifted 30° about the world's right axis, never downward, capped.
+    void ShootBallByEnemy(Zarno::Vec3 kickForce);
+    Zarno::Routine UnfreezeBall();
+    Zarno::Routine Blink();
 
     std::uint64_t consumedFrame_ = 0;
     std::vector<std::vector<Zarno::Touch>> held_;
-    std::chrono::system_clock::time_point lastKickSoundTime_{};
-    bool kickSoundPlayed_ = false;
+    Zarno::RoutineId blinking_ = 0;
 };
 
 }  // namespace Fendrik

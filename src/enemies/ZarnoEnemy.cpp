@@ -1,0 +1,42 @@
+#include "enemies/ZarnoEnemy.h"
+
+namespace Fendrik {
+
+void ZarnoEnemy::OnStart() {
+    agent = object().GetComponent<Zarno::NavMeshAgent>();
+    animator = object().GetComponent<Zarno::Animator>();
+    OnPlayerChanged();
+}
+
+void ZarnoEnemy::OnPlayerChanged() {
+    Player = engine().FindFirst<ZarnoPlayer>();
+}
+
+void ZarnoEnemy::SetIdle() {
+    RunAnimation(ANIMATION_IDLE, 0.0f, false);
+    status = Status::STAY;
+}
+
+void ZarnoEnemy::Freeze() {
+    isFreezed = true;
+    Zarno::Animator* anim = animator.Get();
+    originalAnimatorSpeed = anim != nullptr ? anim->speed : 0.0f;
+    if (Zarno::NavMeshAgent* a = agent.Get()) a->SetEnabled(false);
+    if (anim != nullptr) anim->speed = 0.0f;
+}
+
+void ZarnoEnemy::UnFreeze() {
+    if (Zarno::NavMeshAgent* a = agent.Get()) a->SetEnabled(true);
+    if (Zarno::Animator* anim = animator.Get()) anim->speed = originalAnimatorSpeed;
+    isFreezed = false;
+}
+
+void ZarnoEnemy::RunAnimation(int animationId, float speed, bool isStopped) {
+    if (Zarno::Animator* anim = animator.Get()) anim->SetParameter(animationId);
+    if (Zarno::NavMeshAgent* a = agent.Get()) {
+        a->speed = speed;
+        a->isStopped = isStopped;
+    }
+}
+
+}  // namespace Fendrik

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/core/Engine.h"
+
+namespace Fendrik {
+
+// On the chest dialog: once the opening clip has shown the reward, waits 2 s and plays the follow-up
+// clip "result-success-chest-popup" (the dialog's continue button comes in with it).
+class ChestPopup : public Zarno::Component {
+public:
+    Zarno::ObjectHandle popup1;       // reserved
+    Zarno::ObjectHandle btnContinue;  // reserved
+
+    // Called by the opening clip's last event.
+    void OnOpenCoinsOrGemEnd();
+
+private:
+    Zarno::Routine ShowFollowUp();
+};
+
+}  // namespace Fendrik
