@@ -132,6 +132,16 @@ def button(name, label, rt, bindings, style="primary", oid=None, size=48, icon=N
                 oid=oid, active=active)
 
 
+def video_button(name, label, rt, bindings, oid, size=52):
+    """A button that starts a rewarded video: greyed with a waiting line under it until one is ready."""
+    b = button(name, label, rt, bindings, "primary", oid=oid, size=size)
+    loading_id = oid + "Loading"
+    b["components"].append({"type": "CollectButton", "loading": {"ref": loading_id}})
+    b["children"].append(text("loading", "Loading video...", 30, "#FFFFFF", oid=loading_id, bold=False,
+                              rt=rect((0.5, 0), pivot=(0.5, 1), pos=(0, -6), size=(500, 44)), outline=ORANGE_EDGE))
+    return b
+
+
 def dim():
     return node("dim", [stretch(), {"type": "Image", "color": "#1E1E2480"}])
 
@@ -285,11 +295,12 @@ LS = "levelScene"
 
 def hud(tutorial_hint):
     ls = lambda h: [binding(LS, "LevelScene", h)]
-    def dialog(name, oid, title, body, buttons, clip_player=False, extra=None):
+    def dialog(name, oid, title, body, buttons, clips=(), extra=None, frame_extra=()):
         frame_components = [rect(size=(900, 900)), panel(), {"type": "PopIn"}]
-        if clip_player:
-            frame_components.append({"type": "ClipPlayer", "clips": [{"asset": "clips/dialog-pop-in.json"}],
-                                     "defaultClip": "dialog-pop-in"})
+        if clips:
+            frame_components.append({"type": "ClipPlayer", "clips": [{"asset": f"clips/{c}.json"} for c in clips],
+                                     "defaultClip": clips[0]})
+        frame_components.extend(frame_extra)
         children = [dim(), node("frame", frame_components, [
             text("title", title, 72, "#FFFFFF", outline=ORANGE_EDGE, rt=rect((0.5, 1), size=(700, 140))),
             *(extra or []),
@@ -368,25 +379,30 @@ def hud(tutorial_hint):
                                                                "preserveAspect": True, "raycastTarget": False}]),
                 text("count", "0", 56, TEXT_DARK, oid="rewardCoins", rt=rect((0, 0), (1, 1), size=(-100, -16), pos=(40, 0)))]),
         ], [
-            button("continue", "Continue", rect(pos=(0, -170), size=(560, 140)), ls("GotoNextLevel"), "primary", oid="continueBtn",
-                   size=56),
+            button("continue", "Continue", rect(pos=(0, -170), size=(560, 140)), ls("OnSuccessContinueClicked"), "primary",
+                   oid="continueBtn", size=56),
             button("replay", "Replay", rect(pos=(0, -330), size=(400, 120)), ls("OnRetryClicked"), "secondary", oid="replayBtn"),
-        ], clip_player=True),
+        ], clips=["dialog-pop-in"] + [f"result-success-{n}star" for n in range(4)]),
         dialog("loseDialog", "loseDialog", "Out of Bounds!", [
             node("reward", [rect(pos=(0, 200), size=(420, 110)), dict(panel(CREAM, BROWN, 55))], [
                 node("icon", [rect((0, 0.5), size=(120, 120)), {"type": "Image", "sprite": {"asset": "ui/icons/coin.svg"},
                                                                "preserveAspect": True, "raycastTarget": False}]),
                 text("count", "0", 56, TEXT_DARK, oid="loseCoins", rt=rect((0, 0), (1, 1), size=(-100, -16), pos=(40, 0)))]),
             node("revive", [rect(pos=(0, 30), size=(560, 150))], [
-                node("gem", [stretch(), dict(panel(VIOLET, "#6A3BA8")), {"type": "Button"}], [
-                    text("label", "Revive  1", 52, "#FFFFFF", oid="reviveText", outline="#6A3BA8")], oid="reviveGem"),
-                node("video", [stretch(), dict(panel(ORANGE, ORANGE_EDGE)), {"type": "Button"}], [
+                node("gem", [stretch(), dict(panel(VIOLET, "#6A3BA8")), {"type": "Button", "onClick": ls("OnReviveClicked")}], [
+                    text("label", "Revive", 52, "#FFFFFF", outline="#6A3BA8", rt=rect(pos=(-90, 0), size=(300, 120))),
+                    node("icon", [rect(pos=(90, 0), size=(90, 90)), {"type": "Image", "sprite": {"asset": "ui/icons/gem.svg"},
+                                                                    "preserveAspect": True, "raycastTarget": False}]),
+                    text("price", "1", 52, "#FFFFFF", oid="reviveText", outline="#6A3BA8",
+                         rt=rect(pos=(170, 0), size=(90, 120)))], oid="reviveGem"),
+                node("video", [stretch(), dict(panel(ORANGE, ORANGE_EDGE)), {"type": "Button", "onClick": ls("OnReviveClicked")}], [
                     text("label", "Revive (video)", 48, "#FFFFFF", outline=ORANGE_EDGE)], oid="reviveReward", active=False),
                 node("timer", [rect((1, 0.5), pivot=(0.5, 0.5), pos=(0, 0), size=(110, 110)),
                                {"type": "Image", "color": GOLD, "cornerRadius": 55, "fillMethod": 3, "fillAmount": 1,
                                 "raycastTarget": False}], oid="reviveCounter"),
             ], oid="reviveBtn"),
-            button("skip", "Skip Level", rect(pos=(0, -140), size=(480, 120)), [], "secondary", oid="skipBtn"),
+            video_button("skip", "Skip Level (video)", rect(pos=(0, -140), size=(560, 120)), ls("OnSkipClicked"), "skipBtn",
+                         size=44),
         ], [
             button("retry", "Retry", rect(pos=(-140, -300), size=(260, 130)), ls("OnRetryClicked"), "primary", size=48),
             button("home", "Home", rect(pos=(140, -300), size=(260, 130)), ls("OnHomeClicked"), "secondary", size=48),
@@ -397,16 +413,23 @@ def hud(tutorial_hint):
                  oid="chestIcon"),
             text("amount", "", 64, TEXT_DARK, oid="chestAmount", rt=rect(pos=(0, 10), size=(500, 100))),
         ], [
-            button("collect", "Open (video)", rect(pos=(0, -160), size=(560, 140)), [], "primary", oid="chestCollect", size=52),
-            button("noThanks", "No Thanks", rect(pos=(0, -310), size=(400, 110)), [], "secondary", oid="chestNoThanks"),
-        ], clip_player=True),
+            video_button("collect", "Open (video)", rect(pos=(0, -160), size=(560, 140)), ls("OnCollectChestBoxClicked"),
+                         "chestCollect"),
+            button("noThanks", "No Thanks", rect(pos=(0, -310), size=(400, 110)), ls("OnNoThanksClicked"), "secondary",
+                   oid="chestNoThanks"),
+            button("continue", "Continue", rect(pos=(0, -230), size=(560, 140)), ls("OnChestContinueClicked"), "primary",
+                   oid="chestContinue", size=56, active=False),
+        ], clips=["dialog-pop-in", "result-success-chest-open-coin", "result-success-chest-popup"],
+           frame_extra=[{"type": "ChestPopup", "popup1": {"ref": "chestIcon"}, "btnContinue": {"ref": "chestContinue"}}]),
         dialog("bonusLevelComplete", "bonusComplete", "Bonus Level", [
             text("coins", "0", 72, TEXT_DARK, oid="bonusCoins", rt=rect(pos=(0, 150), size=(600, 120))),
         ], [
-            button("double", "Double (video)", rect(pos=(0, -40), size=(560, 140)), [], "primary", oid="bonusCollect", size=52),
-            button("noThanks", "No Thanks", rect(pos=(0, -190), size=(400, 110)), [], "secondary", oid="bonusNoThanks"),
-            button("continue", "Continue", rect(pos=(0, -330), size=(400, 110)), [], "secondary", oid="bonusContinue",
-                   active=False),
+            video_button("double", "Double (video)", rect(pos=(0, -40), size=(560, 140)), ls("OnBonusLevelCollectClicked"),
+                         "bonusCollect"),
+            button("noThanks", "No Thanks", rect(pos=(0, -190), size=(400, 110)), ls("OnNoThanksClicked"), "secondary",
+                   oid="bonusNoThanks"),
+            button("continue", "Continue", rect(pos=(0, -330), size=(400, 110)), ls("OnChestContinueClicked"), "primary",
+                   oid="bonusContinue", active=False),
         ]),
         node("achievement", [rect((0.5, 1), pivot=(0.5, 1), pos=(0, -300), size=(800, 140)), dict(panel(CREAM, BROWN))], [
             text("label", "Achievement reached!", 44)], oid="achievement"),
@@ -588,8 +611,47 @@ def meadow_levels():
                  "coins": [(x, 0.6, z) for z in (-6, -2, 2, 6) for x in (-3, 0, 3)], "stars": []}, bonus=True)
 
 
+def pop(t0, peak=1.25):
+    """Scale keys of a pop-in that starts at t0: from nothing, past full size, settling."""
+    return [{"t": t0, "v": [0, 0, 0]}, {"t": t0 + 0.12, "v": [peak, peak, peak]}, {"t": t0 + 0.22, "v": [1, 1, 1]}]
+
+
+def clips():
+    write("clips/dialog-pop-in.json", {"name": "dialog-pop-in", "loop": False, "tracks": [
+        {"property": "scale", "keys": [
+            {"t": 0, "v": [0.6, 0.6, 0.6]}, {"t": 0.08, "v": [0.9, 0.9, 0.9]}, {"t": 0.15, "v": [1.05, 1.05, 1.05]},
+            {"t": 0.2, "v": [1.02, 1.02, 1.02]}, {"t": 0.25, "v": [1, 1, 1]}]}]})
+    # The success dialog: the frame pops in, then the earned stars one after another; the rest stay dark.
+    for n in range(4):
+        tracks = [{"property": "scale", "keys": [{"t": 0, "v": [0.6, 0.6, 0.6]}, {"t": 0.15, "v": [1.05, 1.05, 1.05]},
+                                                 {"t": 0.25, "v": [1, 1, 1]}]}]
+        for i in (1, 2, 3):
+            earned = i <= n
+            colour = [1, 1, 1, 1] if earned else [0.35, 0.33, 0.4, 0.9]
+            tracks.append({"path": f"stars/star{i}", "property": "Image.color", "interpolation": "step",
+                           "keys": [{"t": 0, "v": colour}]})
+            tracks.append({"path": f"stars/star{i}", "property": "scale",
+                           "keys": pop(0.3 + 0.25 * (i - 1)) if earned else [{"t": 0, "v": [0.8, 0.8, 0.8]}]})
+        write(f"clips/result-success-{n}star.json", {"name": f"result-success-{n}star", "loop": False, "tracks": tracks})
+    # The chest opens: the icon swells and shakes, then the amount pops out; the last event hands over to
+    # the follow-up, which brings in the continue button.
+    write("clips/result-success-chest-open-coin.json", {"name": "result-success-chest-open-coin", "loop": False, "tracks": [
+        {"path": "icon", "property": "rotation", "keys": [
+            {"t": 0, "v": [0, 0, 0]}, {"t": 0.1, "v": [0, 0, 12]}, {"t": 0.2, "v": [0, 0, -12]}, {"t": 0.3, "v": [0, 0, 10]},
+            {"t": 0.4, "v": [0, 0, -10]}, {"t": 0.5, "v": [0, 0, 0]}]},
+        {"path": "icon", "property": "scale", "keys": [
+            {"t": 0, "v": [1, 1, 1]}, {"t": 0.5, "v": [1.15, 1.15, 1.15]}, {"t": 0.62, "v": [1.45, 1.45, 1.45]},
+            {"t": 0.8, "v": [1, 1, 1]}]},
+        {"path": "amount", "property": "scale", "keys": [{"t": 0, "v": [0, 0, 0]}] + pop(0.6, 1.4)}],
+        "events": [{"time": 0.9, "function": "OnOpenCoinsOrGemEnd"}]})
+    write("clips/result-success-chest-popup.json", {"name": "result-success-chest-popup", "loop": False, "tracks": [
+        {"path": "continue", "property": "active", "keys": [{"t": 0, "v": True}]},
+        {"path": "continue", "property": "scale", "keys": pop(0)}]})
+
+
 def main():
     write("data/achievements.json", ACHIEVEMENTS)
+    clips()
     balls()
     splash()
     start()
