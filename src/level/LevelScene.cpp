@@ -272,7 +272,7 @@ void LevelScene::OnLevelSuccess() {
     }
     currentStars = std::min(currentStars, 3);
     if (Zarno::GameObject* dialog = successDialog.Get()) {
-        if (auto* player = dialog->GetComponentInChildren<Zarno::ClipPlayer>()) {
+        if (auto* player = dialog->GetComponentInChildren<Zarno::ClipPlayer>(true)) {
             player->SetDefaultClip(TextFormat::Format("result-success-{0}star", currentStars));
         }
     }
@@ -576,7 +576,7 @@ void LevelScene::OnChestFailedToLoad() {
 
 void LevelScene::PlayChestOpening() {
     Zarno::GameObject* dialog = chestDialog.Get();
-    auto* player = dialog != nullptr ? dialog->GetComponentInChildren<Zarno::ClipPlayer>() : nullptr;
+    auto* player = dialog != nullptr ? dialog->GetComponentInChildren<Zarno::ClipPlayer>(true) : nullptr;
     if (player != nullptr) player->Play("result-success-chest-open-coin");
 }
 

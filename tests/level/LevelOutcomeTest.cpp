@@ -1,0 +1,317 @@
+#include <gtest/gtest.h>
+
+#include "level/ChestResult.h"
+#include "level/LevelPlayFixture.h"
+#include "platform/animation/ClipPlayer.h"
+#include "platform/ui/Image.h"
+#include "screens/LevelSelectRequest.h"
+
+namespace Fendrik {
+namespace {
+
+using Test::LevelPlayFixture;
+
+const char* const kSuccess = "Canvas/successDialog";
+const char* const kLose = "Canvas/loseDialog";
+const char* const kReviveGroup = "Canvas/loseDialog/frame/revive";
+const char* const kReviveGem = "Canvas/loseDialog/frame/revive/gem";
+const char* const kReviveVideo = "Canvas/loseDialog/frame/revive/video";
+const char* const kSkip = "Canvas/loseDialog/frame/skip";
+const char* const kChest = "Canvas/chestDialog";
+
+class LevelOutcome : public LevelPlayFixture {
+protected:
+    LevelScene* Play(int levelIndex, const std::string& suffix = "") {
+        LevelScene* level = Open(levelIndex, suffix);
+        EXPECT_NE(level, nullptr);
+        level->OnPlayButtonClicked();
+        return level;
+    }
+    LevelData& Record(int levelIndex) {
+        return *data_->themes[0].LevelDatas[static_cast<size_t>(levelIndex)];
+    }
+};
+
+TEST_F(LevelOutcome, AWinKeepsTheBestStarsAndShowsThisAttemptsClip) {
+    Record(0).OnLevelPass(3);
+    LevelScene* level = Play(0);
+    level->PickUpStar();
+    level->PickUpStar();
+    level->OnLevelSuccess();
+    EXPECT_EQ(Record(0).eatStars, 3) << "an earlier 3-star win stays";
+    EXPECT_EQ(Record(0).status, LevelStatus::Passed);
+    EXPECT_TRUE(Shown(kSuccess));
+    auto* clips = At(kSuccess)->GetComponentInChildren<Zarno::ClipPlayer>();
+    EXPECT_EQ(clips->defaultClip, "result-success-2star");
+    Frames(2);
+    EXPECT_TRUE(clips->IsPlaying("result-success-2star")) << "the star clip plays as the dialog opens";
+    EXPECT_FALSE(level->gamePlaying);
+}
+
+TEST_F(LevelOutcome, FourStarsShowFourOfThreeAndCountAsThree) {
+    LevelScene* level = Play(1);
+    for (int i = 0; i < 4; ++i) level->PickUpStar();
+    EXPECT_EQ(TextOf("Canvas/safe/hud/stars/count"), "4/3");
+    level->OnLevelSuccess();
+    EXPECT_EQ(level->currentStars, 3);
+    EXPECT_EQ(Record(1).eatStars, 3);
+}
+
+TEST_F(LevelOutcome, TheHighestPassedLevelIsCountedAcrossThemesInBlocksOfForty) {
+    struct Case {
+        int before;
+        int after;
+        bool reported;
+    };
+    for (const Case& c : {Case{44, 45, true}, Case{45, 45, false}, Case{60, 60, false}}) {
+        data_->SetMaxPassedLevel(c.before);
+        LevelScene* level = Play(4);
+        data_->SelectedTheme = 1;  // the 5th level of the second theme
+        data_->SelectedLevel = 4;
+        cloud_->analytics().ClearRecorded();
+        level->OnLevelSuccess();
+        EXPECT_EQ(data_->MaxPassedLevel(), c.after) << c.before;
+        EXPECT_EQ(Events("ns_game_highest").size(), c.reported ? 1u : 0u) << c.before;
+        data_->SelectedTheme = 0;
+    }
+}
+
+TEST_F(LevelOutcome, NextLevelAtTheEndOfAThemeSelectsTheLockedThemeAndOpensTheLevelSelect) {
+    LevelScene* level = Play(4);
+    level->GotoNextLevel();
+    EXPECT_EQ(data_->SelectedTheme, 1);
+    EXPECT_EQ(data_->SelectedLevel, 0);
+    EXPECT_EQ(Reopen()->GetInt("lastSelectTheme", -1), 1) << "stored as the last selection";
+    EXPECT_EQ(Requested(level), "LevelSelect");
+    EXPECT_FALSE(LevelSelectRequest::OpenLevel(engine_));
+
+    // The last theme: the selection stays.
+    data_->themes.resize(1);
+    data_->SelectedTheme = 0;
+    level = Play(4);
+    level->GotoNextLevel();
+    EXPECT_EQ(data_->SelectedTheme, 0);
+    EXPECT_EQ(data_->SelectedLevel, 4);
+    EXPECT_EQ(Requested(level), "LevelSelect");
+}
+
+TEST_F(LevelOutcome, ContinueLeadsToTheFirstChestTheBonusLevelOrTheNextLevel) {
+    LevelScene* level = Play(2);
+    level->OnLevelSuccess();
+    level->OnSuccessContinueClicked();
+    EXPECT_TRUE(Shown(kChest)) << "the third level shows the first chest for sure";
+    EXPECT_FALSE(Shown(kSuccess));
+    EXPECT_EQ(Events("ns_game_chest").back(), CloudStat::EVENT_NS_GAME_CHEST_PROMPT);
+
+    level = Play(4);
+    level->OnLevelSuccess();
+    level->OnSuccessContinueClicked();
+    EXPECT_EQ(Requested(level), "Level_meadow_005_bonus");
+    EXPECT_TRUE(data_->IsBonusLevelPlayed("Level_meadow_005_bonus"))
+        << "played from the moment it is entered";
+
+    for (int i = 0; i < 20; ++i) {  // the first two levels never show a chest
+        level = Play(1);
+        level->OnLevelSuccess();
+        level->OnSuccessContinueClicked();
+        ASSERT_EQ(Requested(level), "Level_meadow_003");
+    }
+}
+
+TEST_F(LevelOutcome, ChestAmountsFollowTheTablesAndTheChance) {
+    struct Case {
+        int a, levelNo, chance;
+        ChestType type;
+        int num;
+    };
+    for (const Case& c : {
+             Case{0, 7, 20, ChestType::coin1, 15},
+             Case{3, 7, 20, ChestType::coin1, 15},
+             Case{4, 7, 20, ChestType::coin2, 30},
+             Case{11, 7, 20, ChestType::coin3, 45},
+             Case{15, 7, 20, ChestType::coin4, 60},
+             Case{16, 7, 20, ChestType::gem, 1},
+             Case{20, 7, 20, ChestType::gem, 1},
+             Case{0, 9, 20, ChestType::coin1, 0},
+             Case{20, 9, 20, ChestType::gem, 0},
+             Case{12, 7, 0, ChestType::coin4, 12},  // chance 0: unscaled
+             Case{12, 7, 40, ChestType::coin4, 30},
+             Case{5, 250, 20, ChestType::coin2, 5},
+             Case{18, 250, 20, ChestType::gem, 1},
+             Case{19, 198, 20, ChestType::gem, 60},
+         }) {
+        const ChestResult r = ChestResult::Roll(c.a, c.levelNo, c.chance);
+        EXPECT_EQ(r.chestType, c.type) << c.a << " at " << c.levelNo;
+        EXPECT_EQ(r.num, c.num) << c.a << " at " << c.levelNo << " chance " << c.chance;
+    }
+}
+
+TEST_F(LevelOutcome, AChestOpenedByVideoPaysWhatItShows) {
+    LevelScene* level = Play(2);
+    level->OnLevelSuccess();
+    level->OnSuccessContinueClicked();
+    level->OnCollectChestBoxClicked();
+    EXPECT_FALSE(data_->IsFirstChestShow()) << "no video ready: nothing happens";
+    EXPECT_TRUE(Shown("Canvas/chestDialog/frame/noThanks"));
+
+    sdk_->SetReady(true);
+    const int coins = data_->coins;
+    const int gems = data_->gems;
+    level->OnCollectChestBoxClicked();
+    EXPECT_TRUE(data_->IsFirstChestShow());
+    EXPECT_FALSE(Shown("Canvas/chestDialog/frame/noThanks"));
+    EXPECT_FALSE(Shown("Canvas/chestDialog/frame/collect"));
+    sdk_->Reward();
+    sdk_->Close();
+    const int shown = std::stoi(TextOf("Canvas/chestDialog/frame/amount"));
+    const int paid = data_->coins - coins + data_->gems - gems;
+    EXPECT_EQ(paid, shown);
+    EXPECT_TRUE(shown == 1 || shown == 5 || shown == 10 || shown == 15 || shown == 20) << shown;
+    EXPECT_FALSE(Shown("Canvas/chestDialog/frame/continue"));
+    Simulate(3.2);  // the opening clip, then 2 s, then the follow-up brings the continue button
+    EXPECT_TRUE(Shown("Canvas/chestDialog/frame/continue"));
+    level->OnChestContinueClicked();
+    EXPECT_EQ(Requested(level), "Level_meadow_004");
+}
+
+TEST_F(LevelOutcome, AChestVideoThatFailsToLoadOpensEmpty) {
+    LevelScene* level = Play(2);
+    level->OnLevelSuccess();
+    level->OnSuccessContinueClicked();
+    sdk_->SetReady(true);
+    const int coins = data_->coins;
+    level->OnCollectChestBoxClicked();
+    sdk_->SetReady(false);
+    sdk_->Close();  // closed unwatched; the next video then fails to load
+    ASSERT_TRUE(sdk_->Fail());
+    EXPECT_EQ(TextOf("Canvas/chestDialog/frame/amount"), "0");
+    EXPECT_EQ(data_->coins, coins);
+    EXPECT_TRUE(data_->IsFirstChestShow()) << "the press counts the first chest as shown";
+}
+
+TEST_F(LevelOutcome, TheBonusLevelPaysItsCoinsAndAVideoDoublesThem) {
+    LevelScene* level = Play(4, "_bonus");
+    ASSERT_TRUE(level->isBonusLevel);
+    const int coins = data_->coins;
+    level->currentCoins = 37;
+    level->OnLevelFail();  // over a border pays exactly as the goal does
+    EXPECT_TRUE(Shown("Canvas/bonusLevelComplete"));
+    EXPECT_FALSE(Shown(kLose)) << "no revive in a bonus level";
+    EXPECT_EQ(TextOf("Canvas/bonusLevelComplete/frame/coins"), "37");
+    EXPECT_EQ(data_->coins, coins + 37);
+    EXPECT_EQ(Events("ns_game_bonus").back(), CloudStat::EVENT_NS_GAME_BONUS_MULTIPLY_PROMPT);
+
+    level->OnBonusLevelCollectClicked();  // no video ready: nothing changes
+    EXPECT_TRUE(Shown("Canvas/bonusLevelComplete/frame/noThanks"));
+    EXPECT_EQ(data_->coins, coins + 37);
+
+    sdk_->SetReady(true);
+    level->OnBonusLevelCollectClicked();
+    EXPECT_FALSE(Shown("Canvas/bonusLevelComplete/frame/noThanks"));
+    EXPECT_TRUE(Shown("Canvas/bonusLevelComplete/frame/continue"));
+    sdk_->Reward();
+    sdk_->Close();
+    EXPECT_EQ(TextOf("Canvas/bonusLevelComplete/frame/coins"), "2 x 37");
+    EXPECT_EQ(data_->coins, coins + 74);
+    level->OnChestContinueClicked();
+    EXPECT_EQ(Requested(level), "LevelSelect") << "the level after the fifth: the next theme is locked";
+}
+
+class Revive : public LevelOutcome {};
+
+TEST_F(Revive, TheGemPriceNeedsMoreGemsThanItCosts) {
+    data_->UpdateGems(1 - data_->gems);
+    LevelScene* level = Play(0);
+    level->OnLevelFail();
+    EXPECT_TRUE(Shown(kReviveGem));
+    EXPECT_FALSE(Shown(kReviveVideo));
+    EXPECT_FALSE(Shown(kSkip));
+    EXPECT_EQ(TextOf("Canvas/loseDialog/frame/revive/gem/price"), "1");
+    audio_->ClearPlayedSounds();
+    level->OnReviveClicked();
+    EXPECT_EQ(Sounds(), (std::vector<std::string>{"warning"}));
+    EXPECT_TRUE(Shown(kLose));
+    EXPECT_EQ(data_->gems, 1);
+
+    data_->UpdateGems(1);
+    level->OnReviveClicked();
+    EXPECT_EQ(data_->gems, 1);
+    EXPECT_FALSE(Shown(kLose));
+    EXPECT_TRUE(level->gamePlaying);
+    EXPECT_EQ(level->reviveCount, 1);
+    ASSERT_NE(Ball(), nullptr);
+    EXPECT_TRUE(Ball()->isReviving());
+}
+
+TEST_F(Revive, TheThirdFailureOfAnAttemptOffersOnlyTheSkip) {
+    data_->UpdateGems(10);
+    LevelScene* level = Play(0);
+    for (int i = 0; i < 2; ++i) {
+        level->OnLevelFail();
+        ASSERT_TRUE(Shown(kReviveGroup)) << i;
+        level->OnReviveClicked();
+    }
+    level->OnLevelFail();
+    EXPECT_FALSE(Shown(kReviveGroup));
+    EXPECT_TRUE(Shown(kSkip));
+    const int gems = data_->gems;
+    level->OnReviveClicked();
+    EXPECT_TRUE(log_.Contains("OnReviveClicked already revived many times, reviveCount=2"));
+    EXPECT_EQ(data_->gems, gems);
+}
+
+TEST_F(Revive, VideoRevivesAreLimitedPerRun) {
+    sdk_->SetReady(true);
+    LevelScene* level = Play(0);
+    level->OnLevelFail();
+    EXPECT_TRUE(Shown(kReviveVideo));
+    EXPECT_FALSE(Shown(kReviveGem));
+    level->OnReviveClicked();
+    sdk_->Reward();
+    sdk_->Close();
+    EXPECT_EQ(data_->ReviveRewarded, 1);
+    EXPECT_TRUE(level->gamePlaying);
+    EXPECT_TRUE(log_.Contains("Rewarded Revive"));
+
+    data_->ReviveRewarded = 3;
+    sdk_->SetReady(true);
+    level = Play(0);
+    level->OnLevelFail();
+    EXPECT_TRUE(Shown(kReviveGem)) << "the fourth offer of the run asks for gems";
+    EXPECT_FALSE(Shown(kReviveVideo));
+}
+
+TEST_F(Revive, TheOfferRunsOutAfterFourSeconds) {
+    LevelScene* level = Play(0);
+    level->OnLevelFail();
+    auto* counter = At("Canvas/loseDialog/frame/revive/timer")->GetComponent<Zarno::Image>();
+    Simulate(3.9);
+    EXPECT_TRUE(Shown(kReviveGroup));
+    EXPECT_LT(counter->fillAmount, 1.0f);
+    Simulate(0.2);
+    EXPECT_FALSE(Shown(kReviveGroup));
+    EXPECT_TRUE(Shown(kSkip));
+    EXPECT_FLOAT_EQ(counter->fillAmount, 1.0f);
+}
+
+TEST_F(Revive, SkippingAnUnplayedLevelPassesItWithNoStars) {
+    LevelScene* level = Play(0);
+    level->OnLevelFail();
+    level->OnSkipClicked();  // no video: nothing at all
+    EXPECT_EQ(Record(0).status, LevelStatus::Notpass);
+    sdk_->SetReady(true);
+    level->OnSkipClicked();
+    sdk_->Reward();
+    sdk_->Close();
+    EXPECT_EQ(Record(0).status, LevelStatus::Passed);
+    EXPECT_EQ(Record(0).eatStars, 0);
+    EXPECT_EQ(data_->MaxPassedLevel(), 0) << "a skip is no pass";
+    EXPECT_EQ(data_->SelectedLevel, 1);
+    EXPECT_EQ(Requested(level), "Level_meadow_002");
+    const auto events = Events();
+    EXPECT_NE(std::find(events.begin(), events.end(), CloudStat::EVENT_NS_GAME_SKIP_LEVEL_REWARDED),
+              events.end());
+}
+
+}  // namespace
+}  // namespace Fendrik
