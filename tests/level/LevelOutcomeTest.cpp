@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "enemies/ZarnoEnemy.h"
 #include "level/ChestResult.h"
 #include "level/LevelPlayFixture.h"
 #include "platform/animation/ClipPlayer.h"
@@ -217,7 +218,47 @@ TEST_F(LevelOutcome, TheBonusLevelPaysItsCoinsAndAVideoDoublesThem) {
     EXPECT_EQ(Requested(level), "LevelSelect") << "the level after the fifth: the next theme is locked";
 }
 
-class Revive : public LevelOutcome {};
+class Revive : public LevelOutcome {
+protected:
+    void MoveBallTo(const Zarno::Vec3& at) {
+        auto* body = Ball()->object().GetComponent<Zarno::RigidBody>();
+        body->SetPosition(at);
+        body->SetVelocity(Zarno::Vec3(0.0f));
+        Frames(3);
+    }
+};
+
+TEST_F(Revive, DuringTheGracePeriodNothingEndsTheLevelOrIsCollectedAndMonstersStandStill) {
+    data_->UpdateGems(5);
+    LevelScene* level = Play(0);
+    engine_.BeginConstruction();
+    auto* monster = engine_.CreateObject("monster")->AddComponent<ZarnoEnemy>();
+    engine_.EndConstruction();
+    const Zarno::Vec3 start = Ball()->object().position();
+    const Zarno::Vec3 goal = engine_.FindWithTag("Goal").front()->position();
+    Zarno::GameObject* coin = engine_.FindWithTag("Coin").front();
+    level->OnLevelFail();
+    EXPECT_TRUE(monster->isFreezed) << "the lose dialog freezes the monsters";
+    level->OnReviveClicked();
+    ASSERT_TRUE(Ball()->isReviving());
+    monster->status = ZarnoEnemy::Status::GOOUT;
+
+    MoveBallTo(coin->position());
+    EXPECT_TRUE(coin->activeSelf()) << "a reviving ball collects nothing";
+    EXPECT_EQ(level->currentCoins, 0);
+    MoveBallTo(goal);
+    EXPECT_FALSE(Shown(kSuccess)) << "nor wins";
+    EXPECT_TRUE(level->gamePlaying);
+    EXPECT_TRUE(monster->isFreezed);
+
+    MoveBallTo(start);
+    Simulate(3.0);
+    EXPECT_FALSE(Ball()->isReviving());
+    EXPECT_FALSE(monster->isFreezed);
+    EXPECT_EQ(monster->status, ZarnoEnemy::Status::STAY) << "monsters restart from idle";
+    MoveBallTo(goal);
+    EXPECT_TRUE(Shown(kSuccess)) << "after the grace period the goal wins";
+}
 
 TEST_F(Revive, TheGemPriceNeedsMoreGemsThanItCosts) {
     data_->UpdateGems(1 - data_->gems);
