@@ -472,10 +472,22 @@ def box(name, pos, size, color, collider=True, nav=None, rot=(0, 0, 0), tag=None
     return o
 
 
+SPARKLE_COIN = "templates/effects/sparkle_coin.json"
+SPARKLE_STAR = "templates/effects/sparkle_star.json"
+
+
+def sparkle_templates():
+    for path, start, end in ((SPARKLE_COIN, GOLD, "#FFF3B0"), (SPARKLE_STAR, "#FFFFFF", "#FFE14D")):
+        write(path, node("Sparkle", [{"type": "ParticleSystem", "playOnCreate": True, "looping": False, "burstCount": 24,
+                                      "lifetime": 0.6, "startSpeed": 3.5, "spread": 180, "startSize": 0.14,
+                                      "endSize": 0.02, "startColor": start, "endColor": end, "gravity": -2}]))
+
+
 def coin(i, pos, value=1):
     return node(f"Coin{i}", [
         {"type": "ZarnoCoin", "value": value},
         {"type": "SphereCollider", "radius": 0.55, "isTrigger": True},
+        {"type": "PickUpSparkle", "effect": {"template": SPARKLE_COIN}},
     ], [node("look", [{"type": "MeshRenderer", "mesh": "cylinder", "color": GOLD}], rotation=[90, 0, 0],
              scale=[0.7, 0.09, 0.7])], tag="Coin", position=list(pos))
 
@@ -484,8 +496,24 @@ def star(i, pos):
     return node(f"Star{i}", [
         {"type": "ZarnoStar", "index": i},
         {"type": "SphereCollider", "radius": 0.6, "isTrigger": True},
+        {"type": "PickUpSparkle", "effect": {"template": SPARKLE_STAR}},
         {"type": "MeshRenderer", "mesh": "icosahedron", "color": "#FFE14D"},
     ], tag="Star", position=list(pos), scale=[0.8, 0.8, 0.8])
+
+
+def ice_block(i, pos, taps=40):
+    """A freeze trap: an icy block that holds the ball until it is rubbed free, cracking every tenth rub."""
+    return node(f"Ice{i}", [
+        {"type": "MeshRenderer", "mesh": "box", "color": "#7FE3FFB0", "transparent": True},
+        {"type": "BoxCollider", "size": [1, 1, 1]},
+        {"type": "AudioSource", "volume": 0.9},
+        {"type": "ZarnoFreezeObject", "UNFREEZE_REQUIRE_TAPS": taps, "cleanupDelay": 36000,
+         "unFreezeSound": {"asset": "audio/freeze_crack.wav"}, "decomposeParticle": {"ref": f"ice{i}Shards",
+                                                                                     "component": "ParticleSystem"}},
+    ], [node("Shards", [{"type": "ParticleSystem", "playOnCreate": False, "looping": False, "burstCount": 30,
+                         "lifetime": 0.8, "startSpeed": 4, "spread": 180, "startSize": 0.16, "endSize": 0.04,
+                         "startColor": "#E8FBFF", "endColor": "#7FD8F5", "gravity": -9}], oid=f"ice{i}Shards")],
+        tag="Freeze", position=list(pos), scale=[1.4, 1.2, 1.4])
 
 
 def arena(palette, parts, length, width=12):
@@ -539,6 +567,8 @@ def level(theme_index, number, layout, bonus=False):
         parts.append(coin(i, pos, layout.get("coinValue", 1)))
     for i, pos in enumerate(layout.get("stars", [])):
         parts.append(star(i, pos))
+    for i, pos in enumerate(layout.get("ice", [])):
+        parts.append(ice_block(i, pos))
     if layout.get("tutorial"):
         parts.append(node("TutorialZone", [{"type": "ZarnoTutorial", "TutorialScreen": {"ref": "tutorialHint"}},
                                            {"type": "BoxCollider", "size": [1, 1, 1], "isTrigger": True}],
@@ -582,7 +612,8 @@ def meadow_levels():
     level(0, 2, {"length": L, "ground": [((0, -0.5, 0), (12, 1, L)), apron(L)],
                  "walls": rails(L) + [((0, 0.35, 1), (12, 0.7, 0.6))],
                  "coins": [(0, 0.6, -6), (0, 0.6, -3), (0, 1.8, 1), (0, 0.6, 5), (0, 0.6, 8)],
-                 "stars": [(0, 2.2, 1), (-4, 0.8, 6), (4, 0.8, 10)]})
+                 "stars": [(0, 2.2, 1), (-4, 0.8, 6), (4, 0.8, 10)],
+                 "tutorial": "Flick to kick the ball over the wall"})
     # 3: a narrow bridge over a gap: tap to stop before the edge.
     L = 34
     level(0, 3, {"length": L, "ground": [((0, -0.5, -11), (12, 1, 12)), ((0, -0.5, 0), (2.2, 1, 10)),
@@ -591,7 +622,8 @@ def meadow_levels():
                            ((0, 0.5, -27.25), (13, 1, 0.5)), ((-6.25, 0.5, 11), (0.5, 1, 12)),
                            ((6.25, 0.5, 11), (0.5, 1, 12))],
                  "coins": [(0, 0.6, -8), (0, 0.6, -3), (0, 0.6, 0), (0, 0.6, 3), (0, 0.6, 8)],
-                 "stars": [(-4, 0.8, -12), (0, 0.8, 1.5), (4, 0.8, 12)]})
+                 "stars": [(-4, 0.8, -12), (0, 0.8, 1.5), (4, 0.8, 12)],
+                 "tutorial": "Tap to stop the ball before the bridge"})
     # 4: stars off the direct path, behind blocks.
     L = 36
     level(0, 4, {"length": L, "ground": [((0, -0.5, 0), (14, 1, L)), apron(L, 14)], "walls": rails(L, 14) + [
@@ -604,7 +636,10 @@ def meadow_levels():
                  "walls": rails(L) + [((-6.25, 1.5, 14.5), (0.5, 1, 9)), ((6.25, 1.5, 14.5), (0.5, 1, 9))],
                  "ramps": [((0, 0.2, 7.6), (5, 0.5, 5.4), (-12, 0, 0))],
                  "coins": [(0, 0.6, -10), (0, 0.6, -5), (0, 0.6, 0), (0, 1.2, 7), (0, 1.6, 12)],
-                 "stars": [(-4.5, 0.8, 2), (4.5, 0.8, 6), (0, 3.0, 9)]})
+                 "stars": [(-4.5, 0.8, 2), (4.5, 0.8, 6), (0, 3.0, 9)],
+                 # Ice guards the side stars: the riskier route.
+                 "ice": [(-4.5, 0.6, 4.2), (4.5, 0.6, 3.8), (-2.6, 0.6, -3)],
+                 "tutorial": "Caught in ice? Rub the screen to break free"})
     # The bonus level after level 5: a short, generous coin run.
     L = 28
     level(0, 5, {"length": L, "ground": [((0, -0.5, 0), (12, 1, L)), apron(L)], "walls": rails(L), "coinValue": 3,
@@ -652,6 +687,7 @@ def clips():
 def main():
     write("data/achievements.json", ACHIEVEMENTS)
     clips()
+    sparkle_templates()
     balls()
     splash()
     start()

@@ -6,6 +6,7 @@
 #include "level/ChestPopup.h"
 #include "level/CollectButton.h"
 #include "level/LevelScene.h"
+#include "level/PickUpSparkle.h"
 #include "level/ZarnoCoin.h"
 #include "level/ZarnoGoal.h"
 #include "level/ZarnoPlayer.h"
@@ -80,6 +81,9 @@ void RegisterLevelComponents(Zarno::ComponentFactory& factory) {
     factory.Register<ZarnoCoin>("ZarnoCoin")
         .Field("value", &ZarnoCoin::value)
         .Field("index", &ZarnoCoin::index);
+    factory.Register<PickUpSparkle>("PickUpSparkle")
+        .Field("effect", &PickUpSparkle::effect)
+        .Field("lifetime", &PickUpSparkle::lifetime);
     factory.Register<ZarnoStar>("ZarnoStar").Field("index", &ZarnoStar::index);
     factory.Register<LevelScene, BaseScene>("LevelScene")
         .Field("levelstarsText", &LevelScene::levelstarsText)

@@ -297,9 +297,25 @@ void ZarnoPlayerVilbo2::PlayKickedSound(Zarno::GameObject* other) {
     if (!ballKickSound.IsEmpty() && source != nullptr) source->PlayOneShot(ballKickSound);
 }
 
+void ZarnoPlayerVilbo2::Frost(bool on) {
+    Zarno::MeshRenderer* m = mesh.Get();
+    if (m == nullptr || on == frosted_) return;
+    frosted_ = on;
+    if (on) {
+        unfrostedColor_ = m->color;
+        unfrostedSecondary_ = m->secondaryColor;
+        m->color = Zarno::Color{0.66f, 0.9f, 1.0f, 1.0f};
+        m->secondaryColor = Zarno::Color{0.35f, 0.62f, 0.8f, 1.0f};
+    } else {
+        m->color = unfrostedColor_;
+        m->secondaryColor = unfrostedSecondary_;
+    }
+}
+
 void ZarnoPlayerVilbo2::FreezeBall(ZarnoFreezeObject* block) {
     freezeObject = block;
     setStatus(Status::FREEZE);
+    Frost(true);
     if (Zarno::RigidBody* body = Rb.Get()) {
         body->SetVelocity(Vec3(0.0f));
         body->SetKinematic(true);
@@ -315,6 +331,7 @@ void ZarnoPlayerVilbo2::TapUnfreeze() {
 Zarno::Routine ZarnoPlayerVilbo2::UnfreezeBall() {
     co_await Zarno::WaitSeconds{0.5f};
     setStatus(Status::ROLLING);
+    Frost(false);
     if (Zarno::RigidBody* body = Rb.Get()) body->SetKinematic(false);
 }
 
@@ -338,6 +355,7 @@ void ZarnoPlayerVilbo2::Revive() {
         object().SetPosition(lastRevivePosition);
     }
     setStatus(Status::ROLLING);
+    Frost(false);
     isRevivng = true;
     if (blinking_ != 0) StopRoutine(blinking_);
     blinking_ = StartRoutine(Blink());

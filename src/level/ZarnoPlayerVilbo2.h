@@ -112,6 +112,11 @@ private:
     std::uint64_t consumedFrame_ = 0;
     std::vector<std::vector<Zarno::Touch>> held_;
     Zarno::RoutineId blinking_ = 0;
+    // The ball's own colours while an ice block holds it frosted.
+    bool frosted_ = false;
+    Zarno::Color unfrostedColor_{};
+    Zarno::Color unfrostedSecondary_{};
+    void Frost(bool on);
 };
 
 }  // namespace Fendrik

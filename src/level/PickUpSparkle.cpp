@@ -1,0 +1,18 @@
+#include "level/PickUpSparkle.h"
+
+#include "level/ZarnoPlayer.h"
+
+namespace Fendrik {
+
+void PickUpSparkle::OnTriggerEnter(const Zarno::TriggerContact& contact) {
+    const Zarno::GameObject* other = contact.other.Get();
+    if (other == nullptr || !other->CompareTag("Ball") || effect.IsEmpty()) return;
+    const ZarnoPlayer* player = other->GetComponent<ZarnoPlayer>();
+    if (player == nullptr || player->isReviving()) return;
+    Zarno::GameObject* burst = engine().Instantiate(effect);
+    if (burst == nullptr) return;
+    burst->SetPosition(object().position());
+    engine().Destroy(burst, lifetime);
+}
+
+}  // namespace Fendrik
