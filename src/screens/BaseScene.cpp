@@ -65,6 +65,13 @@ Zarno::Routine BaseScene::DoLoadScene(std::string scene) {
         async->SetAllowActivation(true);
         co_await Zarno::NextFrame();
     }
+    if (async->failed()) {
+        // The player must never be left behind the loading overlay: a screen that cannot be opened
+        // brings them home instead.
+        Zarno::Log::Error("BaseScene: cannot open ", scene, "; ", async->error());
+        HideObject(sceneLoading.Get());
+        if (scene != kHomeScene) LoadScene(kHomeScene);
+    }
 }
 
 }  // namespace Fendrik

@@ -17,6 +17,8 @@ public:
     Zarno::ObjectHandle messagePopup;
     Zarno::ObjectHandle sceneLoading;
     std::shared_ptr<Zarno::AsyncSceneLoad> async;
+    // Where a failed switch leads: the start screen.
+    static constexpr const char* kHomeScene = "Start";
 
     // The screen's start-up step; derived screens run it first in their own.
     void OnStart() override;
@@ -34,7 +36,8 @@ public:
     void OnCloseWindowClicked(Zarno::GameObject* window);
 
     // Loads `scene` held back; a load not ready yet gets at least half a second with the overlay up,
-    // then the new scene takes over as soon as it is ready.
+    // then the new scene takes over as soon as it is ready. A scene that cannot be opened hides the
+    // overlay again and leads to the start screen.
     Zarno::Routine DoLoadScene(std::string scene);
 };
 

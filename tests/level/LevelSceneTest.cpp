@@ -175,6 +175,19 @@ TEST_F(LevelExits, ASceneSwitchKeepsTheLoadingOverlayUpForHalfASecond) {
     EXPECT_GE(frames, 30) << "a load that was not ready at once gets at least 0.5 s (30 frames)";
 }
 
+TEST_F(LevelExits, AScreenThatCannotBeOpenedLeadsHome) {
+    MakeManager()->SelectedLevel = 1;
+    Zarno::LogCapture quiet;
+    LevelScene* level = Load("Level_meadow_002");
+    level->LoadScene("LevelSelect");  // not among this fixture's scenes
+    for (int frames = 0; engine_.activeScene().name() != "Start" && frames < 2000; ++frames) {
+        engine_.RunFrame();
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    EXPECT_EQ(engine_.activeScene().name(), "Start");
+    EXPECT_TRUE(quiet.Contains(Zarno::LogLevel::Error, "cannot open LevelSelect"));
+}
+
 }  // namespace
 }  // namespace Fendrik
 
