@@ -627,7 +627,7 @@ def meadow_levels():
     # 4: stars off the direct path, behind blocks.
     L = 36
     level(0, 4, {"length": L, "ground": [((0, -0.5, 0), (14, 1, L)), apron(L, 14)], "walls": rails(L, 14) + [
-        ((-3.5, 0.75, -4), (3, 1.5, 1.2)), ((3.5, 0.75, 3), (3, 1.5, 1.2)), ((-2, 0.75, 9), (4, 1.5, 1.2))],
+        ((-3.5, 0.75, -4), (3, 1.5, 1.2)), ((4, 0.75, 3), (3, 1.5, 1.2)), ((-2.75, 0.75, 9), (4, 1.5, 1.2))],
                  "coins": [(0, 0.6, -8), (1, 0.6, -2), (-1, 0.6, 5), (2, 0.6, 11)],
                  "stars": [(-5.5, 0.8, -6), (5.5, 0.8, 1), (-5.5, 0.8, 12)]})
     # 5: a ramp up to a raised goal platform, with a riskier jump past the stars.

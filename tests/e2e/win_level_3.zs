@@ -1,0 +1,29 @@
+#! --data-dir @tmpdir --cloud fake --ads fake
+# Level 3 from the splash, chosen as the level select would choose it, and won: the bridge: a flick across the gap, then a short push into the goal.
+# The success dialog shows and the level is stored as passed.
+wait 2.5
+set DataManager ZarnoDataManager.SelectedLevel 2
+#> {"ok": true}
+click Canvas/safe/play
+#> {"ok": true}
+wait 2
+scene
+#> {"value": {"active": "Level_meadow_003"}}
+click Canvas/startMenu/panel/play
+#> {"ok": true}
+drag 270 300 270 640 3
+seconds 2.5
+drag 270 300 270 400 4
+seconds 2.5
+get Canvas/successDialog
+#> {"value": {"activeSelf": true}}
+get LevelScene LevelScene.gamePlaying
+#> {"value": false}
+prefs get max_passed_level
+#> {"value": 3}
+prefs get LastSelectLevel
+#> {"value": 2}
+prefs get level_data_meadow2
+#> {"value": "{\"theme\":\"meadow\",\"levelNo\":2,\"eatStars\":1,\"eatCoins\":2,\"eatCoinsSet\":[3,4],\"status\":2}"}
+get DataManager ZarnoDataManager.coins
+#> {"value": 102}

@@ -1,0 +1,29 @@
+#! --data-dir @tmpdir --cloud fake --ads fake
+# Level 4 from the splash, chosen as the level select would choose it, and won: the blocks: two flicks up the clear lane between them.
+# The success dialog shows and the level is stored as passed.
+wait 2.5
+set DataManager ZarnoDataManager.SelectedLevel 3
+#> {"ok": true}
+click Canvas/safe/play
+#> {"ok": true}
+wait 2
+scene
+#> {"value": {"active": "Level_meadow_004"}}
+click Canvas/startMenu/panel/play
+#> {"ok": true}
+drag 270 300 270 640 3
+seconds 2.5
+drag 270 300 270 640 3
+seconds 2.5
+get Canvas/successDialog
+#> {"value": {"activeSelf": true}}
+get LevelScene LevelScene.gamePlaying
+#> {"value": false}
+prefs get max_passed_level
+#> {"value": 4}
+prefs get LastSelectLevel
+#> {"value": 3}
+prefs get level_data_meadow3
+#> {"value": "{\"theme\":\"meadow\",\"levelNo\":3,\"eatStars\":0,\"eatCoins\":0,\"eatCoinsSet\":[],\"status\":2}"}
+get DataManager ZarnoDataManager.coins
+#> {"value": 100}

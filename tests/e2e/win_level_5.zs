@@ -1,0 +1,29 @@
+#! --data-dir @tmpdir --cloud fake --ads fake
+# Level 5 from the splash, chosen as the level select would choose it, and won: the ramp: a flick to the ramp, a second up to the raised goal, past the ice.
+# The success dialog shows and the level is stored as passed.
+wait 2.5
+set DataManager ZarnoDataManager.SelectedLevel 4
+#> {"ok": true}
+click Canvas/safe/play
+#> {"ok": true}
+wait 2
+scene
+#> {"value": {"active": "Level_meadow_005"}}
+click Canvas/startMenu/panel/play
+#> {"ok": true}
+drag 270 300 270 640 3
+seconds 2.5
+drag 270 300 270 640 3
+seconds 2.5
+get Canvas/successDialog
+#> {"value": {"activeSelf": true}}
+get LevelScene LevelScene.gamePlaying
+#> {"value": false}
+prefs get max_passed_level
+#> {"value": 5}
+prefs get LastSelectLevel
+#> {"value": 4}
+prefs get level_data_meadow4
+#> {"value": "{\"theme\":\"meadow\",\"levelNo\":4,\"eatStars\":0,\"eatCoins\":3,\"eatCoinsSet\":[2,3,4],\"status\":2}"}
+get DataManager ZarnoDataManager.coins
+#> {"value": 103}
