@@ -136,7 +136,12 @@ void LevelScene::UseBallTemplate(const Zarno::TemplateRef& ballTemplate) {
                             "; the ball is not spawned");
         return;
     }
-    for (Zarno::GameObject* child : holder->children()) engine().Destroy(child);
+    // The old ball is switched off at once: until the frame's end, when it goes, whatever looks the
+    // ball up at its start (the camera, monsters, ice) must find only the new one.
+    for (Zarno::GameObject* child : holder->children()) {
+        child->SetActive(false);
+        engine().Destroy(child);
+    }
     Zarno::GameObject* ball = engine().Instantiate(ballTemplate);
     if (ball == nullptr) return;
     ball->SetPosition(Zarno::Vec3(0.0f));

@@ -16,6 +16,10 @@ void BaseScene::OnStart() {
 }
 
 void BaseScene::OnFrame() {
+    // Rewards, pick-ups and purchases change the wallet from many places; the bar follows it.
+    if (const ZarnoDataManager* data = ZarnoDataManager::Instance(engine())) {
+        if (data->coins != shownCoins_ || data->gems != shownGems_) UpdateCurrency();
+    }
     const auto* input = engine().GetSystem<Zarno::InputSystem>();
     if (input == nullptr || !input->WasPressed(Zarno::Key::Escape)) return;
     Zarno::GameObject* popup = messagePopup.Get();
@@ -37,8 +41,10 @@ void BaseScene::UpdateCurrency() {
         label->SetText(std::to_string(value));
         if (auto* rect = label->object().GetComponent<Zarno::RectTransform>()) rect->ForceRebuildLayout();
     };
-    show(coinsText.Get(), data != nullptr ? data->coins : 0);
-    show(gemsText.Get(), data != nullptr ? data->gems : 0);
+    shownCoins_ = data != nullptr ? data->coins : 0;
+    shownGems_ = data != nullptr ? data->gems : 0;
+    show(coinsText.Get(), shownCoins_);
+    show(gemsText.Get(), shownGems_);
 }
 
 void BaseScene::HideObject(Zarno::GameObject* obj) {

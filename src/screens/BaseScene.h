@@ -22,7 +22,8 @@ public:
 
     // The screen's start-up step; derived screens run it first in their own.
     void OnStart() override;
-    // Escape (the desktop's back key) closes the screen's message popup, else asks the screen (OnEscape).
+    // Keeps the currency bar on the wallet's balances. Escape (the desktop's back key) closes the
+    // screen's message popup, else asks the screen (OnEscape).
     void OnFrame() override;
     virtual void OnEscape() {}
 
@@ -39,6 +40,10 @@ public:
     // then the new scene takes over as soon as it is ready. A scene that cannot be opened hides the
     // overlay again and leads to the start screen.
     Zarno::Routine DoLoadScene(std::string scene);
+
+private:
+    int shownCoins_ = 0;
+    int shownGems_ = 0;
 };
 
 }  // namespace Fendrik

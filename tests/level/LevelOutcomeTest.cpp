@@ -3,6 +3,7 @@
 #include "enemies/ZarnoEnemy.h"
 #include "level/ChestResult.h"
 #include "level/LevelPlayFixture.h"
+#include "level/ZarnoPlayerFollow.h"
 #include "platform/animation/ClipPlayer.h"
 #include "platform/ui/Image.h"
 #include "screens/LevelSelectRequest.h"
@@ -47,6 +48,23 @@ TEST_F(LevelOutcome, AWinKeepsTheBestStarsAndShowsThisAttemptsClip) {
     Frames(2);
     EXPECT_TRUE(clips->IsPlaying("result-success-2star")) << "the star clip plays as the dialog opens";
     EXPECT_FALSE(level->gamePlaying);
+}
+
+TEST_F(LevelOutcome, TheCameraFollowsTheSpawnedBallNotTheScenesPlaceholder) {
+    engine_.LoadScene("Level_meadow_001");
+    Frames(1);  // the switch: the level swaps its ball in
+    engine_.BeginConstruction();
+    auto* monster = engine_.CreateObject("monster")->AddComponent<ZarnoEnemy>();
+    engine_.EndConstruction();
+    Frames(1);
+    auto* follow = engine_.FindFirst<ZarnoPlayerFollow>();
+    ASSERT_NE(Ball(), nullptr);
+    EXPECT_EQ(follow->PlayerTransform.Get(), &Ball()->object());
+    EXPECT_EQ(monster->Player.Get(), Ball());
+    const Zarno::Vec3 before = follow->object().position();
+    Ball()->object().GetComponent<Zarno::RigidBody>()->SetPosition({0, 0.5f, 5});
+    Frames(30);
+    EXPECT_GT(follow->object().position().z, before.z + 5.0f);
 }
 
 TEST_F(LevelOutcome, FourStarsShowFourOfThreeAndCountAsThree) {
@@ -168,6 +186,10 @@ TEST_F(LevelOutcome, AChestOpenedByVideoPaysWhatItShows) {
     const int paid = data_->coins - coins + data_->gems - gems;
     EXPECT_EQ(paid, shown);
     EXPECT_TRUE(shown == 1 || shown == 5 || shown == 10 || shown == 15 || shown == 20) << shown;
+    Frames(1);
+    EXPECT_EQ(TextOf("Canvas/safe/hud/wallet/coins/count"), std::to_string(data_->coins))
+        << "the bar follows";
+    EXPECT_EQ(TextOf("Canvas/safe/hud/wallet/gems/count"), std::to_string(data_->gems));
     EXPECT_FALSE(Shown("Canvas/chestDialog/frame/continue"));
     Simulate(3.2);  // the opening clip, then 2 s, then the follow-up brings the continue button
     EXPECT_TRUE(Shown("Canvas/chestDialog/frame/continue"));
