@@ -6,7 +6,9 @@
 //   find tag Coin
 //   #> {"ok": true, "value": ["Coin"]}                  what the previous command must answer
 // An expectation matches when every key it names has the expected value (objects compared key by key,
-// arrays element by element, numbers within 1e-4). Paths in flags are relative to the source tree.
+// arrays element by element, numbers within 1e-4; an object expected where the answer is a text holding
+// JSON, such as a stored level record, is matched against that text's JSON). Paths in flags are
+// relative to the source tree.
 #include <sys/wait.h>
 #include <unistd.h>
 #include <array>
@@ -25,6 +27,10 @@ using nlohmann::json;
 namespace {
 
 bool Matches(const json& expected, const json& actual, std::string& why, const std::string& at) {
+    if (expected.is_object() && actual.is_string()) {
+        const json parsed = json::parse(actual.get<std::string>(), nullptr, false);
+        if (!parsed.is_discarded()) return Matches(expected, parsed, why, at);
+    }
     if (expected.is_object()) {
         if (!actual.is_object()) {
             why = at + ": expected an object, got " + actual.dump();

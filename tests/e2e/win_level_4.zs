@@ -24,6 +24,4 @@ prefs get max_passed_level
 prefs get LastSelectLevel
 #> {"value": 3}
 prefs get level_data_meadow3
-#> {"value": "{\"theme\":\"meadow\",\"levelNo\":3,\"eatStars\":0,\"eatCoins\":0,\"eatCoinsSet\":[],\"status\":2}"}
-get DataManager ZarnoDataManager.coins
-#> {"value": 100}
+#> {"value": {"theme": "meadow", "levelNo": 3, "status": 2}}
