@@ -264,7 +264,10 @@ def ball_object(colours, name="Ball"):
         {"type": "ZarnoPlayerVilbo2", "kickUpForce": 0.12, "kickForwardForce": 0.24, "moveForce": 0.022,
          "maxSpeed": 12, "kickMaxSpeed": 16, "useImpulse": True, "SWIPE_THRESOLD": 25, "STOP_THRESOLD": 12,
          "maxKickForce": 18, "forceFactor": 1, "ballKickSound": {"asset": "audio/ball_kick.wav"}},
-    ], tag="Ball")
+        {"type": "BallKickEffects", "dust": {"ref": "ballDust", "component": "ParticleSystem"}},
+    ], [node("Dust", [{"type": "ParticleSystem", "playOnCreate": False, "looping": False, "rate": 0, "lifetime": 0.55,
+                       "startSpeed": 2.2, "spread": 180, "startSize": 0.28, "endSize": 0.06, "startColor": "#E8DCC8C0",
+                       "endColor": "#E8DCC800", "gravity": 0.4, "maxParticles": 40}], oid="ballDust")], tag="Ball")
 
 
 def balls():
@@ -480,7 +483,7 @@ def sparkle_templates():
     for path, start, end in ((SPARKLE_COIN, GOLD, "#FFF3B0"), (SPARKLE_STAR, "#FFFFFF", "#FFE14D")):
         write(path, node("Sparkle", [{"type": "ParticleSystem", "playOnCreate": True, "looping": False, "burstCount": 24,
                                       "lifetime": 0.6, "startSpeed": 3.5, "spread": 180, "startSize": 0.14,
-                                      "endSize": 0.02, "startColor": start, "endColor": end, "gravity": -2}]))
+                                      "endSize": 0.02, "startColor": start, "endColor": end, "gravity": 0.25}]))
 
 
 def coin(i, pos, value=1):
@@ -512,7 +515,7 @@ def ice_block(i, pos, taps=40):
                                                                                      "component": "ParticleSystem"}},
     ], [node("Shards", [{"type": "ParticleSystem", "playOnCreate": False, "looping": False, "burstCount": 30,
                          "lifetime": 0.8, "startSpeed": 4, "spread": 180, "startSize": 0.16, "endSize": 0.04,
-                         "startColor": "#E8FBFF", "endColor": "#7FD8F5", "gravity": -9}], oid=f"ice{i}Shards")],
+                         "startColor": "#E8FBFF", "endColor": "#7FD8F5", "gravity": 1.0}], oid=f"ice{i}Shards")],
         tag="Freeze", position=list(pos), scale=[1.4, 1.2, 1.4])
 
 
@@ -559,7 +562,7 @@ def level(theme_index, number, layout, bonus=False):
              position=[0, 1.25, 1.1], scale=[4, 2.5, 0.1]),
         node("Confetti", [{"type": "ParticleSystem", "playOnCreate": True, "looping": False, "burstCount": 80,
                            "lifetime": 1.6, "startSpeed": 7, "spread": 60, "startSize": 0.18, "endSize": 0.05,
-                           "startColor": "#FFC83D", "endColor": "#FF5A9E", "gravity": -6}], oid="confetti",
+                           "startColor": "#FFC83D", "endColor": "#FF5A9E", "gravity": 0.6}], oid="confetti",
              active=False, position=[0, 2.2, 0]),
     ], tag="Goal", position=[0, 0, goal_z])
     parts.append(goal)

@@ -2,6 +2,7 @@
 
 #include "enemies/ZarnoEnemy.h"
 #include "enemies/ZarnoFreezeObject.h"
+#include "level/BallKickEffects.h"
 #include "level/CameraFollow.h"
 #include "level/ChestPopup.h"
 #include "level/CollectButton.h"
@@ -81,6 +82,11 @@ void RegisterLevelComponents(Zarno::ComponentFactory& factory) {
     factory.Register<ZarnoCoin>("ZarnoCoin")
         .Field("value", &ZarnoCoin::value)
         .Field("index", &ZarnoCoin::index);
+    factory.Register<BallKickEffects>("BallKickEffects")
+        .Field("dust", &BallKickEffects::dust)
+        .Field("dustCount", &BallKickEffects::dustCount)
+        .Field("shakeAmplitude", &BallKickEffects::shakeAmplitude)
+        .Field("shakeTime", &BallKickEffects::shakeTime);
     factory.Register<PickUpSparkle>("PickUpSparkle")
         .Field("effect", &PickUpSparkle::effect)
         .Field("lifetime", &PickUpSparkle::lifetime);

@@ -1,0 +1,33 @@
+#include "level/BallKickEffects.h"
+
+#include <algorithm>
+
+#include "level/ZarnoPlayerFollow.h"
+
+namespace Fendrik {
+
+void BallKickEffects::OnStart() {
+    ball_ = object().GetComponent<ZarnoPlayer>();
+    if (ZarnoPlayer* b = ball_.Get()) last_ = b->status;
+}
+
+void BallKickEffects::OnLateFrame() {
+    const ZarnoPlayer* b = ball_.Get();
+    if (b == nullptr) return;
+    if (b->status == ZarnoPlayer::Status::FLYING && last_ != ZarnoPlayer::Status::FLYING) {
+        if (Zarno::ParticleSystem* d = dust.Get()) d->Emit(dustCount);
+        shakeLeft_ = shakeTime;
+    }
+    last_ = b->status;
+    if (shakeLeft_ <= 0.0f) return;
+    // Runs after the camera's follow step; the follow smooths the nudge away again.
+    shakeLeft_ -= engine().time().DeltaTime();
+    auto* camera = engine().FindFirst<ZarnoPlayerFollow>();
+    if (camera == nullptr || camera->stopcamera || shakeTime <= 0.0f) return;
+    Zarno::Random& random = engine().random();
+    const float strength = shakeAmplitude * std::max(shakeLeft_, 0.0f) / shakeTime;
+    const Zarno::Vec3 nudge(random.Range(-1.0f, 1.0f), random.Range(-1.0f, 1.0f), 0.0f);
+    camera->object().SetPosition(camera->object().position() + nudge * strength);
+}
+
+}  // namespace Fendrik

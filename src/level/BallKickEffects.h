@@ -1,0 +1,27 @@
+#pragma once
+
+#include "level/ZarnoPlayer.h"
+#include "platform/core/Engine.h"
+#include "platform/render/ParticleSystem.h"
+
+namespace Fendrik {
+
+// On the ball: every kick (the ball taking off, by the player or a monster) puffs dust where it left
+// the ground and shakes the level's camera a little, fading over `shakeTime`.
+class BallKickEffects : public Zarno::Component {
+public:
+    Zarno::ComponentRef<Zarno::ParticleSystem> dust;
+    int dustCount = 14;
+    float shakeAmplitude = 0.12f;  // metres
+    float shakeTime = 0.18f;       // seconds
+
+    void OnStart() override;
+    void OnLateFrame() override;
+
+private:
+    Zarno::ComponentRef<ZarnoPlayer> ball_;
+    ZarnoPlayer::Status last_ = ZarnoPlayer::Status::ROLLING;
+    float shakeLeft_ = 0.0f;
+};
+
+}  // namespace Fendrik
