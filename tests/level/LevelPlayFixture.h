@@ -95,7 +95,9 @@ protected:
         data_->InitPlayLevel();
         engine_.LoadScene(LevelData::SceneName("meadow", levelIndex) + suffix);
         Frames(2);
-        return LevelScene::Instance(engine_);
+        LevelScene* level = LevelScene::Instance(engine_);
+        if (level == nullptr) PrintLog();  // why the scene did not open
+        return level;
     }
     // The level scene's (or the next scene's) pending switch target, "" when none was asked for.
     std::string Requested(LevelScene* level) const { return level->async ? level->async->name() : ""; }
