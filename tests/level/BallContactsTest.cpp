@@ -5,6 +5,7 @@
 #include "enemies/ZarnoEnemy.h"
 #include "enemies/ZarnoFreezeObject.h"
 #include "level/BallFixture.h"
+#include "platform/physics/BoxCollider.h"
 
 namespace Fendrik {
 namespace {
@@ -195,6 +196,23 @@ TEST_F(BallContacts, AFrozenBallNeedsTheBlocksStrokesAndRollsHalfASecondAfterThe
     ball_->TapUnfreeze();
     Simulate(0.6);
     EXPECT_EQ(ball_->status, Status::ROLLING);
+}
+
+TEST_F(BallContacts, ABallRollingIntoIceIsHeldAndTheBlockKnowsIt) {
+    Zarno::GameObject* ice = Thing("ice", "Freeze", {0, 0, 3});
+    engine_.BeginConstruction();
+    ice->AddComponent<Zarno::BoxCollider>();
+    auto* block = ice->AddComponent<ZarnoFreezeObject>();
+    block->cleanupDelay = 0.5f;
+    engine_.EndConstruction();
+    body_->SetVelocity({0, 0, 6});
+    Simulate(1.0);
+    EXPECT_EQ(ball_->status, Status::FREEZE);
+    EXPECT_TRUE(block->isTouchingPlayer);
+    EXPECT_TRUE(block->isPlayerFreeze());
+    EXPECT_TRUE(body_->isKinematic);
+    EXPECT_LT(ball_->object().position().z, 3.0f);
+    EXPECT_NE(engine_.FindPath("ice"), nullptr) << "a block holding the ball stays past its delay";
 }
 
 TEST_F(BallContacts, AnIceBlockThatCaughtNothingMeltsAfterItsDelay) {
