@@ -259,11 +259,14 @@ def ball_object(colours, name="Ball"):
         {"type": "TrailRenderer", "time": 0.35, "startWidth": 0.45, "endWidth": 0.0, "startColor": "#80808080",
          "endColor": "#80808000"},
         {"type": "AudioSource", "volume": 0.9},
-        # Tuned for a mouse in the default 540 x 960 window and a thumb on a phone: a relaxed flick
-        # of the last finger step (40-80 px) kicks 10-18 m/s toward the goal with a lift.
+        # Tuned for a mouse in the default 540 x 960 window: a relaxed flick of the last finger step
+        # (40-80 px) kicks 10-18 m/s toward the goal with a lift. On other screens the thresholds and
+        # forces follow the screen height, so a thumb flick across the same share of a phone's screen
+        # kicks the same.
         {"type": "ZarnoPlayerVilbo2", "kickUpForce": 0.12, "kickForwardForce": 0.24, "moveForce": 0.022,
          "maxSpeed": 12, "kickMaxSpeed": 16, "useImpulse": True, "SWIPE_THRESOLD": 25, "STOP_THRESOLD": 12,
-         "maxKickForce": 18, "forceFactor": 1, "ballKickSound": {"asset": "audio/ball_kick.wav"}},
+         "maxKickForce": 18, "forceFactor": 1, "referenceScreenHeight": 960,
+         "ballKickSound": {"asset": "audio/ball_kick.wav"}},
         {"type": "BallKickEffects", "dust": {"ref": "ballDust", "component": "ParticleSystem"}},
     ], [node("Dust", [{"type": "ParticleSystem", "playOnCreate": False, "looping": False, "rate": 0, "lifetime": 0.55,
                        "startSpeed": 2.2, "spread": 180, "startSize": 0.28, "endSize": 0.06, "startColor": "#E8DCC8C0",

@@ -47,6 +47,7 @@ void RegisterLevelComponents(Zarno::ComponentFactory& factory) {
         .Field("STOP_THRESOLD", &ZarnoPlayerVilbo2::STOP_THRESOLD)
         .Field("maxKickForce", &ZarnoPlayerVilbo2::maxKickForce)
         .Field("forceFactor", &ZarnoPlayerVilbo2::forceFactor)
+        .Field("referenceScreenHeight", &ZarnoPlayerVilbo2::referenceScreenHeight)
         .Field("ballKickSound", &ZarnoPlayerVilbo2::ballKickSound)
         .Field("kickSoundInterval", &ZarnoPlayerVilbo2::kickSoundInterval)
         .Field("lastRevivePositionTime", &ZarnoPlayerVilbo2::lastRevivePositionTime)

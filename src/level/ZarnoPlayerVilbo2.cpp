@@ -9,6 +9,7 @@
 #include "level/ZarnoPlayerFollow.h"
 #include "platform/core/Log.h"
 #include "platform/device/DeviceClock.h"
+#include "platform/device/DeviceInfo.h"
 #include "platform/input/InputSystem.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/TrailRenderer.h"
@@ -27,6 +28,21 @@ void ZarnoPlayerVilbo2::OnStart() {
     mesh = object().GetComponentInChildren<Zarno::MeshRenderer>();
     lastRevivePosition = object().position();
     lastRevivePositionTime = static_cast<float>(engine().time().GameTime());
+    FollowScreenSize();
+}
+
+void ZarnoPlayerVilbo2::FollowScreenSize() {
+    const auto* device = engine().GetService<Zarno::DeviceInfo>();
+    if (referenceScreenHeight <= 0.0f || device == nullptr || device->Screen().Height() <= 0) return;
+    const float scale = static_cast<float>(device->Screen().Height()) / referenceScreenHeight;
+    if (scale == appliedScale_) return;
+    const float change = scale / appliedScale_;
+    SWIPE_THRESOLD *= change;
+    STOP_THRESOLD *= change;
+    moveForce /= change;
+    kickForwardForce /= change;
+    kickUpForce /= change;
+    appliedScale_ = scale;
 }
 
 Vec3 ZarnoPlayerVilbo2::AimDirection(Vec2 screen) const {
@@ -105,6 +121,7 @@ void ZarnoPlayerVilbo2::setStatus(Status s) {
 }
 
 void ZarnoPlayerVilbo2::OnPhysicsStep() {
+    FollowScreenSize();
     limitSpeed();
     const std::uint64_t frame = engine().time().FrameCount();
     if (frame == consumedFrame_) return;  // this frame's touches went to its first step

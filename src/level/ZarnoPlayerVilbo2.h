@@ -50,6 +50,10 @@ public:
     float STOP_THRESOLD = 0.0f;   // pixels
     float maxKickForce = 0.0f;
     float forceFactor = 0.0f;
+    // The screen height (pixels) the tuning values above are meant for; on another screen the pixel
+    // thresholds grow and the per-pixel forces shrink in proportion, so a gesture across the same
+    // share of the screen does the same on a phone as in the default window. 0 uses them as given.
+    float referenceScreenHeight = 0.0f;
     Zarno::AssetRef ballKickSound;
     float kickSoundInterval = 500.0f;  // milliseconds
     Zarno::ComponentRef<Zarno::AudioSource> audioSource;
@@ -104,6 +108,9 @@ public:
 
 private:
     void AddPush(const Zarno::Vec3& force);
+    // Rescales the tuning values when the screen height differs from the one last applied.
+    void FollowScreenSize();
+    float appliedScale_ = 1.0f;
     // A kick from outside the player: lifted 30° about the world's right axis, never downward, capped.
     void ShootBallByEnemy(Zarno::Vec3 kickForce);
     Zarno::Routine UnfreezeBall();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "level/BallFixture.h"
+#include "platform/device/DeviceInfo.h"
 
 namespace Fendrik {
 namespace {
@@ -70,6 +71,37 @@ TEST_F(BallControl, FlickAndTapThresholds) {
     ball_->HandleTouches({{0, Zarno::TouchPhase::Began, {200, 200}, {}}});
     ball_->HandleTouches({{0, Zarno::TouchPhase::Ended, {205, 203}, {}}});
     EXPECT_EQ(body_->Velocity(), Vec3(0, 0, 5));
+}
+
+TEST_F(BallControl, OnATallerScreenTheSameShareOfTheScreenDoesTheSame) {
+    // The same flick on the default 960-pixel screen and on a 2340-pixel phone, its steps scaled (the
+    // drag step stays under the fixed 100-pixel jump filter on both).
+    auto kick = [&](float pixelsPerReference) {
+        ball_->setStatus(ZarnoPlayer::Status::ROLLING);
+        body_->SetPosition(Vec3(0.0f));
+        body_->SetVelocity(Vec3(0.0f));
+        const float s = pixelsPerReference;
+        ball_->HandleTouches({{0, Zarno::TouchPhase::Began, {100 * s, 100 * s}, {}}});
+        ball_->HandleTouches({{0, Zarno::TouchPhase::Moved, {100 * s, 130 * s}, {}}});
+        ball_->HandleTouches({{0, Zarno::TouchPhase::Ended, {100 * s, 170 * s}, {}}});
+        return body_->Velocity();
+    };
+    ball_->referenceScreenHeight = 960.0f;
+    const Vec3 atReference = kick(1.0f);
+    auto* device = engine_.AddService(std::make_shared<Zarno::DeviceInfo>());
+    device->Screen().SetSize(1080, 2340);
+    Frames(1);
+    const float s = 2340.0f / 960.0f;
+    EXPECT_FLOAT_EQ(ball_->SWIPE_THRESOLD, 25.0f * s);
+    EXPECT_FLOAT_EQ(ball_->STOP_THRESOLD, 12.0f * s);
+    EXPECT_LT(glm::distance(kick(s), atReference), 1e-3f);
+    kick(0.6f);
+    EXPECT_EQ(ball_->status, ZarnoPlayer::Status::ROLLING)
+        << "a 24-pixel flick is below the phone's threshold";
+    device->Screen().SetSize(540, 960);  // back in the default window
+    Frames(1);
+    EXPECT_FLOAT_EQ(ball_->SWIPE_THRESOLD, 25.0f);
+    EXPECT_FLOAT_EQ(ball_->kickForwardForce, 0.25f);
 }
 
 // At every frame rate each frame's touches reach exactly one physics step: a flick always kicks and

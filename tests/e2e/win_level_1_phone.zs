@@ -1,0 +1,17 @@
+#! --data-dir @tmpdir --size 1080x2340
+# Level 1 on a phone-sized screen (1080 x 2340): the same flick as in the default window, across the
+# same share of the screen, wins; the ball's pixel thresholds follow the screen height.
+wait 2.5
+click Canvas/safe/play
+#> {"ok": true}
+wait 2
+click Canvas/startMenu/panel/play
+#> {"ok": true}
+drag 540 731 540 1560 3
+seconds 3
+get Canvas/successDialog
+#> {"value": {"activeSelf": true}}
+get BallHolder/Ball ZarnoPlayerVilbo2.SWIPE_THRESOLD
+#> {"value": 60.9375}
+get BallHolder/Ball ZarnoPlayerVilbo2.STOP_THRESOLD
+#> {"value": 29.25}
