@@ -323,15 +323,19 @@ def hud(tutorial_hint):
             text("label", tutorial_hint, 40)], oid="tutorialHint", active=False))
     return canvas([
         node("safe", [stretch(), {"type": "SafeArea"}], [
-            node("hud", [stretch()], [
+            node("hud", [stretch(), {"type": "PickUpFlight", "coinIcon": {"asset": "ui/icons/coin.svg"},
+                                     "starIcon": {"asset": "ui/icons/star.svg"}, "coinTarget": {"ref": "hudCoinIcon"},
+                                     "starTarget": {"ref": "hudStarIcon"}}], [
                 node("stars", [rect((0, 1), pivot=(0, 1), pos=(48, -48), size=(250, 96)), dict(panel(CREAM, BROWN, 48))], [
                     node("icon", [rect((0, 0.5), size=(100, 100)), {"type": "Image", "sprite": {"asset": "ui/icons/star.svg"},
-                                                                   "preserveAspect": True, "raycastTarget": False}]),
+                                                                   "preserveAspect": True, "raycastTarget": False}],
+                         oid="hudStarIcon"),
                     text("count", "0/3", 44, TEXT_DARK, oid="starsText", rt=rect((0, 0), (1, 1), size=(-80, -16), pos=(30, 0))),
                 ]),
                 node("coins", [rect((0, 1), pivot=(0, 1), pos=(330, -48), size=(280, 96)), dict(panel(CREAM, BROWN, 48))], [
                     node("icon", [rect((0, 0.5), size=(100, 100)), {"type": "Image", "sprite": {"asset": "ui/icons/coin.svg"},
-                                                                   "preserveAspect": True, "raycastTarget": False}]),
+                                                                   "preserveAspect": True, "raycastTarget": False}],
+                         oid="hudCoinIcon"),
                     text("count", "0/0", 44, TEXT_DARK, oid="coinsText", rt=rect((0, 0), (1, 1), size=(-80, -16), pos=(30, 0))),
                 ]),
                 text("title", "", 52, "#FFFFFF", outline=BLUE_EDGE, oid="levelText",
@@ -493,7 +497,7 @@ def coin(i, pos, value=1):
     return node(f"Coin{i}", [
         {"type": "ZarnoCoin", "value": value},
         {"type": "SphereCollider", "radius": 0.55, "isTrigger": True},
-        {"type": "PickUpSparkle", "effect": {"template": SPARKLE_COIN}},
+        {"type": "PickUpSparkle", "effect": {"template": SPARKLE_COIN}, "flight": 0},
     ], [node("look", [{"type": "MeshRenderer", "mesh": "cylinder", "color": GOLD}], rotation=[90, 0, 0],
              scale=[0.7, 0.09, 0.7])], tag="Coin", position=list(pos))
 
@@ -502,7 +506,7 @@ def star(i, pos):
     return node(f"Star{i}", [
         {"type": "ZarnoStar", "index": i},
         {"type": "SphereCollider", "radius": 0.6, "isTrigger": True},
-        {"type": "PickUpSparkle", "effect": {"template": SPARKLE_STAR}},
+        {"type": "PickUpSparkle", "effect": {"template": SPARKLE_STAR}, "flight": 1},
         {"type": "MeshRenderer", "mesh": "icosahedron", "color": "#FFE14D"},
     ], tag="Star", position=list(pos), scale=[0.8, 0.8, 0.8])
 

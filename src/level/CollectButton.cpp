@@ -1,5 +1,7 @@
 #include "level/CollectButton.h"
 
+#include <cmath>
+
 #include "platform/ui/Button.h"
 #include "services/AdsManager.h"
 
@@ -16,6 +18,12 @@ void CollectButton::OnFrame() {
         if (l->activeSelf() == ready) l->SetActive(!ready);
     }
     if (auto* button = object().GetComponent<Zarno::Button>()) button->SetInteractable(ready);
+    // Unscaled: the dialogs that hold these buttons may show while the game is paused.
+    pulseTime_ = ready ? pulseTime_ + engine().time().UnscaledDeltaTime() : 0.0f;
+    const float wave =
+        pulsePeriod > 0.0f ? 0.5f - 0.5f * std::cos(6.2831853f * pulseTime_ / pulsePeriod) : 0.0f;
+    const float scale = 1.0f + pulse * wave;
+    object().SetLocalScale(Zarno::Vec3(scale, scale, 1.0f));
 }
 
 }  // namespace Fendrik

@@ -4,14 +4,19 @@
 
 namespace Fendrik {
 
-// On a button that starts a rewarded video: clickable only while a video is ready; otherwise greyed,
-// with its waiting indicator shown.
+// On a button that starts a rewarded video: clickable only while a video is ready, and then pulsing
+// gently; otherwise greyed, with its waiting indicator shown.
 class CollectButton : public Zarno::Component {
 public:
     Zarno::ObjectHandle loading;
+    float pulse = 0.04f;       // share of the button's size the pulse adds at its peak
+    float pulsePeriod = 1.2f;  // seconds
 
     void OnStart() override;
     void OnFrame() override;
+
+private:
+    float pulseTime_ = 0.0f;
 };
 
 }  // namespace Fendrik

@@ -7,6 +7,7 @@
 #include "level/ChestPopup.h"
 #include "level/CollectButton.h"
 #include "level/LevelScene.h"
+#include "level/PickUpFlight.h"
 #include "level/PickUpSparkle.h"
 #include "level/ZarnoCoin.h"
 #include "level/ZarnoGoal.h"
@@ -90,7 +91,15 @@ void RegisterLevelComponents(Zarno::ComponentFactory& factory) {
         .Field("shakeTime", &BallKickEffects::shakeTime);
     factory.Register<PickUpSparkle>("PickUpSparkle")
         .Field("effect", &PickUpSparkle::effect)
-        .Field("lifetime", &PickUpSparkle::lifetime);
+        .Field("lifetime", &PickUpSparkle::lifetime)
+        .Field("flight", &PickUpSparkle::flight);
+    factory.Register<PickUpFlight>("PickUpFlight")
+        .Field("coinIcon", &PickUpFlight::coinIcon)
+        .Field("starIcon", &PickUpFlight::starIcon)
+        .Field("coinTarget", &PickUpFlight::coinTarget)
+        .Field("starTarget", &PickUpFlight::starTarget)
+        .Field("duration", &PickUpFlight::duration)
+        .Field("size", &PickUpFlight::size);
     factory.Register<ZarnoStar>("ZarnoStar").Field("index", &ZarnoStar::index);
     factory.Register<LevelScene, BaseScene>("LevelScene")
         .Field("levelstarsText", &LevelScene::levelstarsText)
@@ -165,7 +174,10 @@ void RegisterLevelComponents(Zarno::ComponentFactory& factory) {
         .Field("popup1", &ChestPopup::popup1)
         .Field("btnContinue", &ChestPopup::btnContinue)
         .Handler("OnOpenCoinsOrGemEnd", &ChestPopup::OnOpenCoinsOrGemEnd);
-    factory.Register<CollectButton>("CollectButton").Field("loading", &CollectButton::loading);
+    factory.Register<CollectButton>("CollectButton")
+        .Field("loading", &CollectButton::loading)
+        .Field("pulse", &CollectButton::pulse)
+        .Field("pulsePeriod", &CollectButton::pulsePeriod);
     factory.Register<CameraFollow>("CameraFollow")
         .Field("playerObject", &CameraFollow::playerObject)
         .Field("distanceFromObject", &CameraFollow::distanceFromObject);

@@ -5,11 +5,14 @@
 namespace Fendrik {
 
 // On a coin or a star: when the ball collects it, a copy of `effect` (a particle burst) is left where
-// it was and removed `lifetime` seconds later. A reviving ball collects nothing, so it sparkles nothing.
+// it was and removed `lifetime` seconds later, and the HUD's PickUpFlight (if any) flies an icon of
+// kind `flight` (0 coin, 1 star, -1 none) to its counter. A reviving ball collects nothing, so it
+// sparkles nothing.
 class PickUpSparkle : public Zarno::Component {
 public:
     Zarno::TemplateRef effect;
     float lifetime = 1.5f;  // seconds
+    int flight = -1;
 
     void OnTriggerEnter(const Zarno::TriggerContact& contact) override;
 };

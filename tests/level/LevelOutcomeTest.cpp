@@ -3,9 +3,14 @@
 #include "enemies/ZarnoEnemy.h"
 #include "level/ChestResult.h"
 #include "level/LevelPlayFixture.h"
+#include "level/PickUpFlight.h"
 #include "level/ZarnoPlayerFollow.h"
 #include "platform/animation/ClipPlayer.h"
+#include "platform/device/DeviceInfo.h"
+#include "platform/render/Camera.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiSystem.h"
 #include "screens/LevelSelectRequest.h"
 
 namespace Fendrik {
@@ -238,6 +243,30 @@ TEST_F(LevelOutcome, TheBonusLevelPaysItsCoinsAndAVideoDoublesThem) {
     EXPECT_EQ(data_->coins, coins + 74);
     level->OnChestContinueClicked();
     EXPECT_EQ(Requested(level), "LevelSelect") << "the level after the fifth: the next theme is locked";
+}
+
+TEST_F(LevelOutcome, APickedUpCoinFliesFromWhereItWasOnScreenToTheCounter) {
+    engine_.AddService(std::make_shared<Zarno::DeviceInfo>());
+    auto* ui = engine_.AddSystem(std::make_unique<Zarno::UiSystem>(engine_));
+    LevelScene* level = Play(0);
+    Zarno::GameObject* coin = engine_.FindWithTag("Coin").front();
+    const Zarno::Vec3 where =
+        engine_.FindFirst<Zarno::Camera>()->WorldToScreenPoint(coin->position(), 540, 960);
+    auto* body = Ball()->object().GetComponent<Zarno::RigidBody>();
+    body->SetPosition(coin->position());
+    body->SetVelocity(Zarno::Vec3(0.0f));
+    Frames(2);
+    ASSERT_EQ(level->currentCoins, 1);
+    auto* flights = engine_.FindFirst<PickUpFlight>();
+    ASSERT_EQ(flights->FlightsInAir(), 1);
+    ui->RebuildLayout();
+    Zarno::GameObject* icon = At("Canvas/safe/hud/flyingCoin");
+    ASSERT_NE(icon, nullptr);
+    const Zarno::Vec2 start = icon->GetComponent<Zarno::RectTransform>()->screenRect().center();
+    EXPECT_LT(glm::distance(start, Zarno::Vec2(where.x, where.y)), 12.0f) << "it leaves from the coin";
+    Simulate(0.7);
+    EXPECT_EQ(flights->FlightsInAir(), 0);
+    EXPECT_EQ(At("Canvas/safe/hud/flyingCoin"), nullptr) << "and is gone at the counter";
 }
 
 class Revive : public LevelOutcome {
