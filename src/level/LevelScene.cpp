@@ -410,7 +410,10 @@ void LevelScene::PrepareReviveOffer() {
             Show(reviveReward, false);
             if (cloud != nullptr) cloud->LogRevive(CloudStat::EVENT_NS_GAME_REVIVE_PROMPT, "gem", price);
         }
-        StartRoutine(ReadyRevive());
+        // A countdown still running from the previous offer (revived within its 4 s) would cut this
+        // one short: the new offer gets its own full countdown.
+        if (readyRevive_ != 0) StopRoutine(readyRevive_);
+        readyRevive_ = StartRoutine(ReadyRevive());
     } else {
         Show(reviveBtn, false);
         Show(skipBtn, true);

@@ -128,6 +128,7 @@ private:
     int RevivePrice() const;
     void PrepareReviveOffer();
     Zarno::Routine ReadyRevive();
+    Zarno::RoutineId readyRevive_ = 0;
     Zarno::Routine ReviveCountDown();
     void OnReviveRewarded();
     void OnSkipRewarded();

@@ -386,6 +386,21 @@ TEST_F(Revive, TheOfferRunsOutAfterFourSeconds) {
     EXPECT_FLOAT_EQ(counter->fillAmount, 1.0f);
 }
 
+TEST_F(Revive, ASecondOfferRightAfterARevivePutsUpItsOwnFourSeconds) {
+    data_->UpdateGems(5);
+    LevelScene* level = Play(0);
+    level->OnLevelFail();
+    Simulate(1.0);
+    level->OnReviveClicked();
+    Simulate(1.0);
+    level->OnLevelFail();  // the first countdown has two seconds left
+    Simulate(3.5);
+    EXPECT_TRUE(Shown(kReviveGroup)) << "not cut short by the first offer's countdown";
+    Simulate(0.6);
+    EXPECT_FALSE(Shown(kReviveGroup));
+    EXPECT_TRUE(Shown(kSkip));
+}
+
 TEST_F(Revive, SkippingAnUnplayedLevelPassesItWithNoStars) {
     LevelScene* level = Play(0);
     level->OnLevelFail();
