@@ -137,8 +137,9 @@ def video_button(name, label, rt, bindings, oid, size=52):
     b = button(name, label, rt, bindings, "primary", oid=oid, size=size)
     loading_id = oid + "Loading"
     b["components"].append({"type": "CollectButton", "loading": {"ref": loading_id}})
-    b["children"].append(text("loading", "Loading video...", 30, "#FFFFFF", oid=loading_id, bold=False,
-                              rt=rect((0.5, 0), pivot=(0.5, 1), pos=(0, -6), size=(500, 44)), outline=ORANGE_EDGE))
+    # Just above the button, on the dialog's cream panel.
+    b["children"].append(text("loading", "Loading video...", 28, TEXT_DARK, oid=loading_id, bold=False,
+                              rt=rect((0.5, 1), pivot=(0.5, 0), pos=(0, 8), size=(500, 40))))
     return b
 
 
@@ -407,8 +408,12 @@ def hud(tutorial_hint):
                          rt=rect(pos=(170, 0), size=(90, 120)))], oid="reviveGem"),
                 node("video", [stretch(), dict(panel(ORANGE, ORANGE_EDGE)), {"type": "Button", "onClick": ls("OnReviveClicked")}], [
                     text("label", "Revive (video)", 48, "#FFFFFF", outline=ORANGE_EDGE)], oid="reviveReward", active=False),
-                node("timer", [rect((1, 0.5), pivot=(0.5, 0.5), pos=(0, 0), size=(110, 110)),
-                               {"type": "Image", "color": GOLD, "cornerRadius": 55, "fillMethod": 3, "fillAmount": 1,
+                # The offer's countdown: a gold ring filling over a pale disc.
+                node("timerBack", [rect((1, 0.5), pivot=(0.5, 0.5), pos=(0, 0), size=(110, 110)),
+                                   {"type": "Image", "color": "#FFF3D0", "cornerRadius": 55, "outlineWidth": 6,
+                                    "outlineColor": BROWN, "raycastTarget": False}]),
+                node("timer", [rect((1, 0.5), pivot=(0.5, 0.5), pos=(0, 0), size=(96, 96)),
+                               {"type": "Image", "color": GOLD, "cornerRadius": 48, "fillMethod": 3, "fillAmount": 0,
                                 "raycastTarget": False}], oid="reviveCounter"),
             ], oid="reviveBtn"),
             video_button("skip", "Skip Level (video)", rect(pos=(0, -140), size=(560, 120)), ls("OnSkipClicked"), "skipBtn",
