@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/core/Log.h"
+#include "platform/render/GlProgram.h"
 #include "platform/ui/UiDrawList.h"
 #include "platform/ui/UiTextureStore.h"
 
@@ -92,22 +93,6 @@ void main() {
 }
 )";
 
-unsigned Compile(GLenum kind, const char* source, std::string& log) {
-    const GLuint shader = glCreateShader(kind);
-    glShaderSource(shader, 1, &source, nullptr);
-    glCompileShader(shader);
-    GLint ok = 0;
-    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-    if (ok == 0) {
-        char buffer[2048] = {};
-        glGetShaderInfoLog(shader, sizeof buffer, nullptr, buffer);
-        log = buffer;
-        glDeleteShader(shader);
-        return 0;
-    }
-    return shader;
-}
-
 }  // namespace
 
 std::unique_ptr<UiRenderer> UiRenderer::Create() {
@@ -117,30 +102,13 @@ std::unique_ptr<UiRenderer> UiRenderer::Create() {
 }
 
 bool UiRenderer::Init() {
-    std::string log;
-    const unsigned vs = Compile(GL_VERTEX_SHADER, kVertexShader, log);
-    const unsigned fs = vs != 0 ? Compile(GL_FRAGMENT_SHADER, kFragmentShader, log) : 0;
-    if (vs == 0 || fs == 0) {
-        Log::Error("UI renderer: the shader did not compile: ", log);
-        if (vs != 0) glDeleteShader(vs);
+    std::string error;
+    if (!program_.Build("UI renderer", kVertexShader, kFragmentShader, error)) {
+        Log::Error("UI renderer: the shader did not build: ", error);
         return false;
     }
-    program_ = glCreateProgram();
-    glAttachShader(program_, vs);
-    glAttachShader(program_, fs);
-    glLinkProgram(program_);
-    glDeleteShader(vs);
-    glDeleteShader(fs);
-    GLint linked = 0;
-    glGetProgramiv(program_, GL_LINK_STATUS, &linked);
-    if (linked == 0) {
-        char buffer[2048] = {};
-        glGetProgramInfoLog(program_, sizeof buffer, nullptr, buffer);
-        Log::Error("UI renderer: the shader did not link: ", buffer);
-        return false;
-    }
-    screenUniform_ = glGetUniformLocation(program_, "u_screen");
-    textureUniform_ = glGetUniformLocation(program_, "u_texture");
+    screenUniform_ = program_.Uniform("u_screen");
+    textureUniform_ = program_.Uniform("u_texture");
 
     glGenVertexArrays(1, &vao_);
     glGenBuffers(1, &vbo_);
@@ -185,7 +153,6 @@ UiRenderer::~UiRenderer() {
     if (ibo_ != 0) glDeleteBuffers(1, &ibo_);
     if (vbo_ != 0) glDeleteBuffers(1, &vbo_);
     if (vao_ != 0) glDeleteVertexArrays(1, &vao_);
-    if (program_ != 0) glDeleteProgram(program_);
 }
 
 void UiRenderer::SyncTextures(UiTextureStore& store) {
@@ -228,7 +195,7 @@ void UiRenderer::Draw(const UiDrawList& list, UiTextureStore& store, Vec2 screen
     glDisable(GL_SCISSOR_TEST);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    glUseProgram(program_);
+    glUseProgram(program_.id());
     glUniform2f(screenUniform_, screen.x, screen.y);
     glUniform1i(textureUniform_, 0);
     glActiveTexture(GL_TEXTURE0);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/core/Math.h"
+#include "platform/render/GlProgram.h"
 
 namespace Zarno {
 
@@ -32,7 +33,7 @@ private:
     bool Init();
     void SyncTextures(UiTextureStore& textures);
 
-    unsigned program_ = 0;
+    GlProgram program_;
     unsigned vao_ = 0;
     unsigned vbo_ = 0;
     unsigned ibo_ = 0;
