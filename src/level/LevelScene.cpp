@@ -52,6 +52,22 @@ std::function<void()> LevelScene::WhileAlive(void (LevelScene::*step)()) {
     };
 }
 
+AdsManager* LevelScene::ReadyAds() const {
+    AdsManager* ads = AdsManager::Instance(engine());
+    return ads != nullptr && ads->IsRewardedAdReady() ? ads : nullptr;
+}
+
+void LevelScene::ShowRewardedVideo(AdsManager& ads, const std::string& location,
+                                   void (LevelScene::*rewarded)(), void (LevelScene::*failedToLoad)()) {
+    ads.setVideoRewardedListener(WhileAlive(rewarded));
+    if (failedToLoad != nullptr) {
+        ads.setVideoRewardFailedToLoadListener(WhileAlive(failedToLoad));
+    } else {
+        ads.setVideoRewardFailedToLoadListener([] {});
+    }
+    ads.ShowRewardedAd(location);
+}
+
 void LevelScene::OnCreate() {
     // 1. Dialogs start hidden.
     for (const Zarno::ObjectHandle* dialog :
@@ -392,12 +408,11 @@ void LevelScene::PrepareReviveOffer() {
     if (reviveCount < ReviveLimit()) {
         Show(reviveBtn, true);
         Show(skipBtn, false);
-        AdsManager* ads = AdsManager::Instance(engine());
         ZarnoDataManager* data = ZarnoDataManager::Instance(engine());
         const int videoLimit =
             CloudStat::GetValueInt(engine(), CloudStat::RCKEY_NS_GAME_REVIVE_SESSION_REWARD_TIMES);
-        const bool video = !debugMode && ads != nullptr && ads->IsRewardedAdReady() && data != nullptr &&
-                           data->ReviveRewarded < videoLimit;
+        const bool video =
+            !debugMode && ReadyAds() != nullptr && data != nullptr && data->ReviveRewarded < videoLimit;
         CloudStat* cloud = debugMode ? nullptr : CloudStat::Instance(engine());
         if (video) {
             Show(reviveGem, false);
@@ -457,15 +472,13 @@ void LevelScene::OnReviveClicked() {
         }
         return;
     }
-    AdsManager* ads = AdsManager::Instance(engine());
-    if (ads == nullptr || !ads->IsRewardedAdReady()) {
+    AdsManager* ads = ReadyAds();
+    if (ads == nullptr) {
         PlayWarningSound();
         return;
     }
     PlayButtonSound();
-    ads->setVideoRewardedListener(WhileAlive(&LevelScene::OnReviveRewarded));
-    ads->setVideoRewardFailedToLoadListener([] {});
-    ads->ShowRewardedAd("revive");
+    ShowRewardedVideo(*ads, "revive", &LevelScene::OnReviveRewarded);
     if (CloudStat* cloud = CloudStat::Instance(engine()))
         cloud->LogSkipLevel(CloudStat::EVENT_NS_GAME_REVIVE_OPEN);
 }
@@ -510,11 +523,9 @@ void LevelScene::UnFreezeEnemies() {
 void LevelScene::OnSkipClicked() {
     if (debugMode) return;
     PlayButtonSound();
-    AdsManager* ads = AdsManager::Instance(engine());
-    if (ads == nullptr || !ads->IsRewardedAdReady()) return;
-    ads->setVideoRewardedListener(WhileAlive(&LevelScene::OnSkipRewarded));
-    ads->setVideoRewardFailedToLoadListener([] {});
-    ads->ShowRewardedAd("skip");
+    AdsManager* ads = ReadyAds();
+    if (ads == nullptr) return;
+    ShowRewardedVideo(*ads, "skip", &LevelScene::OnSkipRewarded);
     if (CloudStat* cloud = CloudStat::Instance(engine()))
         cloud->LogSkipLevel(CloudStat::EVENT_NS_GAME_SKIP_LEVEL_OPEN);
 }
@@ -541,16 +552,14 @@ void LevelScene::ShowChestScreen() {
 void LevelScene::OnCollectChestBoxClicked() {
     if (debugMode) return;
     PlayButtonSound();
-    AdsManager* ads = AdsManager::Instance(engine());
-    if (ads == nullptr || !ads->IsRewardedAdReady()) return;
+    AdsManager* ads = ReadyAds();
+    if (ads == nullptr) return;
     if (ZarnoDataManager* data = ZarnoDataManager::Instance(engine())) data->FirstChestShowed();
     CloudStat* cloud = CloudStat::Instance(engine());
     if (cloud != nullptr) cloud->LogChest(CloudStat::EVENT_NS_GAME_CHEST_REWARDED);
     Show(chestNoThksBtn, false);
     Show(chestCollectBtn, false);
-    ads->setVideoRewardedListener(WhileAlive(&LevelScene::OnChestRewarded));
-    ads->setVideoRewardFailedToLoadListener(WhileAlive(&LevelScene::OnChestFailedToLoad));
-    ads->ShowRewardedAd("chest");
+    ShowRewardedVideo(*ads, "chest", &LevelScene::OnChestRewarded, &LevelScene::OnChestFailedToLoad);
     if (cloud != nullptr) cloud->LogChest(CloudStat::EVENT_NS_GAME_CHEST_OPEN);
 }
 
@@ -622,13 +631,11 @@ void LevelScene::EndBonusLevel() {
 void LevelScene::OnBonusLevelCollectClicked() {
     if (debugMode) return;
     PlayButtonSound();
-    AdsManager* ads = AdsManager::Instance(engine());
-    if (ads == nullptr || !ads->IsRewardedAdReady()) return;
+    AdsManager* ads = ReadyAds();
+    if (ads == nullptr) return;
     Show(bonusCollectBtn, false);
     Show(bonusNoThksBtn, false);
-    ads->setVideoRewardedListener(WhileAlive(&LevelScene::OnBonusRewarded));
-    ads->setVideoRewardFailedToLoadListener([] {});
-    ads->ShowRewardedAd("collect");
+    ShowRewardedVideo(*ads, "collect", &LevelScene::OnBonusRewarded);
     if (CloudStat* cloud = CloudStat::Instance(engine()))
         cloud->LogBonusLevel(CloudStat::EVENT_NS_GAME_BONUS_MULTIPLY_OPEN, 0, 0);
     Show(bonusContinueBtn, true);

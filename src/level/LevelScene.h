@@ -12,6 +12,8 @@
 
 namespace Fendrik {
 
+class AdsManager;
+
 // The controller of one attempt at one level: prepares the scene (dialogs hidden, the chosen ball
 // spawned, coins already collected removed), keeps the attempt's state, drives the HUD and the pause
 // menu, and leads out of the level. A level scene started without the progress manager plays in
@@ -139,6 +141,12 @@ private:
     void PlayChestOpening();
     // A rewarded-video callback that does nothing once this scene is gone.
     std::function<void()> WhileAlive(void (LevelScene::*step)());
+    // The ad facade when it has a rewarded video ready, else null.
+    AdsManager* ReadyAds() const;
+    // Shows a rewarded video at `location`: `rewarded` runs once it is earned, `failedToLoad` (or
+    // nothing) when it cannot be loaded.
+    void ShowRewardedVideo(AdsManager& ads, const std::string& location, void (LevelScene::*rewarded)(),
+                           void (LevelScene::*failedToLoad)() = nullptr);
     void ShowSoundState();
     void ReportUnfinished();
     static void Show(const Zarno::ObjectHandle& obj, bool shown);
