@@ -97,7 +97,11 @@ void Application::SetUpSystems() {
     UiTouchBridge* touches = engine_->AddSystem(std::move(bridge));
     ui_ = engine_->AddSystem(std::make_unique<UiSystem>(*engine_, uiSettings));
     touches->SetTarget(ui_);
-    RegisterUiCommands(*console_, *engine_, *ui_);
+    // The console's click presses like a finger: through the input system, seen by the UI and the game.
+    RegisterUiCommands(*console_, *engine_, *ui_,
+                       [engine = engine_.get(), input = input_](PointerPhase phase, Vec2 at) {
+                           TouchFrame(*engine, *input, static_cast<TouchPhase>(static_cast<int>(phase)), at);
+                       });
     if (render_ != nullptr) render_->AddLayer([ui = ui_](Engine& engine) { ui->Draw(engine); });
 
     engine_->AddSystem(std::make_unique<PhysicsWorld>(PhysicsSettings{}));

@@ -14,11 +14,15 @@ static_assert(static_cast<int>(TouchPhase::Cancelled) == static_cast<int>(Pointe
 
 // Hands each frame's touches from the input system to the UI, in the frame's first step: added after
 // the input system and before the UI, so the UI sees the touches of the same frame. The game still
-// reads every touch from the input system.
+// reads every touch from the input system; those of a finger the UI took are marked, so that a press
+// on a button never also pushes the ball.
 class UiTouchBridge : public EngineSystem {
 public:
     explicit UiTouchBridge(InputSystem& input) : input_(input) {}
-    void SetTarget(UiSystem* ui) { ui_ = ui; }
+    void SetTarget(UiSystem* ui) {
+        ui_ = ui;
+        if (ui_ != nullptr) ui_->SetFingerTakenListener([this](int id) { input_.MarkTakenByUi(id); });
+    }
 
     void FrameBegin(Engine&) override {
         if (ui_ == nullptr || input_.Touches().empty()) return;

@@ -1,5 +1,6 @@
 #include "level/ZarnoPlayerVilbo2.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "enemies/EnemyLookup.h"
@@ -11,6 +12,8 @@
 #include "platform/device/DeviceClock.h"
 #include "platform/device/DeviceInfo.h"
 #include "platform/input/InputSystem.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/SphereCollider.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/TrailRenderer.h"
 
@@ -39,6 +42,7 @@ void ZarnoPlayerVilbo2::FollowScreenSize() {
     const float change = scale / appliedScale_;
     SWIPE_THRESOLD *= change;
     STOP_THRESOLD *= change;
+    offsetThreshold *= change;
     moveForce /= change;
     kickForwardForce /= change;
     kickUpForce /= change;
@@ -94,7 +98,11 @@ void ZarnoPlayerVilbo2::ShootBallByPlayer(Vec2 offset) {
 
 void ZarnoPlayerVilbo2::StopBall() {
     Log("StopBall");
-    if (Zarno::RigidBody* body = Rb.Get()) body->SetVelocity(Vec3(0.0f));
+    // Dead: a ball that kept its spin would roll on.
+    if (Zarno::RigidBody* body = Rb.Get()) {
+        body->SetVelocity(Vec3(0.0f));
+        body->SetAngularVelocity(Vec3(0.0f));
+    }
 }
 
 void ZarnoPlayerVilbo2::limitSpeed() {
@@ -133,17 +141,43 @@ void ZarnoPlayerVilbo2::OnPhysicsStep() {
 
 void ZarnoPlayerVilbo2::OnFrame() {
     SaveRevivePosition();
-    // A frame that ran no physics step keeps its touches for the next step.
+    // A frame that ran no physics step keeps its touches for the next step, if they came in play.
     const std::uint64_t frame = engine().time().FrameCount();
     if (frame == consumedFrame_) return;
     const auto* input = engine().GetSystem<Zarno::InputSystem>();
-    if (input != nullptr && !input->Touches().empty()) held_.push_back(input->Touches());
+    if (input == nullptr) return;
+    if (!InPlay()) {
+        // Paused or out of play: what was held is stale, and these touches only let their fingers go.
+        held_.clear();
+        HandleTouches(input->Touches());
+        return;
+    }
+    if (!input->Touches().empty()) held_.push_back(input->Touches());
+}
+
+bool ZarnoPlayerVilbo2::InPlay() const {
+    const LevelScene* level = LevelScene::Instance(engine());
+    return level != nullptr && level->gamePlaying;
+}
+
+bool ZarnoPlayerVilbo2::OwnsTouch(const Zarno::Touch& t, bool playing) {
+    const auto known = std::find(fingers_.begin(), fingers_.end(), t.fingerId);
+    bool owned = known != fingers_.end();
+    if (t.phase == Zarno::TouchPhase::Began) {
+        owned = playing && !t.takenByUi;
+        if (owned && known == fingers_.end()) fingers_.push_back(t.fingerId);
+    } else if (!playing || t.takenByUi) {
+        owned = false;
+    }
+    if (!owned || t.phase == Zarno::TouchPhase::Ended || t.phase == Zarno::TouchPhase::Cancelled)
+        std::erase(fingers_, t.fingerId);
+    return owned;
 }
 
 void ZarnoPlayerVilbo2::HandleTouches(const std::vector<Zarno::Touch>& touches) {
-    const LevelScene* level = LevelScene::Instance(engine());
-    if (level == nullptr || !level->gamePlaying) return;
+    const bool playing = InPlay();
     for (const Zarno::Touch& t : touches) {
+        if (!OwnsTouch(t, playing)) continue;
         switch (t.phase) {
             case Zarno::TouchPhase::Began:
                 startPosition = fp = lp = t.position;
@@ -152,7 +186,7 @@ void ZarnoPlayerVilbo2::HandleTouches(const std::vector<Zarno::Touch>& touches) 
                 lp = t.position;
                 if (startPosition == Vec2(0.0f)) startPosition = t.position;
                 const Vec2 step = lp - fp;
-                if (glm::length(step) < OFFSET_THRESOLD) {
+                if (glm::length(step) < offsetThreshold) {
                     if (status == Status::FLYING || status == Status::LANDING) {
                         MoveBallDuringFlying(step);
                     } else if (status == Status::ROLLING) {
@@ -166,7 +200,7 @@ void ZarnoPlayerVilbo2::HandleTouches(const std::vector<Zarno::Touch>& touches) 
             }
             case Zarno::TouchPhase::Ended: {
                 lp = t.position;
-                const Vec2 step = lp - fp;
+                const Vec2 step = t.flickStep;
                 if (glm::length(step) > SWIPE_THRESOLD && status == Status::ROLLING) ShootBallByPlayer(step);
                 if (startPosition != Vec2(0.0f) && glm::length(lp - startPosition) < STOP_THRESOLD &&
                     status == Status::ROLLING) {
@@ -203,7 +237,7 @@ void ZarnoPlayerVilbo2::HandleMouseInput() {
     } else if (input->MouseHeld()) {
         lp = position;
         const Vec2 step = lp - fp;
-        if (glm::length(step) < OFFSET_THRESOLD) {
+        if (glm::length(step) < offsetThreshold) {
             if (status == Status::FLYING || status == Status::LANDING) {
                 MoveBallDuringFlying(step);
             } else if (status == Status::ROLLING) {
@@ -298,6 +332,18 @@ void ZarnoPlayerVilbo2::OnTriggerEnter(const Zarno::TriggerContact& contact) {
     }
 }
 
+void ZarnoPlayerVilbo2::OnTriggerStay(const Zarno::TriggerContact& contact) {
+    // A ball revived into a fall crossed the border during its grace period: once that is over, the
+    // fall ends the attempt as any fall does.
+    const Zarno::GameObject* other = contact.other.Get();
+    LevelScene* level = LevelScene::Instance(engine());
+    if (other == nullptr || level == nullptr || !level->gamePlaying || isRevivng) return;
+    if (!other->CompareTag("Borders")) return;
+    Log("left the arena");
+    level->OnLevelFail();
+    if (auto* follow = engine().FindFirst<ZarnoPlayerFollow>()) follow->stopcamera = true;
+}
+
 ZarnoEnemy* ZarnoPlayerVilbo2::getParentEnemy(Zarno::GameObject* other) {
     return FindOwningEnemy(other);
 }
@@ -355,10 +401,25 @@ Zarno::Routine ZarnoPlayerVilbo2::UnfreezeBall() {
 void ZarnoPlayerVilbo2::SaveRevivePosition() {
     const auto now = static_cast<float>(engine().time().GameTime());
     if (now < lastRevivePositionTime + static_cast<float>(revivePositionInterval)) return;
-    const LevelScene* level = LevelScene::Instance(engine());
-    if (status != Status::ROLLING || level == nullptr || !level->gamePlaying) return;
+    if (status != Status::ROLLING || !InPlay() || !RestsOnArena()) return;
     lastRevivePositionTime = now;
     lastRevivePosition = object().position();
+}
+
+bool ZarnoPlayerVilbo2::RestsOnArena() {
+    auto* world = engine().GetSystem<Zarno::PhysicsWorld>();
+    if (world == nullptr) return true;  // no physics, no falling
+    float radius = 0.5f;
+    if (const auto* sphere = object().GetComponent<Zarno::SphereCollider>()) {
+        const Vec3 scale = object().lossyScale();
+        radius = sphere->radius * std::max({std::abs(scale.x), std::abs(scale.y), std::abs(scale.z)});
+    }
+    // Resting: the ground is right under the centre, within a few centimetres of the ball's bottom.
+    constexpr float kRestGap = 0.1f;  // m
+    Zarno::RaycastHit hit;
+    if (!world->Raycast(object().position(), -Zarno::Axis::Up, radius + kRestGap, hit)) return false;
+    const Zarno::GameObject* ground = hit.object.Get();
+    return ground != nullptr && ground->CompareTag("Ground");
 }
 
 void ZarnoPlayerVilbo2::Revive() {

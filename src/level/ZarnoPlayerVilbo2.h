@@ -25,7 +25,11 @@ class ZarnoFreezeObject;
 // Touches are read in the physics step. Each frame's touches go to exactly one physics step: the
 // frame's first, or, when a frame runs none, the next one (held in order), so that a flick or a tap
 // is never lost at 60 frames per second and 50 physics steps, and a frame with two steps does not
-// apply a drag step twice.
+// apply a drag step twice. Touches that arrive while the level is not in play are dropped, not held.
+// A finger belongs to the ball from a press that came down in play and away from the UI until it
+// lifts; a finger that the UI took (a button, a scroll view), or one seen while the level was not in
+// play, never moves the ball, so a press on Play, Revive or Resume cannot also kick it. A flick's
+// strength is the finger's travel in its last 1/60 s (Touch::flickStep), the same at any frame rate.
 //
 // Contacts: a monster's leg or a projectile kicks the ball (lifted 30°, never downward, capped by
 // maxKickForce); a freeze block holds it until enough drag strokes free it; a kicked ball lands on
@@ -34,7 +38,9 @@ class ZarnoFreezeObject;
 // 3 s grace period in which nothing can kick it, end the level or collect anything.
 class ZarnoPlayerVilbo2 : public ZarnoPlayer {
 public:
-    static constexpr float OFFSET_THRESOLD = 100.0f;  // pixels
+    // A drag step at least this long is a jump of the finger, not a push: pixels at the reference
+    // screen height; offsetThreshold is the value for the current screen.
+    static constexpr float OFFSET_THRESOLD = 100.0f;
     static constexpr float MOUSE_FACTOR = 10.0f;
 
     Zarno::ComponentRef<Zarno::RigidBody> Rb;
@@ -54,6 +60,7 @@ public:
     // thresholds grow and the per-pixel forces shrink in proportion, so a gesture across the same
     // share of the screen does the same on a phone as in the default window. 0 uses them as given.
     float referenceScreenHeight = 0.0f;
+    float offsetThreshold = OFFSET_THRESOLD;  // pixels, scaled with the screen like the thresholds
     Zarno::AssetRef ballKickSound;
     float kickSoundInterval = 500.0f;  // milliseconds
     Zarno::ComponentRef<Zarno::AudioSource> audioSource;
@@ -76,6 +83,7 @@ public:
     void OnContactBegin(const Zarno::Contact& contact) override;
     void OnContactStay(const Zarno::Contact& contact) override;
     void OnTriggerEnter(const Zarno::TriggerContact& contact) override;
+    void OnTriggerStay(const Zarno::TriggerContact& contact) override;
 
     // The aiming frame: a screen vector (pixels) as a world direction along the ball-to-goal line.
     Zarno::Vec3 AimDirection(Zarno::Vec2 screen) const;
@@ -101,8 +109,12 @@ public:
     void FreezeBall(ZarnoFreezeObject* block);
     // One release attempt (a drag stroke while frozen).
     void TapUnfreeze();
-    // Each frame: the revive point, sampled while rolling in play.
+    // Each frame: the revive point, sampled while rolling in play, and only where the ball rests on
+    // the ground (a point over the edge would revive the ball into a fall).
     void SaveRevivePosition();
+    // The ground is right under the ball's centre: a ray down meets a "Ground" collider within a few
+    // centimetres of the ball's bottom.
+    bool RestsOnArena();
     void Revive() override;
     bool isReviving() const override { return isRevivng; }
 
@@ -116,8 +128,13 @@ private:
     Zarno::Routine UnfreezeBall();
     Zarno::Routine Blink();
 
+    // Whether this touch is one of the ball's; keeps the set of the ball's fingers.
+    bool OwnsTouch(const Zarno::Touch& touch, bool playing);
+    bool InPlay() const;
+
     std::uint64_t consumedFrame_ = 0;
     std::vector<std::vector<Zarno::Touch>> held_;
+    std::vector<int> fingers_;  // the fingers that belong to the ball
     Zarno::RoutineId blinking_ = 0;
     // The ball's own colours while an ice block holds it frosted.
     bool frosted_ = false;

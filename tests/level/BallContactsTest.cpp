@@ -40,6 +40,13 @@ protected:
         engine_.EndConstruction();
         return o;
     }
+    // A ground slab tagged "Ground" under the rolling ball from z0 to z1, its top 5 cm below the ball.
+    void Ground(float z0, float z1) {
+        Zarno::GameObject* g = Thing("ground", "Ground", {0, -1.05f, (z0 + z1) / 2});
+        engine_.BeginConstruction();
+        g->AddComponent<Zarno::BoxCollider>()->size = Vec3(4, 1, z1 - z0);
+        engine_.EndConstruction();
+    }
     static Zarno::GameObject* LegOf(ZarnoEnemy* e) { return e->object().FindChild("hip")->FindChild("leg"); }
     void Touch(Zarno::GameObject* o) {
         Zarno::Contact c;
@@ -228,6 +235,7 @@ TEST_F(BallContacts, AnIceBlockThatCaughtNothingMeltsAfterItsDelay) {
 }
 
 TEST_F(BallContacts, TheRevivePointIsTheLastFiveSecondSampleWhileRolling) {
+    Ground(-5, 30);
     body_->drag = 0.0f;
     body_->SetVelocity({0, 0, 1});
     Simulate(12.0);
@@ -246,7 +254,31 @@ TEST_F(BallContacts, TheRevivePointIsTheLastFiveSecondSampleWhileRolling) {
     EXPECT_TRUE(mesh_->enabled());
 }
 
+TEST_F(BallContacts, ABallPastTheEdgeRevivesOnTheArenaAndAFallAfterTheGracePeriodEndsTheAttempt) {
+    Ground(-5, 7);
+    body_->drag = 0.0f;
+    body_->SetVelocity({0, 0, 1});
+    Simulate(12.0);  // over the ground at 5 s, past its end at 10 s
+    ball_->Revive();
+    EXPECT_NEAR(ball_->object().position().z, 5.0f, 0.2f);
+
+    // Revived, the ball rolls on into a border during its grace period: nothing ends the attempt then,
+    // and once the grace period is over the border ends it.
+    Zarno::GameObject* border = Thing("border", "Borders", {0, 0, 13});
+    engine_.BeginConstruction();
+    auto* box = border->AddComponent<Zarno::BoxCollider>();
+    box->isTrigger = true;
+    box->size = Vec3(4, 4, 12);
+    engine_.EndConstruction();
+    body_->SetVelocity({0, 0, 1});
+    Simulate(2.5);  // inside the border from about 1.5 s on
+    EXPECT_TRUE(level_->gamePlaying);
+    Simulate(1.0);
+    EXPECT_FALSE(level_->gamePlaying) << "the fall ends the attempt once the grace period is over";
+}
+
 TEST_F(BallContacts, NoSampleWhileFlyingOrOutOfPlay) {
+    Ground(-5, 30);
     body_->drag = 0.0f;
     ball_->setStatus(Status::FLYING);
     body_->SetVelocity({0, 0, 1});

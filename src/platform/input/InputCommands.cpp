@@ -36,6 +36,11 @@ void Queue(InputSystem& input, TouchPhase phase, Vec2 position) {
 
 }  // namespace
 
+void TouchFrame(Engine& engine, InputSystem& input, TouchPhase phase, Vec2 position) {
+    Queue(input, phase, position);
+    RunQueued(engine, input);
+}
+
 void RegisterInputCommands(Console& console, Engine& engine, InputSystem& input) {
     console.Register("touch", [&engine, &input](const Args& args) {
         if (args.size() != 3)

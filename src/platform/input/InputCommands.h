@@ -1,10 +1,16 @@
 #pragma once
 
+#include "platform/core/Math.h"
+#include "platform/input/Touch.h"
+
 namespace Zarno {
 
 class Console;
 class Engine;
 class InputSystem;
+
+// One frame with finger 0 in `phase` at `position`, run at once (after any frames already queued).
+void TouchFrame(Engine& engine, InputSystem& input, TouchPhase phase, Vec2 position);
 
 // The console's touch commands, finger 0, each running the frames it fills:
 //   touch PHASE X Y          one frame with that touch

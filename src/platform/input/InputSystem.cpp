@@ -42,6 +42,7 @@ Vec2 InputSystem::FromNormalized(float x, float y) const {
 }
 
 void InputSystem::HandleEvent(const SDL_Event& e) {
+    const double time = static_cast<double>(e.common.timestamp) / 1000.0;
     switch (e.type) {
         case SDL_QUIT:
             quitPending_ = true;
@@ -63,30 +64,30 @@ void InputSystem::HandleEvent(const SDL_Event& e) {
         case SDL_MOUSEMOTION:
             if (e.motion.which == SDL_TOUCH_MOUSEID) break;
             mousePosition_ = FromWindow(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
-            FingerMove(Source::Mouse, 0, mousePosition_);
+            FingerMove(Source::Mouse, 0, mousePosition_, time);
             break;
         case SDL_MOUSEBUTTONDOWN:
             if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
             mousePosition_ = FromWindow(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
             mouseHeld_ = true;
             mouseDownPending_ = true;
-            FingerDown(Source::Mouse, 0, mousePosition_);
+            FingerDown(Source::Mouse, 0, mousePosition_, time);
             break;
         case SDL_MOUSEBUTTONUP:
             if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
             mousePosition_ = FromWindow(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
             mouseHeld_ = false;
             mouseUpPending_ = true;
-            FingerUp(Source::Mouse, 0, mousePosition_);
+            FingerUp(Source::Mouse, 0, mousePosition_, time);
             break;
         case SDL_FINGERDOWN:
-            FingerDown(Source::Finger, e.tfinger.fingerId, FromNormalized(e.tfinger.x, e.tfinger.y));
+            FingerDown(Source::Finger, e.tfinger.fingerId, FromNormalized(e.tfinger.x, e.tfinger.y), time);
             break;
         case SDL_FINGERMOTION:
-            FingerMove(Source::Finger, e.tfinger.fingerId, FromNormalized(e.tfinger.x, e.tfinger.y));
+            FingerMove(Source::Finger, e.tfinger.fingerId, FromNormalized(e.tfinger.x, e.tfinger.y), time);
             break;
         case SDL_FINGERUP:
-            FingerUp(Source::Finger, e.tfinger.fingerId, FromNormalized(e.tfinger.x, e.tfinger.y));
+            FingerUp(Source::Finger, e.tfinger.fingerId, FromNormalized(e.tfinger.x, e.tfinger.y), time);
             break;
         default:
             break;
@@ -108,29 +109,54 @@ int InputSystem::FreeId() const {
     }
 }
 
-void InputSystem::FingerDown(Source source, std::int64_t sdlId, Vec2 position) {
+void InputSystem::FingerDown(Source source, std::int64_t sdlId, Vec2 position, double time) {
     if (Finger* f = FindFinger(source, sdlId)) {
         // A second down without an up (a lost event): the finger just moves.
         f->position = position;
+        f->track.Add(time, position);
         return;
     }
-    Finger f;
+    const int id = FreeId();
+    Finger& f = fingers_.emplace_back();
     f.source = source;
     f.sdlId = sdlId;
-    f.id = FreeId();
+    f.id = id;
     f.position = position;
     f.reported = position;
-    fingers_.push_back(f);
+    f.track.Begin(time, position);
 }
 
-void InputSystem::FingerMove(Source source, std::int64_t sdlId, Vec2 position) {
-    if (Finger* f = FindFinger(source, sdlId)) f->position = position;
+void InputSystem::FingerMove(Source source, std::int64_t sdlId, Vec2 position, double time) {
+    if (Finger* f = FindFinger(source, sdlId)) {
+        f->position = position;
+        f->track.Add(time, position);
+    }
 }
 
-void InputSystem::FingerUp(Source source, std::int64_t sdlId, Vec2 position) {
+void InputSystem::FingerUp(Source source, std::int64_t sdlId, Vec2 position, double time) {
     if (Finger* f = FindFinger(source, sdlId)) {
         f->position = position;
         f->endedPending = true;
+        f->track.Add(time, position);
+    }
+}
+
+void InputSystem::MarkTakenByUi(int fingerId) {
+    if (std::find(takenByUi_.begin(), takenByUi_.end(), fingerId) == takenByUi_.end())
+        takenByUi_.push_back(fingerId);
+    for (Touch& t : touches_) {
+        if (t.fingerId == fingerId) t.takenByUi = true;
+    }
+}
+
+void InputSystem::ApplyTakenByUi() {
+    for (Touch& t : touches_) {
+        if (t.phase == TouchPhase::Began) {
+            std::erase(takenByUi_, t.fingerId);
+            t.takenByUi = false;
+        } else {
+            t.takenByUi = std::find(takenByUi_.begin(), takenByUi_.end(), t.fingerId) != takenByUi_.end();
+        }
     }
 }
 
@@ -160,10 +186,10 @@ void InputSystem::FrameBegin(Engine& engine) {
     mouseDownThisFrame_ = mouseDownPending_;
     mouseUpThisFrame_ = mouseUpPending_;
     mouseDownPending_ = mouseUpPending_ = false;
-    BuildTouches();
+    BuildTouches(engine.time().UnscaledTime());
 }
 
-void InputSystem::BuildTouches() {
+void InputSystem::BuildTouches(double now) {
     touches_.clear();
     for (Finger& f : fingers_) {
         Touch t;
@@ -183,6 +209,7 @@ void InputSystem::BuildTouches() {
                 t.phase = TouchPhase::Cancelled;
             } else if (f.endedPending) {
                 t.phase = TouchPhase::Ended;
+                t.flickStep = f.track.FlickStep();
             } else {
                 t.phase = f.position == f.reported ? TouchPhase::Stationary : TouchPhase::Moved;
             }
@@ -196,26 +223,32 @@ void InputSystem::BuildTouches() {
     std::erase_if(fingers_, [](const Finger& f) { return f.done; });
 
     if (!injected_.empty()) {
-        std::vector<InjectedTouch>& frame = injected_.front();
-        for (const InjectedTouch& in : frame) {
-            std::erase_if(touches_, [&](const Touch& t) { return t.fingerId == in.fingerId; });
-            auto last = std::find_if(injectedLast_.begin(), injectedLast_.end(),
-                                     [&](const auto& p) { return p.first == in.fingerId; });
-            Touch t;
-            t.fingerId = in.fingerId;
-            t.phase = in.phase;
-            t.position = in.position;
-            if (in.phase != TouchPhase::Began && last != injectedLast_.end())
-                t.deltaPosition = in.position - last->second;
-            if (last == injectedLast_.end()) {
-                injectedLast_.emplace_back(in.fingerId, in.position);
-            } else {
-                last->second = in.position;
-            }
-            touches_.push_back(t);
-        }
+        for (const InjectedTouch& in : injected_.front()) AddInjected(in, now);
         injected_.pop_front();
     }
+    ApplyTakenByUi();
+}
+
+void InputSystem::AddInjected(const InjectedTouch& in, double now) {
+    std::erase_if(touches_, [&](const Touch& t) { return t.fingerId == in.fingerId; });
+    auto known = std::find_if(injectedFingers_.begin(), injectedFingers_.end(),
+                              [&](const InjectedFinger& f) { return f.id == in.fingerId; });
+    Touch t;
+    t.fingerId = in.fingerId;
+    t.phase = in.phase;
+    t.position = in.position;
+    if (known == injectedFingers_.end()) {
+        known = injectedFingers_.insert(injectedFingers_.end(), InjectedFinger{in.fingerId, in.position, {}});
+        known->track.Begin(now, in.position);
+    } else if (in.phase == TouchPhase::Began) {
+        known->track.Begin(now, in.position);
+    } else {
+        t.deltaPosition = in.position - known->last;
+        known->track.Add(now, in.position);
+    }
+    known->last = in.position;
+    if (in.phase == TouchPhase::Ended) t.flickStep = known->track.FlickStep();
+    touches_.push_back(t);
 }
 
 }  // namespace Zarno

@@ -9,6 +9,7 @@
 #include "platform/core/Math.h"
 #include "platform/input/SdlEventListener.h"
 #include "platform/input/Touch.h"
+#include "platform/input/TouchTrack.h"
 
 namespace Zarno {
 
@@ -25,6 +26,8 @@ struct InputSettings {
 // Finger ids are small integers: a new finger takes the smallest id not in use, so the mouse on a
 // desktop is always finger 0. A finger that went down and up within one frame reports began on that
 // frame and ended on the next, so the game sees both. Losing the window focus cancels every finger.
+// Every finger keeps its timed path (SDL's event times; injected touches at their frame's start on the
+// unscaled clock), from which an ended touch reports its flick step.
 class InputSystem : public EngineSystem {
 public:
     explicit InputSystem(InputSettings settings = {});
@@ -51,6 +54,9 @@ public:
     void SetSurfaceSize(int windowWidth, int windowHeight, int drawableWidth, int drawableHeight);
     void AddListener(SdlEventListener* listener);
     void RemoveListener(SdlEventListener* listener);
+    // The UI took the finger: this frame's touch of it and all its later ones, until it goes down
+    // anew, read takenByUi.
+    void MarkTakenByUi(int fingerId);
 
     // ----- injection (tests, console) -----
     struct InjectedTouch {
@@ -77,24 +83,35 @@ private:
         bool endedPending = false;
         bool cancelledPending = false;
         bool done = false;  // its last phase has been reported
+        TouchTrack track;
+    };
+    struct InjectedFinger {
+        int id = 0;
+        Vec2 last{0.0f};
+        TouchTrack track;
     };
 
     Finger* FindFinger(Source source, std::int64_t sdlId);
-    void FingerDown(Source source, std::int64_t sdlId, Vec2 position);
-    void FingerMove(Source source, std::int64_t sdlId, Vec2 position);
-    void FingerUp(Source source, std::int64_t sdlId, Vec2 position);
+    // `time`: the event's time in seconds.
+    void FingerDown(Source source, std::int64_t sdlId, Vec2 position, double time);
+    void FingerMove(Source source, std::int64_t sdlId, Vec2 position, double time);
+    void FingerUp(Source source, std::int64_t sdlId, Vec2 position, double time);
     void CancelAll();
     int FreeId() const;
     Vec2 FromWindow(float x, float y) const;
     Vec2 FromNormalized(float x, float y) const;
-    void BuildTouches();
+    // `now`: the frame's start on the unscaled clock, the time of its injected touches.
+    void BuildTouches(double now);
+    void AddInjected(const InjectedTouch& in, double now);
+    void ApplyTakenByUi();
 
     InputSettings settings_;
     std::vector<SdlEventListener*> listeners_;
     std::vector<Finger> fingers_;
     std::vector<Touch> touches_;
     std::deque<std::vector<InjectedTouch>> injected_;
-    std::vector<std::pair<int, Vec2>> injectedLast_;  // last position of each injected finger id
+    std::vector<InjectedFinger> injectedFingers_;  // every injected finger id seen, with its path
+    std::vector<int> takenByUi_;                   // fingers the UI took, until they go down anew
 
     std::array<bool, kKeyCount> keysPending_{};
     std::array<bool, kKeyCount> keysThisFrame_{};

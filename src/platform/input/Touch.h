@@ -16,6 +16,12 @@ struct Touch {
     TouchPhase phase = TouchPhase::Began;
     Vec2 position{0.0f};
     Vec2 deltaPosition{0.0f};
+    // Ended touches: how far the finger travelled in the last 1/60 s before it lifted (TouchTrack), the
+    // flick's speed whatever the frame rate. Zero in every other phase.
+    Vec2 flickStep{0.0f};
+    // The UI took this finger (it went down on a button, or a scroll view drags it): the game leaves
+    // it alone until it lifts. Known from the frame's UI step on; the touch list still holds it.
+    bool takenByUi = false;
 };
 
 // "began", "moved", "stationary", "ended", "cancelled".

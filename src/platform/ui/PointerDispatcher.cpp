@@ -87,8 +87,9 @@ PointerEventData PointerDispatcher::Event(const Finger& f, Vec2 position, Vec2 d
     return e;
 }
 
-void PointerDispatcher::Deliver(const PointerTouch& t, const UiTree& tree, float dragThreshold) {
+bool PointerDispatcher::Deliver(const PointerTouch& t, const UiTree& tree, float dragThreshold) {
     Finger* f = Find(t.fingerId);
+    bool taken = false;
     switch (t.phase) {
         case PointerPhase::Began:
             // A finger that began again without ending first loses its old press.
@@ -101,10 +102,15 @@ void PointerDispatcher::Deliver(const PointerTouch& t, const UiTree& tree, float
             break;
         case PointerPhase::Ended:
         case PointerPhase::Cancelled:
-            if (f != nullptr) End(*f, t.position, tree, t.phase == PointerPhase::Cancelled);
+            if (f != nullptr) {
+                taken = f->taken;
+                End(*f, t.position, tree, t.phase == PointerPhase::Cancelled);
+            }
             break;
     }
+    if (const Finger* now = Find(t.fingerId)) taken = taken || now->taken;
     std::erase_if(fingers_, [](const Finger& x) { return x.id < 0; });
+    return taken;
 }
 
 void PointerDispatcher::Begin(const PointerTouch& t, const UiTree& tree) {
@@ -116,6 +122,7 @@ void PointerDispatcher::Begin(const PointerTouch& t, const UiTree& tree) {
     f.hit = ObjectHandle(hit);
     GameObject* press = NearestListener(hit);
     f.press = ObjectHandle(press);
+    f.taken = press != nullptr;
     fingers_.push_back(f);
     Finger& stored = fingers_.back();
     if (press != nullptr) {
@@ -133,6 +140,7 @@ void PointerDispatcher::Begin(const PointerTouch& t, const UiTree& tree) {
 
 void PointerDispatcher::StartDrag(Finger& f, GameObject& owner, Vec2 position) {
     f.dragging = true;
+    f.taken = true;
     f.drag = ObjectHandle(&owner);
     if (GameObject* press = f.press.Get()) {
         const PointerEventData up = Event(f, position, Vec2(0.0f));

@@ -19,9 +19,12 @@ class UiTree;
 //          the same object still;
 //   cancel ends the press and the drag with no click.
 // Listeners may destroy objects or deactivate them; targets are held by handle.
+// A finger the UI takes (it went down on an object with a PointerListener, or a drag source took it)
+// belongs to the UI until it lifts; Deliver says so for each of its touches.
 class PointerDispatcher {
 public:
-    void Deliver(const PointerTouch& touch, const UiTree& tree, float dragThreshold);
+    // Returns whether the touch's finger is the UI's (it was, for its last touch).
+    bool Deliver(const PointerTouch& touch, const UiTree& tree, float dragThreshold);
     // Ends every finger as cancelled (scene switch, loss of focus).
     void CancelAll();
     bool IsFingerPressing(int fingerId) const;
@@ -35,6 +38,7 @@ private:
         Vec2 pressPosition{0.0f};
         Vec2 last{0.0f};
         bool dragging = false;
+        bool taken = false;  // pressed something or dragged by a drag source
     };
     Finger* Find(int id);
     void Begin(const PointerTouch& t, const UiTree& tree);

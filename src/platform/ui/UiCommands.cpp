@@ -8,8 +8,8 @@
 
 namespace Zarno {
 
-void RegisterUiCommands(Console& console, Engine& engine, UiSystem& ui) {
-    console.Register("click", [&engine, &ui](const std::vector<std::string>& args) {
+void RegisterUiCommands(Console& console, Engine& engine, UiSystem& ui, FingerTouch touch) {
+    console.Register("click", [&engine, &ui, touch](const std::vector<std::string>& args) {
         if (args.size() != 1) return ConsoleReply::Fail("usage: click PATH");
         const std::string& path = args[0];
         GameObject* object = engine.FindPath(path);
@@ -38,10 +38,8 @@ void RegisterUiCommands(Console& console, Engine& engine, UiSystem& ui) {
         }
         const int before = button->clickCount();
         const Handle<Component> watch = button->handle();
-        ui.Feed(PointerTouch{0, PointerPhase::Began, centre, Vec2(0.0f)});
-        engine.RunFrame();
-        ui.Feed(PointerTouch{0, PointerPhase::Ended, centre, Vec2(0.0f)});
-        engine.RunFrame();
+        touch(PointerPhase::Began, centre);
+        touch(PointerPhase::Ended, centre);
         // The press may have changed the screen so that the release missed the button.
         if (watch.Get() != nullptr && button->clickCount() == before) {
             return ConsoleReply::Fail("\"" + path + "\" was pressed but the release did not click it");

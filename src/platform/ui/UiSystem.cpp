@@ -122,7 +122,7 @@ void UiSystem::FrameBegin(Engine&) {
     delivering_.swap(pending_);
     const float threshold = DragThresholdPixels();
     for (const PointerTouch& t : delivering_) {
-        dispatcher_.Deliver(t, tree_, threshold);
+        if (dispatcher_.Deliver(t, tree_, threshold) && fingerTaken_) fingerTaken_(t.fingerId);
         // Handlers may have shown, hidden or moved elements: later touches see the new layout.
         if (&t != &delivering_.back()) RebuildLayout();
     }

@@ -37,6 +37,12 @@ public:
     // This frame's touches (pixels, origin bottom-left); delivered at the next FrameBegin.
     void Feed(const std::vector<PointerTouch>& touches);
     void Feed(const PointerTouch& touch);
+    // Told, as its touches are delivered, of every finger that the UI has taken (one that went down on
+    // a button or any other pointer listener, or that a scroll view or slider drags): the game must
+    // leave such a finger alone.
+    void SetFingerTakenListener(std::function<void(int fingerId)> listener) {
+        fingerTaken_ = std::move(listener);
+    }
 
     void FrameBegin(Engine&) override;
     void Render(Engine&) override;
@@ -86,6 +92,7 @@ private:
     std::vector<PointerTouch> delivering_;
     UiTree tree_;
     PointerDispatcher dispatcher_;
+    std::function<void(int)> fingerTaken_;
     UiDrawList drawList_;
     Vec2 screenOverride_{0.0f};
     bool assetRootSet_ = false;

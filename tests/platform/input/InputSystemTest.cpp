@@ -12,9 +12,10 @@ class InputSystemTest : public Test::EngineFixture {
 protected:
     InputSystemTest() { input_ = engine_.AddSystem(std::make_unique<InputSystem>()); }
 
-    void Mouse(Uint32 type, int x, int y, Uint32 which = 0) {
+    void Mouse(Uint32 type, int x, int y, Uint32 which = 0, Uint32 milliseconds = 0) {
         SDL_Event e{};
         e.type = type;
+        e.common.timestamp = milliseconds;
         if (type == SDL_MOUSEMOTION) {
             e.motion.x = x;
             e.motion.y = y;
@@ -188,6 +189,41 @@ TEST_F(InputSystemTest, InjectedFingerReplacesTheRealOneAndTracksItsDelta) {
     EXPECT_EQ(Only().deltaPosition, Vec2(5, 20));
     Frames(1);  // queue empty: the real mouse finger shows again
     EXPECT_EQ(Only().position, Vec2(0, 0));
+}
+
+TEST_F(InputSystemTest, AMouseFlickReleasedAFrameAfterItsLastMotionKeepsItsSpeed) {
+    // SDL's event times: 40 px every 20 ms, then the button comes up 16 ms after the last motion, on a
+    // frame of its own.
+    Mouse(SDL_MOUSEBUTTONDOWN, 100, 800, 0, 1000);
+    Frames(1);
+    Mouse(SDL_MOUSEMOTION, 100, 760, 0, 1020);
+    Frames(1);
+    Mouse(SDL_MOUSEMOTION, 100, 720, 0, 1040);
+    Frames(1);
+    EXPECT_EQ(Only().flickStep, Vec2(0, 0)) << "only an ended touch has a flick step";
+    Mouse(SDL_MOUSEBUTTONUP, 100, 720, 0, 1056);
+    Frames(1);
+    ASSERT_EQ(Only().phase, TouchPhase::Ended);
+    EXPECT_NEAR(Only().flickStep.y, 2000.0f / 60.0f, 0.01f) << "2000 px/s for 1/60 s, upward";
+    EXPECT_EQ(Only().deltaPosition, Vec2(0, 0));
+}
+
+TEST_F(InputSystemTest, AFingerTheUiTookStaysTheUisUntilItGoesDownAgain) {
+    input_->QueueFrame({{TouchPhase::Began, Vec2(10, 10), 0}, {TouchPhase::Began, Vec2(300, 300), 1}});
+    input_->QueueFrame({{TouchPhase::Moved, Vec2(10, 20), 0}, {TouchPhase::Moved, Vec2(300, 310), 1}});
+    input_->QueueFrame({{TouchPhase::Ended, Vec2(10, 20), 0}});
+    input_->QueueFrame({{TouchPhase::Began, Vec2(10, 10), 0}});
+    Frames(1);
+    input_->MarkTakenByUi(0);  // as the UI does in the frame's first step
+    EXPECT_TRUE(input_->Touches()[0].takenByUi);
+    EXPECT_FALSE(input_->Touches()[1].takenByUi);
+    Frames(1);
+    EXPECT_TRUE(input_->Touches()[0].takenByUi);
+    EXPECT_FALSE(input_->Touches()[1].takenByUi);
+    Frames(1);
+    EXPECT_TRUE(Only().takenByUi) << "its release too";
+    Frames(1);
+    EXPECT_FALSE(Only().takenByUi) << "a new press is nobody's yet";
 }
 
 }  // namespace

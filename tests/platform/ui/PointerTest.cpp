@@ -195,7 +195,7 @@ TEST_F(PointerTest, SlidersFollowTheFingerFromThePress) {
 
 TEST_F(PointerTest, TheClickCommandPressesLikeAFingerOrSaysWhyNot) {
     Console console(engine_);
-    RegisterUiCommands(console, engine_, *ui_);
+    RegisterUiCommands(console, engine_, *ui_, [this](PointerPhase phase, Vec2 at) { Touch(phase, at); });
     Button* play = MakeButton(canvas_, "play", Vec2(0), Vec2(300, 120));
     play->onClick.push_back(Bind("OnPlay"));
     Button* hidden = MakeButton(canvas_, "hidden", Vec2(0, 400), Vec2(300, 120));
