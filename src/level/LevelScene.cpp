@@ -58,13 +58,14 @@ AdsManager* LevelScene::ReadyAds() const {
 }
 
 void LevelScene::ShowRewardedVideo(AdsManager& ads, const std::string& location,
-                                   void (LevelScene::*rewarded)(), void (LevelScene::*failedToLoad)()) {
+                                   void (LevelScene::*rewarded)(), void (LevelScene::*failedToLoad)(),
+                                   void (LevelScene::*ended)()) {
+    const auto orNothing = [this](void (LevelScene::*step)()) {
+        return step != nullptr ? WhileAlive(step) : [] {};
+    };
     ads.setVideoRewardedListener(WhileAlive(rewarded));
-    if (failedToLoad != nullptr) {
-        ads.setVideoRewardFailedToLoadListener(WhileAlive(failedToLoad));
-    } else {
-        ads.setVideoRewardFailedToLoadListener([] {});
-    }
+    ads.setVideoRewardFailedToLoadListener(orNothing(failedToLoad));
+    ads.setVideoEndedListener(orNothing(ended));
     ads.ShowRewardedAd(location);
 }
 
@@ -559,7 +560,8 @@ void LevelScene::OnCollectChestBoxClicked() {
     if (cloud != nullptr) cloud->LogChest(CloudStat::EVENT_NS_GAME_CHEST_REWARDED);
     Show(chestNoThksBtn, false);
     Show(chestCollectBtn, false);
-    ShowRewardedVideo(*ads, "chest", &LevelScene::OnChestRewarded, &LevelScene::OnChestFailedToLoad);
+    ShowRewardedVideo(*ads, "chest", &LevelScene::OnChestRewarded, &LevelScene::OnChestFailedToLoad,
+                      &LevelScene::OnChestVideoEnded);
     if (cloud != nullptr) cloud->LogChest(CloudStat::EVENT_NS_GAME_CHEST_OPEN);
 }
 
@@ -591,7 +593,15 @@ void LevelScene::OnChestFailedToLoad() {
     PlayChestOpening();
 }
 
+void LevelScene::OnChestVideoEnded() {
+    if (chestOpened_) return;
+    // Closed before its reward or failed to play: the chest is still on offer.
+    Show(chestNoThksBtn, true);
+    Show(chestCollectBtn, true);
+}
+
 void LevelScene::PlayChestOpening() {
+    chestOpened_ = true;
     Zarno::GameObject* dialog = chestDialog.Get();
     auto* player = dialog != nullptr ? dialog->GetComponentInChildren<Zarno::ClipPlayer>(true) : nullptr;
     if (player != nullptr) player->Play("result-success-chest-open-coin");

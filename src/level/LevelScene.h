@@ -138,15 +138,21 @@ private:
     void OnBonusRewarded();
     void OnChestRewarded();
     void OnChestFailedToLoad();
+    // The chest video is over; unless it opened the chest, the offer's buttons come back.
+    void OnChestVideoEnded();
     void PlayChestOpening();
+    bool chestOpened_ = false;  // the chest has been opened (with its reward or empty)
     // A rewarded-video callback that does nothing once this scene is gone.
     std::function<void()> WhileAlive(void (LevelScene::*step)());
     // The ad facade when it has a rewarded video ready, else null.
     AdsManager* ReadyAds() const;
     // Shows a rewarded video at `location`: `rewarded` runs once it is earned, `failedToLoad` (or
-    // nothing) when it cannot be loaded.
+    // nothing) when a load fails while this video is showing, `ended` (or nothing) once the video is
+    // over, closed or failed to play, after any reward. The ad layer drops all three when the video
+    // ends, so a later video's failure reaches none of them.
     void ShowRewardedVideo(AdsManager& ads, const std::string& location, void (LevelScene::*rewarded)(),
-                           void (LevelScene::*failedToLoad)() = nullptr);
+                           void (LevelScene::*failedToLoad)() = nullptr,
+                           void (LevelScene::*ended)() = nullptr);
     void ShowSoundState();
     void ReportUnfinished();
     static void Show(const Zarno::ObjectHandle& obj, bool shown);
