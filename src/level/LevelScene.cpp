@@ -427,8 +427,10 @@ void LevelScene::PrepareReviveOffer() {
             if (cloud != nullptr) cloud->LogRevive(CloudStat::EVENT_NS_GAME_REVIVE_PROMPT, "gem", price);
         }
         // A countdown still running from the previous offer (revived within its 4 s) would cut this
-        // one short: the new offer gets its own full countdown.
+        // one short: the new offer gets its own full countdown, and its ring starts empty rather than
+        // where the last offer left it.
         if (readyRevive_ != 0) StopRoutine(readyRevive_);
+        if (Zarno::Image* counter = reviveCounter.Get()) counter->fillAmount = 0.0f;
         readyRevive_ = StartRoutine(ReadyRevive());
     } else {
         Show(reviveBtn, false);

@@ -467,15 +467,20 @@ TEST_F(Revive, TheOfferRunsOutAfterFourSeconds) {
     EXPECT_FLOAT_EQ(counter->fillAmount, 1.0f);
 }
 
-TEST_F(Revive, ASecondOfferRightAfterARevivePutsUpItsOwnFourSeconds) {
+TEST_F(Revive, ASecondOfferRightAfterARevivePutsUpItsOwnFourSecondsFromAnEmptyRing) {
     data_->UpdateGems(5);
     LevelScene* level = Play(0);
     level->OnLevelFail();
     Simulate(1.0);
     level->OnReviveClicked();
     Simulate(1.0);
+    auto* counter = At("Canvas/loseDialog/frame/revive/timer")->GetComponent<Zarno::Image>();
+    ASSERT_GT(counter->fillAmount, 0.0f) << "the first countdown fills on";
     level->OnLevelFail();  // the first countdown has two seconds left
-    Simulate(3.5);
+    EXPECT_FLOAT_EQ(counter->fillAmount, 0.0f) << "the new ring starts empty";
+    Simulate(0.9);
+    EXPECT_FLOAT_EQ(counter->fillAmount, 0.0f) << "and stays so for its first second";
+    Simulate(2.6);
     EXPECT_TRUE(Shown(kReviveGroup)) << "not cut short by the first offer's countdown";
     Simulate(0.6);
     EXPECT_FALSE(Shown(kReviveGroup));
