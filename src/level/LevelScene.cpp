@@ -4,6 +4,7 @@
 
 #include "enemies/ZarnoEnemy.h"
 #include "level/BallWatcher.h"
+#include "level/ChestPopup.h"
 #include "level/ChestResult.h"
 #include "level/ZarnoCoin.h"
 #include "level/ZarnoGoal.h"
@@ -207,6 +208,8 @@ void LevelScene::OnEscape() {
         OnPausedClicked();
     } else if (IsShown(pauseMenu)) {
         OnResumeClicked();
+    } else if (IsShown(chestDialog)) {
+        OnChestEscape();
     }
 }
 
@@ -600,6 +603,16 @@ void LevelScene::OnChestVideoEnded() {
     // Closed before its reward or failed to play: the chest is still on offer.
     Show(chestNoThksBtn, true);
     Show(chestCollectBtn, true);
+}
+
+void LevelScene::OnChestEscape() {
+    if (IsShown(chestNoThksBtn)) {
+        OnNoThanksClicked();
+        return;
+    }
+    Zarno::GameObject* dialog = chestDialog.Get();
+    const auto* popup = dialog != nullptr ? dialog->GetComponentInChildren<ChestPopup>(true) : nullptr;
+    if (popup != nullptr && IsShown(popup->btnContinue)) OnChestContinueClicked();
 }
 
 void LevelScene::PlayChestOpening() {

@@ -74,7 +74,8 @@ public:
     void OnCreate() override;
     void OnStart() override;
     void OnFrame() override;
-    // Escape pauses a running level and resumes a paused one.
+    // Escape pauses a running level and resumes a paused one; on the chest dialog it presses the way
+    // out that the dialog shows (see OnChestEscape).
     void OnEscape() override;
 
     // Replaces the ball under "BallHolder" by a new copy of `ballTemplate` and points the camera and
@@ -140,6 +141,12 @@ private:
     void OnChestFailedToLoad();
     // The chest video is over; unless it opened the chest, the offer's buttons come back.
     void OnChestVideoEnded();
+    // Escape on the chest dialog acts as the button that leads out of it, when one is shown: "No
+    // Thanks" while the chest is offered, "Continue" once the opened chest has brought it in. While
+    // the chest video plays (both offer buttons hidden) and during the opening clip there is none, so
+    // Escape does nothing: it never throws away a chest being paid for with a video, nor cuts the
+    // reveal short.
+    void OnChestEscape();
     void PlayChestOpening();
     bool chestOpened_ = false;  // the chest has been opened (with its reward or empty)
     // A rewarded-video callback that does nothing once this scene is gone.

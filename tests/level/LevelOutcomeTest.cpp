@@ -67,6 +67,10 @@ protected:
         return At(kChest)->GetComponentInChildren<Zarno::ClipPlayer>()->IsPlaying(
             "result-success-chest-open-coin");
     }
+    void PressEscape() {
+        input_->InjectKey(Zarno::Key::Escape);
+        Frames(1);
+    }
 };
 
 TEST_F(LevelOutcome, AWinKeepsTheBestStarsAndShowsThisAttemptsClip) {
@@ -296,6 +300,27 @@ TEST_F(LevelOutcome, AChestVideoThatEndsUnpaidOffersTheChestAgain) {
         EXPECT_FALSE(Shown(kChestCollect)) << c.how;
         EXPECT_NE(data_->coins + data_->gems, coins + gems) << c.how;
     }
+}
+
+TEST_F(LevelOutcome, EscapeOnTheChestDialogPressesTheWayOutItShows) {
+    LevelScene* level = OpenChest();
+    PressEscape();
+    EXPECT_EQ(Requested(level), "Level_meadow_004") << "a chest on offer: Escape declines it";
+
+    sdk_->SetReady(true);
+    level = OpenChest();
+    level->OnCollectChestBoxClicked();
+    PressEscape();
+    EXPECT_EQ(Requested(level), "") << "not while the chest video plays";
+    sdk_->Reward();
+    sdk_->Close();
+    PressEscape();
+    EXPECT_EQ(Requested(level), "") << "nor while the chest opens";
+    EXPECT_TRUE(Shown(kChest));
+    Simulate(3.2);
+    ASSERT_TRUE(Shown(kChestContinue));
+    PressEscape();
+    EXPECT_EQ(Requested(level), "Level_meadow_004") << "an open chest: Escape continues";
 }
 
 TEST_F(LevelOutcome, TheBonusLevelPaysItsCoinsAndAVideoDoublesThem) {
