@@ -9,7 +9,7 @@ namespace Fendrik {
 class ChestPopup : public Zarno::Component {
 public:
     Zarno::ObjectHandle popup1;       // reserved
-    Zarno::ObjectHandle btnContinue;  // reserved
+    Zarno::ObjectHandle btnContinue;  // the dialog's continue button; Escape presses it once shown
 
     // Called by the opening clip's last event.
     void OnOpenCoinsOrGemEnd();

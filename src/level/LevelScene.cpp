@@ -4,6 +4,7 @@
 
 #include "enemies/ZarnoEnemy.h"
 #include "level/BallWatcher.h"
+#include "level/ChestPopup.h"
 #include "level/ChestResult.h"
 #include "level/ZarnoCoin.h"
 #include "level/ZarnoGoal.h"
@@ -58,13 +59,14 @@ AdsManager* LevelScene::ReadyAds() const {
 }
 
 void LevelScene::ShowRewardedVideo(AdsManager& ads, const std::string& location,
-                                   void (LevelScene::*rewarded)(), void (LevelScene::*failedToLoad)()) {
+                                   void (LevelScene::*rewarded)(), void (LevelScene::*failedToLoad)(),
+                                   void (LevelScene::*ended)()) {
+    const auto orNothing = [this](void (LevelScene::*step)()) {
+        return step != nullptr ? WhileAlive(step) : [] {};
+    };
     ads.setVideoRewardedListener(WhileAlive(rewarded));
-    if (failedToLoad != nullptr) {
-        ads.setVideoRewardFailedToLoadListener(WhileAlive(failedToLoad));
-    } else {
-        ads.setVideoRewardFailedToLoadListener([] {});
-    }
+    ads.setVideoRewardFailedToLoadListener(orNothing(failedToLoad));
+    ads.setVideoEndedListener(orNothing(ended));
     ads.ShowRewardedAd(location);
 }
 
@@ -206,6 +208,8 @@ void LevelScene::OnEscape() {
         OnPausedClicked();
     } else if (IsShown(pauseMenu)) {
         OnResumeClicked();
+    } else if (IsShown(chestDialog)) {
+        OnChestEscape();
     }
 }
 
@@ -426,8 +430,10 @@ void LevelScene::PrepareReviveOffer() {
             if (cloud != nullptr) cloud->LogRevive(CloudStat::EVENT_NS_GAME_REVIVE_PROMPT, "gem", price);
         }
         // A countdown still running from the previous offer (revived within its 4 s) would cut this
-        // one short: the new offer gets its own full countdown.
+        // one short: the new offer gets its own full countdown, and its ring starts empty rather than
+        // where the last offer left it.
         if (readyRevive_ != 0) StopRoutine(readyRevive_);
+        if (Zarno::Image* counter = reviveCounter.Get()) counter->fillAmount = 0.0f;
         readyRevive_ = StartRoutine(ReadyRevive());
     } else {
         Show(reviveBtn, false);
@@ -559,7 +565,8 @@ void LevelScene::OnCollectChestBoxClicked() {
     if (cloud != nullptr) cloud->LogChest(CloudStat::EVENT_NS_GAME_CHEST_REWARDED);
     Show(chestNoThksBtn, false);
     Show(chestCollectBtn, false);
-    ShowRewardedVideo(*ads, "chest", &LevelScene::OnChestRewarded, &LevelScene::OnChestFailedToLoad);
+    ShowRewardedVideo(*ads, "chest", &LevelScene::OnChestRewarded, &LevelScene::OnChestFailedToLoad,
+                      &LevelScene::OnChestVideoEnded);
     if (cloud != nullptr) cloud->LogChest(CloudStat::EVENT_NS_GAME_CHEST_OPEN);
 }
 
@@ -591,7 +598,25 @@ void LevelScene::OnChestFailedToLoad() {
     PlayChestOpening();
 }
 
+void LevelScene::OnChestVideoEnded() {
+    if (chestOpened_) return;
+    // Closed before its reward or failed to play: the chest is still on offer.
+    Show(chestNoThksBtn, true);
+    Show(chestCollectBtn, true);
+}
+
+void LevelScene::OnChestEscape() {
+    if (IsShown(chestNoThksBtn)) {
+        OnNoThanksClicked();
+        return;
+    }
+    Zarno::GameObject* dialog = chestDialog.Get();
+    const auto* popup = dialog != nullptr ? dialog->GetComponentInChildren<ChestPopup>(true) : nullptr;
+    if (popup != nullptr && IsShown(popup->btnContinue)) OnChestContinueClicked();
+}
+
 void LevelScene::PlayChestOpening() {
+    chestOpened_ = true;
     Zarno::GameObject* dialog = chestDialog.Get();
     auto* player = dialog != nullptr ? dialog->GetComponentInChildren<Zarno::ClipPlayer>(true) : nullptr;
     if (player != nullptr) player->Play("result-success-chest-open-coin");

@@ -74,7 +74,8 @@ public:
     void OnCreate() override;
     void OnStart() override;
     void OnFrame() override;
-    // Escape pauses a running level and resumes a paused one.
+    // Escape pauses a running level and resumes a paused one; on the chest dialog it presses the way
+    // out that the dialog shows (see OnChestEscape).
     void OnEscape() override;
 
     // Replaces the ball under "BallHolder" by a new copy of `ballTemplate` and points the camera and
@@ -138,15 +139,27 @@ private:
     void OnBonusRewarded();
     void OnChestRewarded();
     void OnChestFailedToLoad();
+    // The chest video is over; unless it opened the chest, the offer's buttons come back.
+    void OnChestVideoEnded();
+    // Escape on the chest dialog acts as the button that leads out of it, when one is shown: "No
+    // Thanks" while the chest is offered, "Continue" once the opened chest has brought it in. While
+    // the chest video plays (both offer buttons hidden) and during the opening clip there is none, so
+    // Escape does nothing: it never throws away a chest being paid for with a video, nor cuts the
+    // reveal short.
+    void OnChestEscape();
     void PlayChestOpening();
+    bool chestOpened_ = false;  // the chest has been opened (with its reward or empty)
     // A rewarded-video callback that does nothing once this scene is gone.
     std::function<void()> WhileAlive(void (LevelScene::*step)());
     // The ad facade when it has a rewarded video ready, else null.
     AdsManager* ReadyAds() const;
     // Shows a rewarded video at `location`: `rewarded` runs once it is earned, `failedToLoad` (or
-    // nothing) when it cannot be loaded.
+    // nothing) when a load fails while this video is showing, `ended` (or nothing) once the video is
+    // over, closed or failed to play, after any reward. The ad layer drops all three when the video
+    // ends, so a later video's failure reaches none of them.
     void ShowRewardedVideo(AdsManager& ads, const std::string& location, void (LevelScene::*rewarded)(),
-                           void (LevelScene::*failedToLoad)() = nullptr);
+                           void (LevelScene::*failedToLoad)() = nullptr,
+                           void (LevelScene::*ended)() = nullptr);
     void ShowSoundState();
     void ReportUnfinished();
     static void Show(const Zarno::ObjectHandle& obj, bool shown);

@@ -54,5 +54,8 @@ void AdsManager::setVideoRewardLoadedListener(Callback call) {
 void AdsManager::setVideoRewardFailedToLoadListener(Callback call) {
     if (impl_) impl_->setVideoRewardFailedToLoadListener(std::move(call));
 }
+void AdsManager::setVideoEndedListener(Callback call) {
+    if (impl_) impl_->setVideoEndedListener(std::move(call));
+}
 
 }  // namespace Fendrik

@@ -29,6 +29,7 @@ public:
     void setVideoRewardedListener(Callback call);
     void setVideoRewardLoadedListener(Callback call);
     void setVideoRewardFailedToLoadListener(Callback call);
+    void setVideoEndedListener(Callback call);
 
     IAdsManagerImpl* adManagerImpl() const { return impl_.get(); }
 

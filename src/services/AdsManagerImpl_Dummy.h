@@ -14,6 +14,7 @@ public:
     void setVideoRewardedListener(Callback) override {}
     void setVideoRewardLoadedListener(Callback) override {}
     void setVideoRewardFailedToLoadListener(Callback) override {}
+    void setVideoEndedListener(Callback) override {}
 };
 
 }  // namespace Fendrik

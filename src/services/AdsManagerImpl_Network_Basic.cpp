@@ -1,5 +1,7 @@
 #include "services/AdsManagerImpl_Network_Basic.h"
 
+#include <utility>
+
 #include "platform/ads/AdMediationSdk.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -69,6 +71,7 @@ void AdsManagerImpl_Network_Basic::RequestRewarded() {
     if (!videoRewarded) videoRewarded = Callback{};
     if (!videoRewardLoaded) videoRewardLoaded = Callback{};
     if (!videoRewardFailToLoad) videoRewardFailToLoad = Callback{};
+    if (!videoEnded) videoEnded = Callback{};
     if (sdk_ == nullptr) return;
     Zarno::RewardedRequest request;
     request.adUnitId = _rewardedVideoAdUnits[0];
@@ -83,6 +86,7 @@ void AdsManagerImpl_Network_Basic::ShowRewardedAd(const std::string& location) {
     Zarno::Log::Info(TAG, ".ShowRewardedAd");
     if (!IsRewardedAdReady()) return;
     currentRewardedLocation = location;
+    videoShown_ = true;
     sdk_->ShowRewarded(_rewardedVideoAdUnits[0], "");
 }
 
@@ -94,6 +98,22 @@ void AdsManagerImpl_Network_Basic::setVideoRewardLoadedListener(Callback call) {
 }
 void AdsManagerImpl_Network_Basic::setVideoRewardFailedToLoadListener(Callback call) {
     if (videoRewardFailToLoad) videoRewardFailToLoad = std::move(call);
+}
+void AdsManagerImpl_Network_Basic::setVideoEndedListener(Callback call) {
+    if (videoEnded) videoEnded = std::move(call);
+}
+
+void AdsManagerImpl_Network_Basic::EndShownVideo() {
+    if (!videoShown_) return;
+    videoShown_ = false;
+    // Emptied before the ended listener runs, so that it may install the listeners of a next video.
+    const auto take = [](std::optional<Callback>& slot) {
+        return slot ? std::exchange(*slot, Callback{}) : Callback{};
+    };
+    take(videoRewarded);
+    take(videoRewardFailToLoad);
+    const Callback ended = take(videoEnded);
+    if (ended) ended();
 }
 
 void AdsManagerImpl_Network_Basic::OnRewardedVideoLoadedEvent(const std::string& adUnitId) {
@@ -129,6 +149,7 @@ void AdsManagerImpl_Network_Basic::OnRewardedVideoClickedEvent(const std::string
 void AdsManagerImpl_Network_Basic::OnRewardedVideoFailedToPlayEvent(const std::string& adUnitId,
                                                                     const std::string& error) {
     Zarno::Log::Info("OnRewardedVideoFailedToPlayEvent ", adUnitId, " ", error);
+    EndShownVideo();
 }
 
 void AdsManagerImpl_Network_Basic::OnRewardedVideoReceivedRewardEvent(const std::string& adUnitId,
@@ -142,6 +163,7 @@ void AdsManagerImpl_Network_Basic::OnRewardedVideoReceivedRewardEvent(const std:
 
 void AdsManagerImpl_Network_Basic::OnRewardedVideoClosedEvent(const std::string& adUnitId) {
     Log("OnRewardedVideoClosedEvent", adUnitId);
+    EndShownVideo();
     RequestRewarded();
 }
 

@@ -16,7 +16,9 @@ namespace Fendrik {
 // Rewarded videos from the ad-mediation SDK: one rewarded ad unit, one video kept loaded whenever the
 // SDK can (a request after initialisation and after each close; none after a failed load or an
 // expiry), the caller's location remembered from show to reward, and analytics for impressions,
-// clicks and rewards. With no SDK in the run it behaves like the dummy.
+// clicks and rewards. With no SDK in the run it behaves like the dummy. The caller's per-video
+// listeners (rewarded, failed to load, ended) are dropped when the shown video ends, closed or failed
+// to play; the loaded listener stays until replaced.
 class AdsManagerImpl_Network_Basic : public IAdsManagerImpl {
 public:
     explicit AdsManagerImpl_Network_Basic(Zarno::Engine& engine);
@@ -28,6 +30,7 @@ public:
     void setVideoRewardedListener(Callback call) override;
     void setVideoRewardLoadedListener(Callback call) override;
     void setVideoRewardFailedToLoadListener(Callback call) override;
+    void setVideoEndedListener(Callback call) override;
 
     // The SDK's events.
     void OnSdkInitializedEvent(const std::string& adUnitId);
@@ -50,14 +53,20 @@ public:
     std::optional<Callback> videoRewarded;
     std::optional<Callback> videoRewardLoaded;
     std::optional<Callback> videoRewardFailToLoad;
+    std::optional<Callback> videoEnded;
 
 private:
     void InitRewardVideo();
     void Log(const std::string& handler, const std::string& adUnitId) const;
     static void Invoke(const std::optional<Callback>& slot);
+    // The shown video is over: empties the per-video slots (they stay created), then runs the ended
+    // listener that was in them. Only the first end of a show counts (a failure to play may still be
+    // followed by a close).
+    void EndShownVideo();
 
     Zarno::Engine& engine_;
     Zarno::AdMediationSdk* sdk_ = nullptr;
+    bool videoShown_ = false;  // from a show until that video's first close or failure to play
 };
 
 }  // namespace Fendrik

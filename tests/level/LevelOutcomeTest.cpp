@@ -6,9 +6,11 @@
 #include "level/PickUpFlight.h"
 #include "level/ZarnoPlayerFollow.h"
 #include "platform/animation/ClipPlayer.h"
+#include "platform/core/Random.h"
 #include "platform/device/DeviceInfo.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RawImage.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiSystem.h"
 #include "screens/LevelSelectRequest.h"
@@ -25,6 +27,11 @@ const char* const kReviveGem = "Canvas/loseDialog/frame/revive/gem";
 const char* const kReviveVideo = "Canvas/loseDialog/frame/revive/video";
 const char* const kSkip = "Canvas/loseDialog/frame/skip";
 const char* const kChest = "Canvas/chestDialog";
+const char* const kChestAmount = "Canvas/chestDialog/frame/amount";
+const char* const kChestIcon = "Canvas/chestDialog/frame/icon";
+const char* const kChestCollect = "Canvas/chestDialog/frame/collect";
+const char* const kChestNoThanks = "Canvas/chestDialog/frame/noThanks";
+const char* const kChestContinue = "Canvas/chestDialog/frame/continue";
 
 class LevelOutcome : public LevelPlayFixture {
 protected:
@@ -36,6 +43,33 @@ protected:
     }
     LevelData& Record(int levelIndex) {
         return *data_->themes[0].LevelDatas[static_cast<size_t>(levelIndex)];
+    }
+    // The chest dialog after a win of the third level, as its continue button opens it.
+    LevelScene* OpenChest() {
+        LevelScene* level = Play(2);
+        level->OnLevelSuccess();
+        level->ShowChestScreen();
+        return level;
+    }
+    // Seeds the engine's random source so that the chest's next draw is of the gem tier (16 to 20)
+    // or of a coin tier.
+    void SeedChestDraw(bool gem) {
+        for (std::uint64_t seed = 1;; ++seed) {
+            Zarno::Random probe(seed);
+            if ((probe.Range(0, 21) >= 16) == gem) {
+                engine_.random().Seed(seed);
+                return;
+            }
+        }
+    }
+    std::string ChestIcon() const { return At(kChestIcon)->GetComponent<Zarno::RawImage>()->texture.path; }
+    bool ChestOpening() const {
+        return At(kChest)->GetComponentInChildren<Zarno::ClipPlayer>()->IsPlaying(
+            "result-success-chest-open-coin");
+    }
+    void PressEscape() {
+        input_->InjectKey(Zarno::Key::Escape);
+        Frames(1);
     }
 };
 
@@ -176,45 +210,117 @@ TEST_F(LevelOutcome, AChestOpenedByVideoPaysWhatItShows) {
     level->OnSuccessContinueClicked();
     level->OnCollectChestBoxClicked();
     EXPECT_FALSE(data_->IsFirstChestShow()) << "no video ready: nothing happens";
-    EXPECT_TRUE(Shown("Canvas/chestDialog/frame/noThanks"));
+    EXPECT_TRUE(Shown(kChestNoThanks));
 
     sdk_->SetReady(true);
     const int coins = data_->coins;
     const int gems = data_->gems;
     level->OnCollectChestBoxClicked();
     EXPECT_TRUE(data_->IsFirstChestShow());
-    EXPECT_FALSE(Shown("Canvas/chestDialog/frame/noThanks"));
-    EXPECT_FALSE(Shown("Canvas/chestDialog/frame/collect"));
+    EXPECT_FALSE(Shown(kChestNoThanks));
+    EXPECT_FALSE(Shown(kChestCollect));
     sdk_->Reward();
+    sdk_->SetReady(false);
     sdk_->Close();
-    const int shown = std::stoi(TextOf("Canvas/chestDialog/frame/amount"));
-    const int paid = data_->coins - coins + data_->gems - gems;
-    EXPECT_EQ(paid, shown);
+    const std::string amount = TextOf(kChestAmount);
+    const int shown = std::stoi(amount);
+    const bool gem = ChestIcon() == "ui/icons/gem.svg";
+    EXPECT_EQ(data_->coins - coins, gem ? 0 : shown) << "paid in the currency the icon shows";
+    EXPECT_EQ(data_->gems - gems, gem ? shown : 0);
     EXPECT_TRUE(shown == 1 || shown == 5 || shown == 10 || shown == 15 || shown == 20) << shown;
     Frames(1);
     EXPECT_EQ(TextOf("Canvas/safe/hud/wallet/coins/count"), std::to_string(data_->coins))
         << "the bar follows";
     EXPECT_EQ(TextOf("Canvas/safe/hud/wallet/gems/count"), std::to_string(data_->gems));
-    EXPECT_FALSE(Shown("Canvas/chestDialog/frame/continue"));
+    EXPECT_FALSE(Shown(kChestContinue));
     Simulate(3.2);  // the opening clip, then 2 s, then the follow-up brings the continue button
-    EXPECT_TRUE(Shown("Canvas/chestDialog/frame/continue"));
+    EXPECT_TRUE(Shown(kChestContinue));
+
+    // The video after the chest's fails to load: that is no concern of the paid chest.
+    const int paidCoins = data_->coins;
+    const int paidGems = data_->gems;
+    ASSERT_TRUE(sdk_->Fail());
+    EXPECT_EQ(TextOf(kChestAmount), amount);
+    EXPECT_EQ(data_->coins, paidCoins);
+    EXPECT_EQ(data_->gems, paidGems);
+    EXPECT_FALSE(ChestOpening()) << "the opening does not play again";
+    EXPECT_TRUE(Shown(kChestContinue));
     level->OnChestContinueClicked();
     EXPECT_EQ(Requested(level), "Level_meadow_004");
 }
 
-TEST_F(LevelOutcome, AChestVideoThatFailsToLoadOpensEmpty) {
-    LevelScene* level = Play(2);
-    level->OnLevelSuccess();
-    level->OnSuccessContinueClicked();
+TEST_F(LevelOutcome, AChestPaysInTheCurrencyItsIconShows) {
     sdk_->SetReady(true);
-    const int coins = data_->coins;
+    struct Case {
+        bool gemDraw;
+        const char* icon;
+    };
+    for (const Case& c : {Case{false, "ui/icons/coin.svg"}, Case{true, "ui/icons/gem.svg"}}) {
+        LevelScene* level = OpenChest();
+        const int coins = data_->coins;
+        const int gems = data_->gems;
+        level->OnCollectChestBoxClicked();
+        SeedChestDraw(c.gemDraw);
+        sdk_->Reward();
+        sdk_->Close();
+        const int shown = std::stoi(TextOf(kChestAmount));
+        EXPECT_GT(shown, 0) << c.icon;
+        EXPECT_EQ(ChestIcon(), c.icon);
+        EXPECT_EQ(data_->coins - coins, c.gemDraw ? 0 : shown) << c.icon;
+        EXPECT_EQ(data_->gems - gems, c.gemDraw ? shown : 0) << c.icon;
+    }
+}
+
+TEST_F(LevelOutcome, AChestVideoThatEndsUnpaidOffersTheChestAgain) {
+    sdk_->SetReady(true);
+    struct Case {
+        const char* how;
+        bool failsToPlay;
+    };
+    for (const Case& c : {Case{"closed early", false}, Case{"failed to play", true}}) {
+        LevelScene* level = OpenChest();
+        const int coins = data_->coins;
+        const int gems = data_->gems;
+        level->OnCollectChestBoxClicked();
+        ASSERT_FALSE(Shown(kChestCollect)) << c.how;
+        ASSERT_TRUE(c.failsToPlay ? sdk_->Fail() : sdk_->Close()) << c.how;
+        EXPECT_TRUE(Shown(kChestCollect)) << c.how << ": the buttons come back";
+        EXPECT_TRUE(Shown(kChestNoThanks)) << c.how;
+        EXPECT_EQ(TextOf(kChestAmount), "") << c.how << ": the chest stays shut";
+        EXPECT_FALSE(ChestOpening()) << c.how;
+        EXPECT_EQ(data_->coins, coins) << c.how;
+        EXPECT_EQ(data_->gems, gems) << c.how;
+        EXPECT_TRUE(data_->IsFirstChestShow()) << "the press counts the first chest as shown";
+
+        if (sdk_->showing()) sdk_->Close();  // a video that failed to play is closed after all
+        level->OnCollectChestBoxClicked();   // collect again: the next video pays
+        sdk_->Reward();
+        sdk_->Close();
+        EXPECT_NE(TextOf(kChestAmount), "") << c.how;
+        EXPECT_FALSE(Shown(kChestCollect)) << c.how;
+        EXPECT_NE(data_->coins + data_->gems, coins + gems) << c.how;
+    }
+}
+
+TEST_F(LevelOutcome, EscapeOnTheChestDialogPressesTheWayOutItShows) {
+    LevelScene* level = OpenChest();
+    PressEscape();
+    EXPECT_EQ(Requested(level), "Level_meadow_004") << "a chest on offer: Escape declines it";
+
+    sdk_->SetReady(true);
+    level = OpenChest();
     level->OnCollectChestBoxClicked();
-    sdk_->SetReady(false);
-    sdk_->Close();  // closed unwatched; the next video then fails to load
-    ASSERT_TRUE(sdk_->Fail());
-    EXPECT_EQ(TextOf("Canvas/chestDialog/frame/amount"), "0");
-    EXPECT_EQ(data_->coins, coins);
-    EXPECT_TRUE(data_->IsFirstChestShow()) << "the press counts the first chest as shown";
+    PressEscape();
+    EXPECT_EQ(Requested(level), "") << "not while the chest video plays";
+    sdk_->Reward();
+    sdk_->Close();
+    PressEscape();
+    EXPECT_EQ(Requested(level), "") << "nor while the chest opens";
+    EXPECT_TRUE(Shown(kChest));
+    Simulate(3.2);
+    ASSERT_TRUE(Shown(kChestContinue));
+    PressEscape();
+    EXPECT_EQ(Requested(level), "Level_meadow_004") << "an open chest: Escape continues";
 }
 
 TEST_F(LevelOutcome, TheBonusLevelPaysItsCoinsAndAVideoDoublesThem) {
@@ -386,15 +492,20 @@ TEST_F(Revive, TheOfferRunsOutAfterFourSeconds) {
     EXPECT_FLOAT_EQ(counter->fillAmount, 1.0f);
 }
 
-TEST_F(Revive, ASecondOfferRightAfterARevivePutsUpItsOwnFourSeconds) {
+TEST_F(Revive, ASecondOfferRightAfterARevivePutsUpItsOwnFourSecondsFromAnEmptyRing) {
     data_->UpdateGems(5);
     LevelScene* level = Play(0);
     level->OnLevelFail();
     Simulate(1.0);
     level->OnReviveClicked();
     Simulate(1.0);
+    auto* counter = At("Canvas/loseDialog/frame/revive/timer")->GetComponent<Zarno::Image>();
+    ASSERT_GT(counter->fillAmount, 0.0f) << "the first countdown fills on";
     level->OnLevelFail();  // the first countdown has two seconds left
-    Simulate(3.5);
+    EXPECT_FLOAT_EQ(counter->fillAmount, 0.0f) << "the new ring starts empty";
+    Simulate(0.9);
+    EXPECT_FLOAT_EQ(counter->fillAmount, 0.0f) << "and stays so for its first second";
+    Simulate(2.6);
     EXPECT_TRUE(Shown(kReviveGroup)) << "not cut short by the first offer's countdown";
     Simulate(0.6);
     EXPECT_FALSE(Shown(kReviveGroup));

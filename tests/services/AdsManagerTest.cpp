@@ -63,11 +63,13 @@ TEST_F(Ads, ShownRewardedClosedSequence) {
     std::vector<std::string> calls;
     ads_->setVideoRewardedListener([&] { calls.push_back("reward"); });
     ads_->setVideoRewardFailedToLoadListener([&] { calls.push_back("failed"); });
+    ads_->setVideoEndedListener([&] { calls.push_back("ended"); });
     cloud_->analytics().ClearRecorded();
     ads_->ShowRewardedAd("revive");
     sdk_->Reward();
     EXPECT_EQ(calls, (std::vector<std::string>{"reward"}));
     sdk_->Close();
+    EXPECT_EQ(calls, (std::vector<std::string>{"reward", "ended"})) << "the reward is granted before the end";
     EXPECT_EQ(EventNames(),
               (std::vector<std::string>{"ns_ad_impression", "ns_ad_show_rewarded", "ns_ad_earn_rewarded"}));
     const auto earned = cloud_->analytics().Recorded()[2];
@@ -75,25 +77,58 @@ TEST_F(Ads, ShownRewardedClosedSequence) {
     EXPECT_EQ(sdk_->requests, 2) << "the next video is requested on close";
 }
 
-TEST_F(Ads, CloseBeforeTheRewardAndAFailedNextLoad) {
+TEST_F(Ads, AVideoClosedEarlyEndsUnrewardedAndTakesItsCallersListenersWithIt) {
     Init("network");
     sdk_->SetReady(true);
     std::vector<std::string> calls;
+    ads_->setVideoRewardLoadedListener([&] { calls.push_back("loaded"); });
     ads_->setVideoRewardedListener([&] { calls.push_back("first reward"); });
     ads_->setVideoRewardFailedToLoadListener([&] { calls.push_back("first failed"); });
+    ads_->setVideoEndedListener([&] { calls.push_back("first ended"); });
     // A second caller replaces the first one's listeners.
     ads_->setVideoRewardedListener([&] { calls.push_back("second reward"); });
     ads_->setVideoRewardFailedToLoadListener([&] { calls.push_back("second failed"); });
+    ads_->setVideoEndedListener([&] { calls.push_back("second ended"); });
     cloud_->analytics().ClearRecorded();
     ads_->ShowRewardedAd("chest");
     sdk_->SetReady(false);
     sdk_->Close();
-    EXPECT_TRUE(calls.empty()) << "closed early: no reward";
+    EXPECT_EQ(calls, (std::vector<std::string>{"second ended"})) << "closed early: no reward";
     const std::vector<std::string> names = EventNames();
     EXPECT_EQ(std::count(names.begin(), names.end(), "ns_ad_earn_rewarded"), 0);
     EXPECT_EQ(sdk_->requests, 2);
-    sdk_->Fail();
-    EXPECT_EQ(calls, (std::vector<std::string>{"second failed"}));
+    ASSERT_TRUE(sdk_->Fail());
+    EXPECT_EQ(calls, (std::vector<std::string>{"second ended"}))
+        << "the next video's failure to load is none of the last caller's business";
+
+    ads_->RequestRewarded();
+    sdk_->SetReady(true);
+    EXPECT_EQ(calls, (std::vector<std::string>{"second ended", "loaded"})) << "the loaded listener stays";
+}
+
+TEST_F(Ads, AVideoThatFailsToPlayEndsOnceAndTheNextCallerIsHeard) {
+    Init("network");
+    sdk_->SetReady(true);
+    std::vector<std::string> calls;
+    ads_->setVideoRewardedListener([&] { calls.push_back("reward"); });
+    ads_->setVideoRewardFailedToLoadListener([&] { calls.push_back("failed"); });
+    ads_->setVideoEndedListener([&] { calls.push_back("ended"); });
+    ads_->ShowRewardedAd("skip");
+    ASSERT_TRUE(sdk_->Fail());  // while showing: it fails to play
+    EXPECT_EQ(calls, (std::vector<std::string>{"ended"}));
+    EXPECT_EQ(sdk_->requests, 1) << "no request of its own after a failure to play";
+    sdk_->Reward();  // whatever the SDK reports about that video afterwards
+    sdk_->Close();
+    EXPECT_EQ(calls, (std::vector<std::string>{"ended"})) << "a video ends once and pays nothing after";
+    EXPECT_EQ(sdk_->requests, 2) << "the close still brings the next video";
+
+    ASSERT_TRUE(ads_->IsRewardedAdReady());
+    ads_->setVideoRewardedListener([&] { calls.push_back("next reward"); });
+    ads_->setVideoEndedListener([&] { calls.push_back("next ended"); });
+    ads_->ShowRewardedAd("revive");
+    sdk_->Reward();
+    sdk_->Close();
+    EXPECT_EQ(calls, (std::vector<std::string>{"ended", "next reward", "next ended"}));
 }
 
 TEST_F(Ads, AdUnitIdsAndListenersBeforeAnyRequest) {
