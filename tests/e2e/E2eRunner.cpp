@@ -8,7 +8,12 @@
 // An expectation matches when every key it names has the expected value (objects compared key by key,
 // arrays element by element, numbers within 1e-4; an object expected where the answer is a text holding
 // JSON, such as a stored level record, is matched against that text's JSON). Paths in flags are
-// relative to the source tree.
+// relative to the source tree. An answer's value can be kept and compared with later ones:
+//   get BallHolder/Ball
+//   #= spawn position                                  keeps value.position as "spawn" (a dotted path
+//                                                      into the value; none keeps the whole value)
+//   #> ~0.05 {"value": {"position": "$spawn"}}         "$name" stands for a kept value; ~T compares
+//                                                      numbers within T instead of 1e-4
 #include <sys/wait.h>
 #include <unistd.h>
 #include <array>
@@ -16,6 +21,7 @@
 #include <cstdio>
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -26,10 +32,11 @@ using nlohmann::json;
 
 namespace {
 
-bool Matches(const json& expected, const json& actual, std::string& why, const std::string& at) {
+bool Matches(const json& expected, const json& actual, std::string& why, const std::string& at,
+             double tolerance) {
     if (expected.is_object() && actual.is_string()) {
         const json parsed = json::parse(actual.get<std::string>(), nullptr, false);
-        if (!parsed.is_discarded()) return Matches(expected, parsed, why, at);
+        if (!parsed.is_discarded()) return Matches(expected, parsed, why, at, tolerance);
     }
     if (expected.is_object()) {
         if (!actual.is_object()) {
@@ -41,7 +48,7 @@ bool Matches(const json& expected, const json& actual, std::string& why, const s
                 why = at + "." + key + ": missing";
                 return false;
             }
-            if (!Matches(value, actual[key], why, at + "." + key)) return false;
+            if (!Matches(value, actual[key], why, at + "." + key, tolerance)) return false;
         }
         return true;
     }
@@ -51,17 +58,37 @@ bool Matches(const json& expected, const json& actual, std::string& why, const s
             return false;
         }
         for (std::size_t i = 0; i < expected.size(); ++i) {
-            if (!Matches(expected[i], actual[i], why, at + "[" + std::to_string(i) + "]")) return false;
+            if (!Matches(expected[i], actual[i], why, at + "[" + std::to_string(i) + "]", tolerance))
+                return false;
         }
         return true;
     }
     if (expected.is_number() && actual.is_number()) {
-        if (std::abs(expected.get<double>() - actual.get<double>()) <= 1e-4) return true;
+        if (std::abs(expected.get<double>() - actual.get<double>()) <= tolerance) return true;
     } else if (expected == actual) {
         return true;
     }
     why = at + ": expected " + expected.dump() + ", got " + actual.dump();
     return false;
+}
+
+// `value` with every "$name" text replaced by the kept value of that name; false names an unknown one.
+bool Substitute(json& value, const std::map<std::string, json>& kept, std::string& why) {
+    if (value.is_string()) {
+        const std::string& text = value.get_ref<const std::string&>();
+        if (text.size() < 2 || text[0] != '$') return true;
+        const auto found = kept.find(text.substr(1));
+        if (found == kept.end()) {
+            why = "nothing kept as \"" + text.substr(1) + "\"";
+            return false;
+        }
+        value = found->second;
+        return true;
+    }
+    for (auto& item : value) {
+        if (!Substitute(item, kept, why)) return false;
+    }
+    return true;
 }
 
 // A fresh directory for the run's data ("@tmpdir" in the flags), left behind for inspection.
@@ -93,9 +120,11 @@ int main(int argc, char** argv) {
     }
     std::vector<std::string> flags = {"--headless", "--script", scriptPath};
     struct Expectation {
-        std::size_t answer;  // index of the answer it checks
-        json value;
+        std::size_t answer;  // index of the answer it checks (or keeps a value of)
+        json value;          // what it expects; for a keep, the dotted path as a text
         int line;
+        double tolerance = 1e-4;
+        std::string keepAs;  // set for a keep
     };
     std::vector<Expectation> expectations;
     std::size_t commands = 0;
@@ -112,12 +141,27 @@ int main(int argc, char** argv) {
                 flags.push_back(f);
             }
         } else if (text.rfind("#>", 0) == 0) {
-            json value = json::parse(text.substr(2), nullptr, false);
+            std::string body = text.substr(2);
+            double tolerance = 1e-4;
+            const std::size_t tilde = body.find_first_not_of(' ');
+            if (tilde != std::string::npos && body[tilde] == '~') {
+                std::size_t used = 0;
+                tolerance = std::stod(body.substr(tilde + 1), &used);
+                body = body.substr(tilde + 1 + used);
+            }
+            json value = json::parse(body, nullptr, false);
             if (value.is_discarded() || commands == 0) {
                 std::cerr << scriptPath << ":" << lineNo << ": bad expectation\n";
                 return 2;
             }
-            expectations.push_back({commands - 1, value, lineNo});
+            expectations.push_back({commands - 1, value, lineNo, tolerance, ""});
+        } else if (text.rfind("#=", 0) == 0) {
+            const std::vector<std::string> words = SplitFlags(text.substr(2));
+            if (words.empty() || words.size() > 2 || commands == 0) {
+                std::cerr << scriptPath << ":" << lineNo << ": bad keep (#= NAME [PATH])\n";
+                return 2;
+            }
+            expectations.push_back({commands - 1, words.size() == 2 ? words[1] : "", lineNo, 0.0, words[0]});
         } else if (text[0] != '#') {
             ++commands;
         }
@@ -166,17 +210,33 @@ int main(int argc, char** argv) {
         std::cerr << "expected " << commands << " answers, got " << answers.size() << "\n";
         ++failures;
     }
+    std::map<std::string, json> kept;
+    int checked = 0;
     for (const Expectation& e : expectations) {
         std::string why;
         if (e.answer >= answers.size()) {
             std::cerr << scriptPath << ":" << e.line << ": no answer\n";
             ++failures;
-        } else if (!Matches(e.value, answers[e.answer], why, "answer")) {
+            continue;
+        }
+        if (!e.keepAs.empty()) {
+            json value = answers[e.answer].value("value", json());
+            std::istringstream path(e.value.get<std::string>());
+            for (std::string key; std::getline(path, key, '.');) {
+                value = value.is_object() && value.contains(key) ? value[key] : json();
+            }
+            kept[e.keepAs] = value;
+            continue;
+        }
+        ++checked;
+        json expected = e.value;
+        if (!Substitute(expected, kept, why) ||
+            !Matches(expected, answers[e.answer], why, "answer", e.tolerance)) {
             std::cerr << scriptPath << ":" << e.line << ": " << why
                       << "\n  answer: " << answers[e.answer].dump() << "\n";
             ++failures;
         }
     }
-    std::cout << expectations.size() << " expectations checked, " << failures << " failures\n";
+    std::cout << checked << " expectations checked, " << failures << " failures\n";
     return failures == 0 ? 0 : 1;
 }

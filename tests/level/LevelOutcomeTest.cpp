@@ -4,10 +4,12 @@
 #include "level/ChestResult.h"
 #include "level/LevelPlayFixture.h"
 #include "level/PickUpFlight.h"
+#include "level/ZarnoGoal.h"
 #include "level/ZarnoPlayerFollow.h"
 #include "platform/animation/ClipPlayer.h"
 #include "platform/core/Random.h"
 #include "platform/device/DeviceInfo.h"
+#include "platform/physics/RigidBody.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RawImage.h"
@@ -87,6 +89,34 @@ TEST_F(LevelOutcome, AWinKeepsTheBestStarsAndShowsThisAttemptsClip) {
     Frames(2);
     EXPECT_TRUE(clips->IsPlaying("result-success-2star")) << "the star clip plays as the dialog opens";
     EXPECT_FALSE(level->gamePlaying);
+}
+
+// In every level of the theme the goal lies up the screen: a drag up pushes the ball along the
+// ground toward it, and a flick lifts it and sends it on.
+TEST_F(LevelOutcome, ADragUpPushesTheBallTowardTheGoalAndAFlickLiftsIt) {
+    for (int levelIndex = 0; levelIndex < 5; ++levelIndex) {
+        Play(levelIndex);
+        Frames(30);  // the ball settles on the ground
+        auto* body = Ball()->object().GetComponent<Zarno::RigidBody>();
+        const Zarno::Vec3 goal = engine_.FindFirst<ZarnoGoal>()->object().position();
+        const Zarno::Vec3 toGoal =
+            glm::normalize(Zarno::Vec3(goal.x, 0, goal.z) -
+                           Zarno::Vec3(Ball()->object().position().x, 0, Ball()->object().position().z));
+        input_->QueueFrame({{Zarno::TouchPhase::Began, {270, 300}, 0}});
+        input_->QueueFrame({{Zarno::TouchPhase::Moved, {270, 330}, 0}});
+        Frames(2);
+        const Zarno::Vec3 pushed = body->Velocity();
+        EXPECT_GT(glm::dot(pushed, toGoal), 0.3f) << "level " << levelIndex + 1;
+        EXPECT_LT(std::abs(pushed.y), 0.1f) << "a push stays on the ground, level " << levelIndex + 1;
+        EXPECT_EQ(Ball()->status, ZarnoPlayer::Status::ROLLING);
+        input_->QueueFrame({{Zarno::TouchPhase::Moved, {270, 370}, 0}});
+        input_->QueueFrame({{Zarno::TouchPhase::Ended, {270, 430}, 0}});
+        Frames(2);
+        const Zarno::Vec3 kicked = body->Velocity();
+        EXPECT_GT(kicked.y, 1.0f) << "a flick lifts the ball, level " << levelIndex + 1;
+        EXPECT_GT(glm::dot(kicked, toGoal), glm::dot(pushed, toGoal) + 1.0f) << "level " << levelIndex + 1;
+        EXPECT_EQ(Ball()->status, ZarnoPlayer::Status::FLYING);
+    }
 }
 
 TEST_F(LevelOutcome, TheCameraFollowsTheSpawnedBallNotTheScenesPlaceholder) {
