@@ -85,6 +85,7 @@ bool Substitute(json& value, const std::map<std::string, json>& kept, std::strin
         value = found->second;
         return true;
     }
+    if (!value.is_structured()) return true;
     for (auto& item : value) {
         if (!Substitute(item, kept, why)) return false;
     }

@@ -3,8 +3,9 @@
 get Ball RigidBody.isKinematic
 #> {"ok": true, "value": false}
 seconds 0.25
+# Free fall: the scene's first frame and a quarter of a second are thirteen 0.02 s steps.
 get Ball RigidBody.velocity
-#> {"ok": true}
+#> {"ok": true, "value": [0, -2.5506, 0]}
 seconds 3
 get Ball
 #> {"ok": true, "value": {"position": [0, 0.5, 0], "components": ["RigidBody", "SphereCollider"]}}
@@ -20,5 +21,6 @@ set Ball RigidBody.isKinematic false
 set Ball RigidBody.velocity [0,5,0]
 #> {"ok": true}
 frames 3
+# Three frames at 60 per second hold two 0.02 s steps of gravity.
 get Ball RigidBody.velocity
-#> {"ok": true}
+#> {"ok": true, "value": [0, 4.6076, 0]}

@@ -36,8 +36,11 @@ click Canvas/safe/hud/pause
 get LevelScene LevelScene.gamePlaying
 #> {"value": false}
 get LevelScene LevelScene.timeSpan
+#> ~0.05 {"value": 1.0}
+#= paused
 seconds 1
 get LevelScene LevelScene.timeSpan
+#> {"value": "$paused"}
 click Canvas/pauseMenu/frame/resume
 #> {"ok": true}
 get LevelScene LevelScene.gamePlaying
@@ -52,6 +55,8 @@ scene
 prefs get level_data_meadow0
 #> {"value": "{\"theme\":\"meadow\",\"levelNo\":0,\"eatStars\":0,\"eatCoins\":0,\"eatCoinsSet\":[],\"status\":1}"}
 events
-#> {"ok": true}
+#> {"ok": true, "value": [{"name": "ns_config_success", "params": []}, {"name": "ns_game_start_level", "params": [["theme", "meadow"], ["level", 1], ["local_difficulty", "MEDIUM"], ["global_difficulty", 100]]}, {"name": "ns_game_end_level", "params": [["theme", "meadow"], ["level", 1], ["local_difficulty", "MEDIUM"], ["global_difficulty", 100], ["coins", 0], ["stars", 0], ["time", 1], ["result", "fail"]]}]}
+# A button sound for each press: play on the start screen, play on the card, pause, resume, pause and
+# home (the last four while the game clock stands).
 sounds
-#> {"ok": true}
+#> {"ok": true, "value": [{"clip": "button"}, {"clip": "button"}, {"clip": "button"}, {"clip": "button"}, {"clip": "button"}, {"clip": "button"}]}

@@ -1,0 +1,41 @@
+#! --data-dir @tmpdir --cloud fake --ads fake
+# Buttons pressed with a finger, through the same touches the ball reads: Play on the "Ready?" card
+# leaves the ball at its spawn until the first drag; pause and resume leave a rolling ball's speed as
+# it was; a tap then stops the ball dead, and it stays put.
+wait 2.5
+click Canvas/safe/play
+#> {"ok": true}
+wait 2
+get BallHolder
+#= spawn position
+click Canvas/startMenu/panel/play
+#> {"ok": true}
+seconds 2
+get BallHolder/Ball
+#> ~0.001 {"value": {"position": "$spawn"}}
+get BallHolder/Ball RigidBody.velocity
+#> ~0.001 {"value": [0, 0, 0]}
+# A long slow drag up the screen: pushes, no kick.
+drag 270 100 270 600 25
+seconds 0.5
+get BallHolder/Ball ZarnoPlayerVilbo2.status
+#> {"value": 0}
+click Canvas/safe/hud/pause
+#> {"ok": true}
+get BallHolder/Ball RigidBody.velocity
+#= rolling
+seconds 1
+click Canvas/pauseMenu/frame/resume
+#> {"ok": true}
+get LevelScene LevelScene.gamePlaying
+#> {"value": true}
+get BallHolder/Ball RigidBody.velocity
+#> ~0.05 {"value": "$rolling"}
+tap 270 300
+get BallHolder/Ball RigidBody.velocity
+#> ~0.001 {"value": [0, 0, 0]}
+get BallHolder/Ball
+#= stopped position
+seconds 3
+get BallHolder/Ball
+#> ~0.05 {"value": {"position": "$stopped"}}
