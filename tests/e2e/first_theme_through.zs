@@ -53,10 +53,23 @@ ads ready on
 wait 0.2
 get Canvas/chestDialog/frame/collect Button.interactable
 #> {"value": true}
+get DataManager ZarnoDataManager.coins
+#> {"value": 106}
+get DataManager ZarnoDataManager.gems
+#> {"value": 5}
 click Canvas/chestDialog/frame/collect
 #> {"ok": true}
 ads reward
 #> {"ok": true}
+# This run's draw is a coin tier: the chest shows 2 coins and the wallet gets them, no gems.
+get Canvas/chestDialog/frame/amount Text.text
+#> {"value": "2"}
+get Canvas/chestDialog/frame/icon RawImage.texture
+#> {"value": "ui/icons/coin.svg"}
+get DataManager ZarnoDataManager.coins
+#> {"value": 108}
+get DataManager ZarnoDataManager.gems
+#> {"value": 5}
 ads close
 #> {"ok": true}
 prefs get first_chest_show
@@ -118,6 +131,9 @@ get Canvas/bonusLevelComplete
 #> {"value": {"activeSelf": true}}
 get Canvas/bonusLevelComplete/frame/coins Text.text
 #> {"value": "12"}
+# The bonus coins are in the wallet at the goal, and the video pays them a second time.
+get DataManager ZarnoDataManager.coins
+#> {"value": 124}
 click Canvas/bonusLevelComplete/frame/double
 #> {"ok": true}
 ads reward
@@ -126,6 +142,8 @@ ads close
 #> {"ok": true}
 get Canvas/bonusLevelComplete/frame/coins Text.text
 #> {"value": "2 x 12"}
+get DataManager ZarnoDataManager.coins
+#> {"value": 136}
 click Canvas/bonusLevelComplete/frame/continue
 #> {"ok": true}
 wait 3

@@ -21,6 +21,8 @@ get Canvas/loseDialog/frame/revive/gem/price Text.text
 #> {"value": "1"}
 get Canvas/loseDialog/frame/skip
 #> {"value": {"activeSelf": false}}
+get BallHolder/Ball ZarnoPlayerVilbo2.lastRevivePosition
+#= revivePoint
 click Canvas/loseDialog/frame/revive/gem
 #> {"ok": true}
 get Canvas/loseDialog
@@ -31,7 +33,11 @@ get LevelScene LevelScene.reviveCount
 #> {"value": 1}
 get BallHolder/Ball ZarnoPlayerVilbo2.isRevivng
 #> {"value": true}
-seconds 3.2
+# The finger that pressed Revive leaves the revived ball where it came back.
+seconds 1
+get BallHolder/Ball
+#> ~0.01 {"value": {"position": "$revivePoint"}}
+seconds 2.2
 get BallHolder/Ball ZarnoPlayerVilbo2.isRevivng
 #> {"value": false}
 drag 270 300 270 640 3

@@ -6,8 +6,14 @@ wait 2.5
 click Canvas/safe/play
 #> {"ok": true}
 wait 2
+get BallHolder
+#= spawn position
 click Canvas/startMenu/panel/play
 #> {"ok": true}
+# Pressing Play leaves the ball where it spawned.
+seconds 1
+get BallHolder/Ball
+#> ~0.001 {"value": {"position": "$spawn"}}
 drag 270 300 270 640 3
 #> {"ok": true}
 seconds 3

@@ -9,8 +9,14 @@ click Canvas/safe/play
 wait 2
 scene
 #> {"value": {"active": "Level_meadow_003"}}
+get BallHolder
+#= spawn position
 click Canvas/startMenu/panel/play
 #> {"ok": true}
+# Pressing Play leaves the ball where it spawned.
+seconds 1
+get BallHolder/Ball
+#> ~0.001 {"value": {"position": "$spawn"}}
 drag 270 300 270 640 3
 seconds 2.5
 drag 270 300 270 400 4
