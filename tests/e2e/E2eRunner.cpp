@@ -12,8 +12,9 @@
 //   get BallHolder/Ball
 //   #= spawn position                                  keeps value.position as "spawn" (a dotted path
 //                                                      into the value; none keeps the whole value)
-//   #> ~0.05 {"value": {"position": "$spawn"}}         "$name" stands for a kept value; ~T compares
-//                                                      numbers within T instead of 1e-4
+//   #> ~0.05 {"value": {"position": "$spawn"}}         "$name" stands for a kept value ("$name+N" for
+//                                                      a kept number plus N); ~T compares numbers
+//                                                      within T instead of 1e-4
 #include <sys/wait.h>
 #include <unistd.h>
 #include <array>
@@ -72,17 +73,31 @@ bool Matches(const json& expected, const json& actual, std::string& why, const s
     return false;
 }
 
-// `value` with every "$name" text replaced by the kept value of that name; false names an unknown one.
+// `value` with every "$name" text replaced by the kept value of that name, and "$name+N" ("$name-N")
+// by a kept number plus (minus) N; false names an unknown value or a sum that is no number.
 bool Substitute(json& value, const std::map<std::string, json>& kept, std::string& why) {
     if (value.is_string()) {
         const std::string& text = value.get_ref<const std::string&>();
         if (text.size() < 2 || text[0] != '$') return true;
-        const auto found = kept.find(text.substr(1));
+        const std::size_t sign = text.find_first_of("+-", 1);
+        const std::string name = text.substr(1, sign == std::string::npos ? std::string::npos : sign - 1);
+        const auto found = kept.find(name);
         if (found == kept.end()) {
-            why = "nothing kept as \"" + text.substr(1) + "\"";
+            why = "nothing kept as \"" + name + "\"";
             return false;
         }
-        value = found->second;
+        if (sign == std::string::npos) {
+            value = found->second;
+            return true;
+        }
+        const json offset = json::parse(text.substr(sign + 1), nullptr, false);
+        if (!found->second.is_number() || !offset.is_number()) {
+            why = "\"" + text + "\" is no sum of numbers";
+            return false;
+        }
+        const double sum = found->second.get<double>() +
+                           (text[sign] == '+' ? 1.0 : -1.0) * offset.get<double>();
+        value = sum;
         return true;
     }
     if (!value.is_structured()) return true;

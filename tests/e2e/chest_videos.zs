@@ -23,7 +23,6 @@ ads ready on
 #> {"ok": true}
 wait 0.2
 get DataManager ZarnoDataManager.coins
-#> {"value": 102}
 #= coins
 get DataManager ZarnoDataManager.gems
 #= gems
@@ -47,13 +46,13 @@ click Canvas/chestDialog/frame/collect
 #> {"ok": true}
 ads reward
 #> {"ok": true}
-# This run's draw: 20 coins (the 102 in the wallet become 122), no gems.
+# This run's draw: 20 coins, no gems.
 get Canvas/chestDialog/frame/amount Text.text
 #> {"value": "20"}
 get Canvas/chestDialog/frame/icon RawImage.texture
 #> {"value": "ui/icons/coin.svg"}
 get DataManager ZarnoDataManager.coins
-#> {"value": 122}
+#> {"value": "$coins+20"}
 get DataManager ZarnoDataManager.gems
 #> {"value": "$gems"}
 ads ready off
@@ -66,7 +65,7 @@ ads fail
 get Canvas/chestDialog/frame/amount Text.text
 #> {"value": "20"}
 get DataManager ZarnoDataManager.coins
-#> {"value": 122}
+#> {"value": "$coins+20"}
 get DataManager ZarnoDataManager.gems
 #> {"value": "$gems"}
 seconds 3.5

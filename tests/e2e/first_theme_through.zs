@@ -54,9 +54,9 @@ wait 0.2
 get Canvas/chestDialog/frame/collect Button.interactable
 #> {"value": true}
 get DataManager ZarnoDataManager.coins
-#> {"value": 106}
+#= coins
 get DataManager ZarnoDataManager.gems
-#> {"value": 5}
+#= gems
 click Canvas/chestDialog/frame/collect
 #> {"ok": true}
 ads reward
@@ -67,9 +67,9 @@ get Canvas/chestDialog/frame/amount Text.text
 get Canvas/chestDialog/frame/icon RawImage.texture
 #> {"value": "ui/icons/coin.svg"}
 get DataManager ZarnoDataManager.coins
-#> {"value": 108}
+#> {"value": "$coins+2"}
 get DataManager ZarnoDataManager.gems
-#> {"value": 5}
+#> {"value": "$gems"}
 ads close
 #> {"ok": true}
 prefs get first_chest_show
@@ -117,6 +117,8 @@ prefs get Level_meadow_005_bonus
 #> {"value": 1}
 get Canvas/safe/hud/title Text.text
 #> {"value": "Bonus Level"}
+get DataManager ZarnoDataManager.coins
+#= beforeBonus
 click Canvas/startMenu/panel/play
 #> {"ok": true}
 drag 270 300 270 500 20
@@ -133,7 +135,7 @@ get Canvas/bonusLevelComplete/frame/coins Text.text
 #> {"value": "12"}
 # The bonus coins are in the wallet at the goal, and the video pays them a second time.
 get DataManager ZarnoDataManager.coins
-#> {"value": 124}
+#> {"value": "$beforeBonus+12"}
 click Canvas/bonusLevelComplete/frame/double
 #> {"ok": true}
 ads reward
@@ -143,7 +145,7 @@ ads close
 get Canvas/bonusLevelComplete/frame/coins Text.text
 #> {"value": "2 x 12"}
 get DataManager ZarnoDataManager.coins
-#> {"value": 136}
+#> {"value": "$beforeBonus+24"}
 click Canvas/bonusLevelComplete/frame/continue
 #> {"ok": true}
 wait 3

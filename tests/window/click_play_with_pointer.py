@@ -1,0 +1,94 @@
+#!/usr/bin/env python3
+"""Clicks Play on a level's "Ready?" card with a real pointer (xdotool) in the game's window and checks
+that the press started play without moving the ball.
+
+usage: click_play_with_pointer.py ZARNO
+Exits 77 (skipped) without an X display or xdotool; run it through ./test, which provides both.
+"""
+import json
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+SKIP = 77
+WIDTH, HEIGHT = 540, 960
+CANVAS_HEIGHT = 1920  # the UI's reference height: canvas units per window pixel = 1920 / 960
+
+
+def main():
+    if len(sys.argv) != 2:
+        print(__doc__)
+        return 2
+    if not os.environ.get("DISPLAY") or shutil.which("xdotool") is None:
+        print("no X display or no xdotool: skipped")
+        return SKIP
+    zarno = sys.argv[1]
+    data = tempfile.mkdtemp(prefix="zarno-window-")
+    game = subprocess.Popen(
+        [zarno, "--data-dir", data, "--cloud", "fake", "--ads", "fake", "--size", f"{WIDTH}x{HEIGHT}",
+         "--script", "-"],
+        stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+
+    def send(line):
+        game.stdin.write(line + "\n")
+        game.stdin.flush()
+
+    def answer():
+        text = game.stdout.readline()
+        if not text:
+            raise RuntimeError("the game ended early")
+        return json.loads(text)
+
+    def ask(line):
+        send(line)
+        return answer()
+
+    failures = []
+    try:
+        ask("wait 2.5")
+        if not ask("click Canvas/safe/play")["ok"]:
+            raise RuntimeError("no Play on the start screen")
+        ask("wait 2")
+        spawn = ask("get BallHolder/Ball")["value"]["position"]
+        button = ask("get Canvas/startMenu/panel/play")["value"]["position"]
+        scale = HEIGHT / CANVAS_HEIGHT
+        x, y = round(button[0] * scale), round(HEIGHT - 1 - button[1] * scale)
+
+        # The click lands while the game runs frames for a wall-clock second.
+        send("wait 1.5")
+        windows = subprocess.run(["xdotool", "search", "--sync", "--pid", str(game.pid)],
+                                 capture_output=True, text=True, timeout=10).stdout.split()
+        if not windows:
+            raise RuntimeError("the game's window was not found")
+        # On top of any other test's window, then onto the button.
+        subprocess.run(["xdotool", "windowraise", windows[-1]], check=True)
+        subprocess.run(["xdotool", "mousemove", "--window", windows[-1], str(x), str(y)], check=True)
+        time.sleep(0.1)
+        subprocess.run(["xdotool", "click", "1"], check=True)
+        answer()
+
+        if ask("get LevelScene LevelScene.gamePlaying")["value"] is not True:
+            failures.append("the pointer's click at (%d, %d) did not press Play" % (x, y))
+        ask("wait 1")
+        after = ask("get BallHolder/Ball")["value"]["position"]
+        moved = max(abs(a - b) for a, b in zip(after, spawn))
+        if moved > 0.001:
+            failures.append("the ball moved %.3f m from its spawn %s to %s" % (moved, spawn, after))
+        send("quit")
+        game.wait(timeout=10)
+    finally:
+        if game.poll() is None:
+            game.kill()
+        shutil.rmtree(data, ignore_errors=True)
+    for f in failures:
+        print("FAILED:", f)
+    if not failures:
+        print("Play clicked with the pointer; the ball stayed at", spawn)
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
