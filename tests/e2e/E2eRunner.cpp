@@ -95,8 +95,8 @@ bool Substitute(json& value, const std::map<std::string, json>& kept, std::strin
             why = "\"" + text + "\" is no sum of numbers";
             return false;
         }
-        const double sum = found->second.get<double>() +
-                           (text[sign] == '+' ? 1.0 : -1.0) * offset.get<double>();
+        const double sum =
+            found->second.get<double>() + (text[sign] == '+' ? 1.0 : -1.0) * offset.get<double>();
         value = sum;
         return true;
     }
