@@ -32,6 +32,8 @@ get LevelScene LevelScene.gamePlaying
 get BallHolder/Ball RigidBody.velocity
 #> ~0.05 {"value": "$rolling"}
 tap 270 300
+# The release reaches the ball at the next physics step, which can be a frame later.
+frames 2
 get BallHolder/Ball RigidBody.velocity
 #> ~0.001 {"value": [0, 0, 0]}
 get BallHolder/Ball
