@@ -56,6 +56,11 @@ void RegisterLevelComponents(Zarno::ComponentFactory& factory) {
         .Field("lastRevivePosition", &ZarnoPlayerVilbo2::lastRevivePosition)
         .Field("isRevivng", &ZarnoPlayerVilbo2::isRevivng)
         .Field("freezeObject", &ZarnoPlayerVilbo2::freezeObject)
+        .Field("rollingTrailColor", &ZarnoPlayerVilbo2::rollingTrailColor)
+        .Field("flyingTrailStartColor", &ZarnoPlayerVilbo2::flyingTrailStartColor)
+        .Field("flyingTrailEndColor", &ZarnoPlayerVilbo2::flyingTrailEndColor)
+        .Field("frostColor", &ZarnoPlayerVilbo2::frostColor)
+        .Field("frostSecondaryColor", &ZarnoPlayerVilbo2::frostSecondaryColor)
         .Handler("StopBall", &ZarnoPlayerVilbo2::StopBall)
         .Handler("Revive", &ZarnoPlayerVilbo2::Revive);
     factory.Register<ZarnoEnemy>("ZarnoEnemy")

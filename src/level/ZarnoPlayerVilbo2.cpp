@@ -27,7 +27,7 @@ void ZarnoPlayerVilbo2::OnStart() {
     setStatus(Status::ROLLING);
     audioSource = object().GetComponent<Zarno::AudioSource>();
     if (auto* goal = engine().FindFirst<ZarnoGoal>()) goalTransform = goal->object().handle();
-    startPosition = Vec2(0.0f);
+    gesture.startPosition = Vec2(0.0f);
     mesh = object().GetComponentInChildren<Zarno::MeshRenderer>();
     lastRevivePosition = object().position();
     lastRevivePositionTime = static_cast<float>(engine().time().GameTime());
@@ -119,11 +119,11 @@ void ZarnoPlayerVilbo2::setStatus(Status s) {
     auto* trail = object().GetComponent<Zarno::TrailRenderer>();
     if (trail == nullptr) return;
     if (s == Status::ROLLING || s == Status::LANDING) {
-        trail->startColor = Zarno::Color{0.5f, 0.5f, 0.5f, 1.0f};
-        trail->endColor = Zarno::Color{0.5f, 0.5f, 0.5f, 1.0f};
+        trail->startColor = rollingTrailColor;
+        trail->endColor = rollingTrailColor;
     } else if (s == Status::FLYING) {
-        trail->startColor = Zarno::Color{1.0f, 0.92156863f, 0.015686275f, 1.0f};
-        trail->endColor = Zarno::Color{1.0f, 0.0f, 0.0f, 1.0f};
+        trail->startColor = flyingTrailStartColor;
+        trail->endColor = flyingTrailEndColor;
     }
     trail->Clear();
 }
@@ -160,92 +160,63 @@ bool ZarnoPlayerVilbo2::InPlay() const {
     return level != nullptr && level->gamePlaying;
 }
 
-bool ZarnoPlayerVilbo2::OwnsTouch(const Zarno::Touch& t, bool playing) {
-    const auto known = std::find(fingers_.begin(), fingers_.end(), t.fingerId);
-    bool owned = known != fingers_.end();
-    if (t.phase == Zarno::TouchPhase::Began) {
-        owned = playing && !t.takenByUi;
-        if (owned && known == fingers_.end()) fingers_.push_back(t.fingerId);
-    } else if (!playing || t.takenByUi) {
-        owned = false;
-    }
-    if (!owned || t.phase == Zarno::TouchPhase::Ended || t.phase == Zarno::TouchPhase::Cancelled)
-        std::erase(fingers_, t.fingerId);
-    return owned;
+BallGestureSettings ZarnoPlayerVilbo2::GestureSettings(bool mouse) const {
+    BallGestureSettings s;
+    s.swipeThreshold = SWIPE_THRESOLD;
+    s.stopThreshold = STOP_THRESOLD;
+    s.offsetThreshold = offsetThreshold;
+    s.releaseScale = mouse ? MOUSE_FACTOR : 1.0f;
+    s.kickOnlyWhenRolling = !mouse;
+    return s;
 }
 
 void ZarnoPlayerVilbo2::HandleTouches(const std::vector<Zarno::Touch>& touches) {
     const bool playing = InPlay();
-    for (const Zarno::Touch& t : touches) {
-        if (!OwnsTouch(t, playing)) continue;
-        switch (t.phase) {
-            case Zarno::TouchPhase::Began:
-                startPosition = fp = lp = t.position;
-                break;
-            case Zarno::TouchPhase::Moved: {
-                lp = t.position;
-                if (startPosition == Vec2(0.0f)) startPosition = t.position;
-                const Vec2 step = lp - fp;
-                if (glm::length(step) < offsetThreshold) {
-                    if (status == Status::FLYING || status == Status::LANDING) {
-                        MoveBallDuringFlying(step);
-                    } else if (status == Status::ROLLING) {
-                        MoveBall(step);
-                    } else if (status == Status::FREEZE) {
-                        TapUnfreeze();
-                    }
-                }
-                fp = t.position;
-                break;
-            }
-            case Zarno::TouchPhase::Ended: {
-                lp = t.position;
-                const Vec2 step = t.flickStep;
-                if (glm::length(step) > SWIPE_THRESOLD && status == Status::ROLLING) ShootBallByPlayer(step);
-                if (startPosition != Vec2(0.0f) && glm::length(lp - startPosition) < STOP_THRESOLD &&
-                    status == Status::ROLLING) {
-                    StopBall();
-                }
-                startPosition = Vec2(0.0f);
-                fp = t.position;
-                break;
-            }
-            case Zarno::TouchPhase::Stationary:
-            case Zarno::TouchPhase::Cancelled:
-                break;
-        }
+    const BallGestureSettings settings = GestureSettings(false);
+    for (const Zarno::Touch& t : touches) Apply(gesture.Feed(t, playing, status, settings));
+}
+
+void ZarnoPlayerVilbo2::Apply(const BallIntent& intent) {
+    switch (intent.kind) {
+        case BallIntent::Kind::None:
+            break;
+        case BallIntent::Kind::Push:
+            MoveBall(intent.offset);
+            break;
+        case BallIntent::Kind::Steer:
+            MoveBallDuringFlying(intent.offset);
+            break;
+        case BallIntent::Kind::Kick:
+            ShootBallByPlayer(intent.offset);
+            break;
+        case BallIntent::Kind::Stop:
+            StopBall();
+            break;
+        case BallIntent::Kind::Rub:
+            TapUnfreeze();
+            break;
     }
 }
 
 void ZarnoPlayerVilbo2::HandleMouseInput() {
-    const LevelScene* level = LevelScene::Instance(engine());
     const auto* input = engine().GetSystem<Zarno::InputSystem>();
-    if (level == nullptr || !level->gamePlaying || input == nullptr) return;
-    const Vec2 position = input->MousePosition();
+    if (input == nullptr) return;
+    // The mouse as one more finger of the same gesture; its release step is the last frame's movement.
+    constexpr int kMouseFinger = -1;
+    Zarno::Touch t;
+    t.fingerId = kMouseFinger;
+    t.position = input->MousePosition();
     if (input->MouseDownThisFrame()) {
-        startPosition = fp = lp = position;
+        t.phase = Zarno::TouchPhase::Began;
     } else if (input->MouseUpThisFrame()) {
-        lp = position;
-        const Vec2 step = (lp - fp) * MOUSE_FACTOR;
-        if (glm::length(step) > SWIPE_THRESOLD) ShootBallByPlayer(step);
-        if (startPosition != Vec2(0.0f) && glm::length(lp - startPosition) * MOUSE_FACTOR < STOP_THRESOLD &&
-            status == Status::ROLLING) {
-            StopBall();
-        }
-        startPosition = Vec2(0.0f);
-        fp = position;
+        t.phase = Zarno::TouchPhase::Ended;
+        t.flickStep = t.position - gesture.fp;
     } else if (input->MouseHeld()) {
-        lp = position;
-        const Vec2 step = lp - fp;
-        if (glm::length(step) < offsetThreshold) {
-            if (status == Status::FLYING || status == Status::LANDING) {
-                MoveBallDuringFlying(step);
-            } else if (status == Status::ROLLING) {
-                MoveBall(step);
-            }
-        }
-        fp = position;
+        t.phase = Zarno::TouchPhase::Moved;
+    } else {
+        return;
     }
+    Apply(gesture.Feed(t, InPlay(), status, GestureSettings(true)));
 }
 
 void ZarnoPlayerVilbo2::OnContactBegin(const Zarno::Contact& contact) {
@@ -367,8 +338,8 @@ void ZarnoPlayerVilbo2::Frost(bool on) {
     if (on) {
         unfrostedColor_ = m->color;
         unfrostedSecondary_ = m->secondaryColor;
-        m->color = Zarno::Color{0.66f, 0.9f, 1.0f, 1.0f};
-        m->secondaryColor = Zarno::Color{0.35f, 0.62f, 0.8f, 1.0f};
+        m->color = frostColor;
+        m->secondaryColor = frostSecondaryColor;
     } else {
         m->color = unfrostedColor_;
         m->secondaryColor = unfrostedSecondary_;

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <vector>
 
+#include "level/BallGesture.h"
 #include "level/ZarnoPlayer.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/PhysicsEvents.h"
@@ -64,9 +65,8 @@ public:
     Zarno::AssetRef ballKickSound;
     float kickSoundInterval = 500.0f;  // milliseconds
     Zarno::ComponentRef<Zarno::AudioSource> audioSource;
-    Zarno::Vec2 fp{0.0f};
-    Zarno::Vec2 lp{0.0f};
-    Zarno::Vec2 startPosition{0.0f};
+    // The finger's positions (fp, lp, startPosition) live in the gesture.
+    BallGesture gesture;
     std::chrono::system_clock::time_point lastKickSoundTime{};  // UTC wall clock
     Zarno::ComponentRef<ZarnoEnemy> lastKickSoundOther;
     float lastRevivePositionTime = 0.0f;  // game seconds
@@ -76,6 +76,13 @@ public:
     Zarno::ComponentRef<ZarnoFreezeObject> freezeObject;
     // The mesh that blinks during the grace period: the ball's own renderer, found at start.
     Zarno::ComponentRef<Zarno::MeshRenderer> mesh;
+    // The trail's colours: grey while rolling or landing, yellow fading to red in flight.
+    Zarno::Color rollingTrailColor{0.5f, 0.5f, 0.5f, 1.0f};
+    Zarno::Color flyingTrailStartColor{1.0f, 0.92156863f, 0.015686275f, 1.0f};
+    Zarno::Color flyingTrailEndColor{1.0f, 0.0f, 0.0f, 1.0f};
+    // The ball's colours while an ice block holds it.
+    Zarno::Color frostColor{0.66f, 0.9f, 1.0f, 1.0f};
+    Zarno::Color frostSecondaryColor{0.35f, 0.62f, 0.8f, 1.0f};
 
     void OnStart() override;
     void OnPhysicsStep() override;
@@ -95,6 +102,10 @@ public:
     void setStatus(Status s);
     // The gesture from one frame's touches.
     void HandleTouches(const std::vector<Zarno::Touch>& touches);
+    // Does what one touch asked.
+    void Apply(const BallIntent& intent);
+    // The gesture's thresholds for touch (scale 1) or for the mouse (MOUSE_FACTOR, kicks in any state).
+    BallGestureSettings GestureSettings(bool mouse) const;
     // The same gesture read from the primary mouse button, with the release step and the tap distance
     // scaled by MOUSE_FACTOR; kicks in any state. Not called by the physics step: touch is the game's
     // input (the mouse already arrives as finger 0).
@@ -128,13 +139,10 @@ private:
     Zarno::Routine UnfreezeBall();
     Zarno::Routine Blink();
 
-    // Whether this touch is one of the ball's; keeps the set of the ball's fingers.
-    bool OwnsTouch(const Zarno::Touch& touch, bool playing);
     bool InPlay() const;
 
     std::uint64_t consumedFrame_ = 0;
     std::vector<std::vector<Zarno::Touch>> held_;
-    std::vector<int> fingers_;  // the fingers that belong to the ball
     Zarno::RoutineId blinking_ = 0;
     // The ball's own colours while an ice block holds it frosted.
     bool frosted_ = false;
