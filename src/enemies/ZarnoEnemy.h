@@ -1,7 +1,7 @@
 #pragma once
 
-#include "level/BallWatcher.h"
-#include "level/ZarnoPlayer.h"
+#include "play/BallWatcher.h"
+#include "play/ZarnoPlayer.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Engine.h"
 #include "platform/navigation/NavMeshAgent.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "level/ZarnoPlayer.h"
+#include "play/ZarnoPlayer.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
 #include "platform/core/PhysicsEvents.h"

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "level/ZarnoPlayer.h"
+#include "play/ZarnoPlayer.h"
 #include "platform/core/Math.h"
 #include "platform/input/Touch.h"
 

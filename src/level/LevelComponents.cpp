@@ -1,6 +1,6 @@
 #include "level/LevelComponents.h"
 
-#include "enemies/ZarnoEnemy.h"
+#include "enemies/EnemyComponents.h"
 #include "enemies/ZarnoFreezeObject.h"
 #include "level/BallKickEffects.h"
 #include "level/CameraFollow.h"
@@ -11,16 +11,19 @@
 #include "level/PickUpSparkle.h"
 #include "level/ZarnoCoin.h"
 #include "level/ZarnoGoal.h"
-#include "level/ZarnoPlayer.h"
 #include "level/ZarnoPlayerFollow.h"
 #include "level/ZarnoPlayerVilbo2.h"
 #include "level/ZarnoStar.h"
 #include "level/ZarnoTutorial.h"
 #include "platform/core/ComponentFactory.h"
+#include "play/PlayComponents.h"
 
 namespace Fendrik {
 
 void RegisterLevelComponents(Zarno::ComponentFactory& factory) {
+    // A level plays with the ball's base and the monsters; they register first.
+    RegisterPlayComponents(factory);
+    RegisterEnemyComponents(factory);
     factory.Register<ZarnoGoal>("ZarnoGoal")
         .Field("goalParticle", &ZarnoGoal::goalParticle)
         .Handler("ShowGoalParticle", &ZarnoGoal::ShowGoalParticle);
@@ -33,9 +36,6 @@ void RegisterLevelComponents(Zarno::ComponentFactory& factory) {
         .Field("SmoothFactor", &ZarnoPlayerFollow::SmoothFactor)
         .Field("LookAtPlayer", &ZarnoPlayerFollow::LookAtPlayer)
         .Field("stopcamera", &ZarnoPlayerFollow::stopcamera);
-    factory.Register<ZarnoPlayer>("ZarnoPlayer")
-        .Field("TAG", &ZarnoPlayer::TAG)
-        .Field("status", &ZarnoPlayer::status);
     factory.Register<ZarnoPlayerVilbo2, ZarnoPlayer>("ZarnoPlayerVilbo2")
         .Field("kickUpForce", &ZarnoPlayerVilbo2::kickUpForce)
         .Field("kickForwardForce", &ZarnoPlayerVilbo2::kickForwardForce)
@@ -63,29 +63,6 @@ void RegisterLevelComponents(Zarno::ComponentFactory& factory) {
         .Field("frostSecondaryColor", &ZarnoPlayerVilbo2::frostSecondaryColor)
         .Handler("StopBall", &ZarnoPlayerVilbo2::StopBall)
         .Handler("Revive", &ZarnoPlayerVilbo2::Revive);
-    factory.Register<ZarnoEnemy>("ZarnoEnemy")
-        .Field("Player", &ZarnoEnemy::Player)
-        .Field("agent", &ZarnoEnemy::agent)
-        .Field("animator", &ZarnoEnemy::animator)
-        .Field("attackForce", &ZarnoEnemy::attackForce)
-        .Field("status", &ZarnoEnemy::status)
-        .Field("isFreezed", &ZarnoEnemy::isFreezed)
-        .Field("originalAnimatorSpeed", &ZarnoEnemy::originalAnimatorSpeed)
-        .Handler("SetIdle", &ZarnoEnemy::SetIdle)
-        .Handler("Freeze", &ZarnoEnemy::Freeze)
-        .Handler("UnFreeze", &ZarnoEnemy::UnFreeze);
-    factory.Register<ZarnoFreezeObject>("ZarnoFreezeObject")
-        .Field("UNFREEZE_REQUIRE_TAPS", &ZarnoFreezeObject::UNFREEZE_REQUIRE_TAPS)
-        .Field("unfreeze_count", &ZarnoFreezeObject::unfreeze_count)
-        .Field("decomposeParticle", &ZarnoFreezeObject::decomposeParticle)
-        .Field("unFreezeSound", &ZarnoFreezeObject::unFreezeSound)
-        .Field("audioSource", &ZarnoFreezeObject::audioSource)
-        .Field("cleanupDelay", &ZarnoFreezeObject::cleanupDelay)
-        .Field("escapeScaleDown", &ZarnoFreezeObject::escapeScaleDown)
-        .Field("willDestroyAfterEscape", &ZarnoFreezeObject::willDestroyAfterEscape)
-        .Field("isDestoryed", &ZarnoFreezeObject::isDestoryed)
-        .Field("isTouchingPlayer", &ZarnoFreezeObject::isTouchingPlayer)
-        .Field("player", &ZarnoFreezeObject::player);
     factory.Register<ZarnoCoin>("ZarnoCoin")
         .Field("value", &ZarnoCoin::value)
         .Field("index", &ZarnoCoin::index);

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "enemies/ZarnoEnemy.h"
-#include "level/BallWatcher.h"
+#include "play/BallWatcher.h"
 #include "level/ChestPopup.h"
 #include "level/ChestResult.h"
 #include "level/ZarnoCoin.h"

@@ -7,6 +7,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/Text.h"
+#include "play/LevelPlayState.h"
 #include "progress/LevelData.h"
 #include "screens/BaseScene.h"
 
@@ -18,7 +19,7 @@ class AdsManager;
 // spawned, coins already collected removed), keeps the attempt's state, drives the HUD and the pause
 // menu, and leads out of the level. A level scene started without the progress manager plays in
 // debug mode: nothing is read or stored, no service is called.
-class LevelScene : public BaseScene {
+class LevelScene : public BaseScene, public LevelPlayState {
 public:
     Zarno::ComponentRef<Zarno::Text> levelstarsText;
     Zarno::ComponentRef<Zarno::Text> levelcoinsText;
@@ -70,6 +71,7 @@ public:
     float timeSpan = 0.0f;
 
     static LevelScene* Instance(Zarno::Engine& engine);
+    bool IsLevelPlaying() const override { return gamePlaying; }
 
     void OnCreate() override;
     void OnStart() override;

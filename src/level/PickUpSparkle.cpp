@@ -1,7 +1,7 @@
 #include "level/PickUpSparkle.h"
 
 #include "level/PickUpFlight.h"
-#include "level/ZarnoPlayer.h"
+#include "play/ZarnoPlayer.h"
 
 namespace Fendrik {
 

@@ -1,7 +1,7 @@
 #include "level/ZarnoCoin.h"
 
 #include "level/LevelScene.h"
-#include "level/ZarnoPlayer.h"
+#include "play/ZarnoPlayer.h"
 #include "services/ZarnoSoundManager.h"
 
 namespace Fendrik {

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "level/ZarnoGoal.h"
-#include "level/ZarnoPlayer.h"
+#include "play/ZarnoPlayer.h"
 
 namespace Fendrik {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "level/BallGesture.h"
-#include "level/ZarnoPlayer.h"
+#include "play/ZarnoPlayer.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/PhysicsEvents.h"
 #include "platform/input/Touch.h"

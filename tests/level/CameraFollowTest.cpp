@@ -2,7 +2,7 @@
 
 #include "level/LevelComponents.h"
 #include "level/ZarnoGoal.h"
-#include "level/ZarnoPlayer.h"
+#include "play/ZarnoPlayer.h"
 #include "level/ZarnoPlayerFollow.h"
 #include "support/EngineFixture.h"
 

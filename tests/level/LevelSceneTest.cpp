@@ -95,7 +95,9 @@ TEST_F(LevelSceneTest, BonusLevelsShowEveryCoinAndLeaveTheRecordAlone) {
 
 TEST_F(LevelSceneTest, PauseFreezesTheClockAndThePhysics) {
     LevelScene* level = Load("Level_meadow_002");
+    EXPECT_FALSE(LevelPlayState::Playing(engine_)) << "the arena holds still on the start card";
     level->OnPlayButtonClicked();
+    EXPECT_TRUE(LevelPlayState::Playing(engine_));
     Zarno::RigidBody* ball = engine_.FindPath("BallHolder/Ball")->GetComponent<Zarno::RigidBody>();
     ball->SetVelocity({0, 0, 3});
     Simulate(0.5);
@@ -103,6 +105,7 @@ TEST_F(LevelSceneTest, PauseFreezesTheClockAndThePhysics) {
     const Zarno::Vec3 at = ball->object().position();
     EXPECT_NEAR(played, 0.5f, 0.05f);
     level->OnPausedClicked();
+    EXPECT_FALSE(LevelPlayState::Playing(engine_)) << "and while paused";
     Simulate(2.0);
     EXPECT_FLOAT_EQ(level->timeSpan, played);
     EXPECT_EQ(ball->object().position(), at);

@@ -1,4 +1,4 @@
-#include "level/ZarnoPlayer.h"
+#include "play/ZarnoPlayer.h"
 
 #include "platform/core/Log.h"
 
