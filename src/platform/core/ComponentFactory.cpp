@@ -1,11 +1,10 @@
 #include "platform/core/ComponentFactory.h"
-
-#include <cassert>
+#include "platform/core/Assert.h"
 
 namespace Zarno {
 
 TypeInfo& ComponentFactory::Insert(std::type_index type, std::string name) {
-    assert(byName_.find(name) == byName_.end() && "component type registered twice");
+    ZARNO_ASSERT(byName_.find(name) == byName_.end(), "component type registered twice");
     auto info = std::make_unique<TypeInfo>();
     info->name = std::move(name);
     info->type = type;

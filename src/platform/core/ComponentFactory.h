@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/Assert.h"
+
 #include <map>
 #include <memory>
 #include <string>
@@ -105,6 +107,7 @@ public:
         if constexpr (!std::is_same_v<Base, Component>) {
             static_assert(std::is_base_of_v<Base, T>);
             info.base = Find(typeid(Base));
+            ZARNO_ASSERT(info.base != nullptr, "a component's base type must be registered before it");
         }
         if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>) {
             info.create = [] { return std::unique_ptr<Component>(std::make_unique<T>()); };

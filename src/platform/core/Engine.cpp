@@ -1,7 +1,7 @@
 #include "platform/core/Engine.h"
+#include "platform/core/Assert.h"
 
 #include <algorithm>
-#include <cassert>
 #include <chrono>
 
 #include "platform/core/FieldValues.h"
@@ -46,6 +46,8 @@ void Engine::RunFrame() {
 }
 
 void Engine::RunFrame(float unscaledDelta) {
+    ZARNO_ASSERT(!inFrame_, "a frame run from inside a frame (a step or handler ran the frame loop)");
+    inFrame_ = true;
     const float unscaled = std::clamp(unscaledDelta, 0.0f, Time::kMaxFrame);
     ++time_.frameCount_;
     for (auto& s : systems_) s->FrameBegin(*this);
@@ -78,6 +80,7 @@ void Engine::RunFrame(float unscaledDelta) {
     ProcessDestroys();
     ProcessSceneSwitch();
     for (auto& s : systems_) s->FrameEnd(*this);
+    inFrame_ = false;
 }
 
 template <void (Component::*StepFn)()>
@@ -213,7 +216,7 @@ void Engine::BeginConstruction() {
 }
 
 void Engine::EndConstruction() {
-    assert(constructionDepth_ > 0);
+    ZARNO_ASSERT(constructionDepth_ > 0, "EndConstruction without a BeginConstruction");
     if (--constructionDepth_ > 0) return;
     std::vector<GameObject*> built = std::move(constructed_);
     constructed_.clear();
@@ -319,6 +322,7 @@ void Engine::Destroy(Component* component, float delaySeconds) {
 }
 
 void Engine::DestroyImmediate(GameObject* object) {
+    ZARNO_ASSERT(!inFrame_, "DestroyImmediate inside a frame (use Destroy: the frame may be iterating)");
     if (object == nullptr || object->destroying_) return;
     DestroyTree(*object);
     ReleaseDead();
@@ -486,6 +490,7 @@ std::shared_ptr<AsyncSceneLoad> Engine::LoadSceneAsync(std::string name) {
 }
 
 Scene& Engine::ResetScene(std::string name) {
+    ZARNO_ASSERT(!inFrame_, "ResetScene inside a frame (use LoadScene)");
     DestroySceneObjects(*active_);
     active_ = std::make_unique<Scene>(*this, std::move(name));
     return *active_;

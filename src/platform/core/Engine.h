@@ -59,7 +59,7 @@ public:
     S* GetSystem() const;
 
     // One frame in the documented order, with the measured frame time (capped at 1/3 s) or, in
-    // fixed-frame-time mode, the configured one.
+    // fixed-frame-time mode, the configured one. Never from inside a frame (asserted).
     void RunFrame();
     // One frame of the given unscaled duration.
     void RunFrame(float unscaledDelta);
@@ -75,7 +75,8 @@ public:
     // the destruction steps run first, then handles read as gone. Children go with their parent.
     void Destroy(GameObject* object, float delaySeconds = 0.0f);
     void Destroy(Component* component, float delaySeconds = 0.0f);
-    // At once, outside the frame's iteration (tests, tools, teardown).
+    // At once, outside the frame's iteration (tests, tools, teardown); asserted, since a frame may be
+    // iterating what it destroys.
     void DestroyImmediate(GameObject* object);
     // Moves the object's root tree into the persistent set, which survives scene switches.
     void MarkPersistent(GameObject* object);
@@ -117,7 +118,7 @@ public:
     // Reads the scene on a worker thread; it takes over at the end of the first frame in which it is
     // read and allowed to activate.
     std::shared_ptr<AsyncSceneLoad> LoadSceneAsync(std::string name);
-    // Replaces the active scene now with an empty one (tests and tools; not during a frame).
+    // Replaces the active scene now with an empty one (tests and tools; not during a frame, asserted).
     Scene& ResetScene(std::string name);
     // Name of the last scene that failed to load, with the reason; empty when the last load worked.
     const std::string& lastLoadError() const { return lastLoadError_; }
@@ -191,6 +192,7 @@ private:
     std::vector<GameObject*> constructed_;
     std::vector<Component*> constructedComponents_;
     int constructionDepth_ = 0;
+    bool inFrame_ = false;  // between the start and the end of RunFrame
 
     struct PendingDestroy {
         ObjectHandle object;

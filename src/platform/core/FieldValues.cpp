@@ -1,6 +1,6 @@
 #include "platform/core/FieldValues.h"
+#include "platform/core/Assert.h"
 
-#include <cassert>
 #include <cstring>
 #include <string>
 
@@ -46,7 +46,7 @@ void FieldValues::CopyValue(const FieldInfo& field, FieldKind kind, void* dst, c
         case FieldKind::Record:
             return field.record->copy(dst, src);
         case FieldKind::List:
-            assert(false && "lists are copied element by element");
+            ZARNO_ASSERT(false, "lists are copied element by element");
             return;
     }
 }

@@ -1,7 +1,7 @@
 #include "platform/core/GameObject.h"
+#include "platform/core/Assert.h"
 
 #include <algorithm>
-#include <cassert>
 
 #include "platform/core/Engine.h"
 
@@ -44,8 +44,9 @@ bool GameObject::IsDescendantOf(const GameObject& ancestor) const {
 
 void GameObject::SetParent(GameObject* parent, bool keepWorld) {
     if (parent == parent_) return;
-    assert(parent != this && (parent == nullptr || !parent->IsDescendantOf(*this)) &&
-           "parenting into a cycle");
+    const bool cycle = parent == this || (parent != nullptr && parent->IsDescendantOf(*this));
+    ZARNO_ASSERT(!cycle, "parenting into a cycle");
+    if (cycle) return;  // without assertions: refused rather than looping forever
     const Vec3 worldPos = position();
     const Quat worldRot = rotation();
     const Vec3 worldScale = lossyScale();

@@ -2,6 +2,7 @@
 
 #include <type_traits>
 
+#include "platform/core/Assert.h"
 #include "platform/core/SlotTable.h"
 
 namespace Zarno {
@@ -56,7 +57,12 @@ T* Handle<T>::Get() const {
     if constexpr (std::is_same_v<T, GameObject>) {
         return static_cast<GameObject*>(occupant);
     } else {
-        return static_cast<T*>(static_cast<Component*>(occupant));
+        auto* component = static_cast<Component*>(occupant);
+#if ZARNO_ASSERTIONS_ON
+        ZARNO_ASSERT(component == nullptr || dynamic_cast<T*>(component) != nullptr,
+                     "a component handle read as a type its component is not");
+#endif
+        return static_cast<T*>(component);
     }
 }
 

@@ -1,7 +1,7 @@
 #include "platform/core/Scene.h"
+#include "platform/core/Assert.h"
 
 #include <algorithm>
-#include <cassert>
 
 #include "platform/core/GameObject.h"
 
@@ -22,7 +22,7 @@ void Scene::Adopt(std::unique_ptr<GameObject> object) {
 std::unique_ptr<GameObject> Scene::Release(GameObject* object) {
     auto it =
         std::find_if(objects_.begin(), objects_.end(), [&](const auto& o) { return o.get() == object; });
-    assert(it != objects_.end() && "object not in this scene");
+    ZARNO_ASSERT(it != objects_.end(), "object not in this scene");
     std::unique_ptr<GameObject> owned = std::move(*it);
     objects_.erase(it);
     roots_.erase(std::remove(roots_.begin(), roots_.end(), object), roots_.end());

@@ -1,9 +1,10 @@
 #include "platform/core/SlotTable.h"
+#include "platform/core/Assert.h"
 
 namespace Zarno {
 
 SlotTable::Id SlotTable::Acquire(void* occupant) {
-    assert(occupant != nullptr && "a slot needs an occupant");
+    ZARNO_ASSERT(occupant != nullptr, "a slot needs an occupant");
     std::uint32_t index;
     if (!free_.empty()) {
         index = free_.back();
