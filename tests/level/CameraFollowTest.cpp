@@ -2,8 +2,9 @@
 
 #include "level/LevelComponents.h"
 #include "level/ZarnoGoal.h"
-#include "play/ZarnoPlayer.h"
 #include "level/ZarnoPlayerFollow.h"
+#include "play/ZarnoPlayer.h"
+#include "screens/ScreenComponents.h"
 #include "support/EngineFixture.h"
 
 namespace Fendrik {
@@ -14,6 +15,7 @@ using Zarno::Vec3;
 class Follow : public Zarno::Test::EngineFixture {
 protected:
     void SetUp() override {
+        RegisterScreenComponents(engine_.factory());  // the level scene's base
         RegisterLevelComponents(engine_.factory());
         engine_.BeginConstruction();
         goal_ = engine_.CreateObject("Goal");
