@@ -30,8 +30,11 @@ Zarno::Routine SplashScene::StartUp() {
     }
     waits = n;
     if (CloudStat* cloud = CloudStat::Instance(engine())) {
-        cloud->LogSimpleEvent(n >= 20 ? CloudStat::EVENT_NS_CONFIG_FAILED
-                                      : CloudStat::EVENT_NS_CONFIG_SUCCESS);
+        // Success means the server's values arrived in time; a cycle that ended without them (refused,
+        // unreadable, throttled, timed out, or no service at all) failed like one that never ended.
+        const bool configured = n < 20 && cloud->cloudConfigured->load();
+        cloud->LogSimpleEvent(configured ? CloudStat::EVENT_NS_CONFIG_SUCCESS
+                                         : CloudStat::EVENT_NS_CONFIG_FAILED);
     }
     _nowprocess = 10;
     if (AdsManager* ads = AdsManager::Instance(engine())) ads->Init();

@@ -7,7 +7,8 @@
 
 namespace Fendrik {
 
-// The first screen: starts the cloud service, waits at most 20 × 0.5 s for its configuration,
+// The first screen: starts the cloud service, waits at most 20 × 0.5 s for its configuration, reports
+// whether the server's values arrived within that wait (ns_config_success, else ns_config_failed),
 // initialises the ad facade and loads the main menu behind a progress bar that climbs one percent per
 // frame.
 class SplashScene : public BaseScene {

@@ -1,5 +1,6 @@
 #include "services/AdsManagerImpl_Network_Basic.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "platform/ads/AdMediationSdk.h"
@@ -12,6 +13,10 @@
 namespace Fendrik {
 
 AdsManagerImpl_Network_Basic::AdsManagerImpl_Network_Basic(Zarno::Engine& engine) : engine_(engine) {}
+
+AdsManagerImpl_Network_Basic::~AdsManagerImpl_Network_Basic() {
+    CancelRetry();
+}
 
 void AdsManagerImpl_Network_Basic::Log(const std::string& handler, const std::string& adUnitId) const {
     Zarno::Log::Info(handler, " ", adUnitId);
@@ -72,6 +77,7 @@ void AdsManagerImpl_Network_Basic::RequestRewarded() {
     if (!videoRewardLoaded) videoRewardLoaded = Callback{};
     if (!videoRewardFailToLoad) videoRewardFailToLoad = Callback{};
     if (!videoEnded) videoEnded = Callback{};
+    CancelRetry();  // this request is the one a waiting retry would have made
     if (sdk_ == nullptr) return;
     Zarno::RewardedRequest request;
     request.adUnitId = _rewardedVideoAdUnits[0];
@@ -116,14 +122,44 @@ void AdsManagerImpl_Network_Basic::EndShownVideo() {
     if (ended) ended();
 }
 
+void AdsManagerImpl_Network_Basic::ScheduleRetry() {
+    CancelRetry();
+    AdsManager* owner = AdsManager::Instance(engine_);
+    if (owner == nullptr) {
+        Zarno::Log::Warning(TAG, ": no AdsManager to time a new request; no video until the next close");
+        return;
+    }
+    const float seconds = retrySeconds_;
+    retrySeconds_ = std::min(retrySeconds_ * 2.0f, kMaxRetrySeconds);
+    Zarno::Log::Info(TAG, ".RequestRewarded again in ", seconds, " s");
+    retry_ = owner->StartRoutine(RetryAfter(seconds));
+}
+
+void AdsManagerImpl_Network_Basic::CancelRetry() {
+    if (retry_ == 0) return;
+    engine_.routines().Stop(retry_);
+    retry_ = 0;
+}
+
+Zarno::Routine AdsManagerImpl_Network_Basic::RetryAfter(float seconds) {
+    co_await Zarno::WaitUnscaledSeconds(seconds);
+    retry_ = 0;  // over: the request below must not stop the routine it runs in
+    RequestRewarded();
+}
+
 void AdsManagerImpl_Network_Basic::OnRewardedVideoLoadedEvent(const std::string& adUnitId) {
     Log("OnRewardedVideoLoadedEvent", adUnitId);
+    retrySeconds_ = kFirstRetrySeconds;
     Invoke(videoRewardLoaded);
 }
 
 void AdsManagerImpl_Network_Basic::OnRewardedVideoFailedEvent(const std::string& adUnitId,
                                                               const std::string& error) {
     Zarno::Log::Info("OnRewardedVideoFailedEvent ", adUnitId, " ", error);
+    // A no-fill is passing (the house ads fill nine requests in ten): without another request every
+    // rewarded offer would stay unavailable for the rest of the run. Scheduled before the listener
+    // runs, so that a listener that requests at once replaces the retry.
+    ScheduleRetry();
     Invoke(videoRewardFailToLoad);
 }
 

@@ -32,6 +32,16 @@ const char* DifficultyName(DifficultyLevel d) {
     return "MEDIUM";
 }
 
+// Server texts for the log: bounded, control characters replaced.
+std::string Printable(std::string_view text) {
+    constexpr std::size_t kMax = 80;
+    std::string out;
+    for (char c : text.substr(0, kMax))
+        out.push_back(static_cast<unsigned char>(c) < 0x20 || c == 0x7f ? '?' : c);
+    if (text.size() > kMax) out += "...";
+    return out;
+}
+
 std::string LocalTimeText(std::chrono::system_clock::time_point t) {
     const std::time_t secs = std::chrono::system_clock::to_time_t(t);
     std::tm local{};
@@ -84,25 +94,25 @@ void CloudStat::MyStart() {
     }
     // The completion runs on the client's worker thread and captures no component.
     config->CheckDependencies(
-        [config, events = Events(), flag = cloudInitialized](const Zarno::DependencyCheck& check) {
+        [config, events = Events(), flags = CycleFlags()](const Zarno::DependencyCheck& check) {
             if (check.available) {
-                InitCloudWith(config, events, flag);
+                InitCloudWith(config, events, flags);
             } else {
                 Log::Error("CloudStat: Could not resolve all cloud dependencies: ", check.detail);
-                flag->store(true);
+                flags.initialized->store(true);
             }
         });
 }
 
 void CloudStat::InitCloud() {
-    InitCloudWith(Config(), Events(), cloudInitialized);
+    InitCloudWith(Config(), Events(), CycleFlags());
 }
 
-void CloudStat::InitCloudWith(Zarno::RemoteConfig* config, Zarno::Analytics* events, const Flag& flag) {
+void CloudStat::InitCloudWith(Zarno::RemoteConfig* config, Zarno::Analytics* events, const Flags& flags) {
     Log::Info("Enabling data collection.");
     if (events != nullptr) events->SetCollectionEnabled(true);
     if (config != nullptr) config->SetDefaults(Defaults());
-    FetchDataWith(config, flag);
+    FetchDataWith(config, flags);
     Log::Info("RemoteConfig configured and ready!");
 }
 
@@ -127,43 +137,48 @@ Zarno::ConfigValues CloudStat::Defaults() {
 }
 
 void CloudStat::FetchDataAsync() {
-    FetchDataWith(Config(), cloudInitialized);
+    FetchDataWith(Config(), CycleFlags());
 }
 
-void CloudStat::FetchDataWith(Zarno::RemoteConfig* config, const Flag& flag) {
+void CloudStat::FetchDataWith(Zarno::RemoteConfig* config, const Flags& flags) {
     Log::Info("Fetching data...");
     if (config == nullptr) {
-        flag->store(true);
+        flags.initialized->store(true);
         return;
     }
-    config->Fetch(std::chrono::seconds(0), [config, flag](const Zarno::FetchCompletion& fetch) {
-        FetchCompleteWith(config, flag, fetch);
+    config->Fetch(std::chrono::seconds(0), [config, flags](const Zarno::FetchCompletion& fetch) {
+        FetchCompleteWith(config, flags, fetch);
     });
 }
 
 void CloudStat::FetchComplete(const Zarno::FetchCompletion& fetch) {
-    FetchCompleteWith(Config(), cloudInitialized, fetch);
+    FetchCompleteWith(Config(), CycleFlags(), fetch);
 }
 
-void CloudStat::FetchCompleteWith(Zarno::RemoteConfig* config, const Flag& flag,
+void CloudStat::FetchCompleteWith(Zarno::RemoteConfig* config, const Flags& flags,
                                   const Zarno::FetchCompletion& fetch) {
-    flag->store(true);
-    if (fetch.state == Zarno::FetchCompletion::State::Faulted) {
-        Log::Info("Fetch encountered an error.");
-    } else {
+    // What the client knows now, which a later fetch may have overtaken (pending).
+    const Zarno::FetchInfo info = config != nullptr ? config->Info() : fetch.info;
+    if (info.status == Zarno::FetchInfo::Status::Success) flags.configured->store(true);
+    flags.initialized->store(true);
+    // The end state of this fetch itself: only a fetch that brought the server's answer completed
+    // successfully; refused, unreadable, throttled and timed-out fetches ended in an error.
+    if (fetch.state == Zarno::FetchCompletion::State::Completed &&
+        fetch.info.status == Zarno::FetchInfo::Status::Success) {
         Log::Info("Fetch completed successfully!");
+    } else {
+        Log::Warning("Fetch encountered an error.");
     }
     if (config == nullptr) return;
-    const Zarno::FetchInfo info = config->Info();
     switch (info.status) {
         case Zarno::FetchInfo::Status::Pending:
             Log::Info("Latest Fetch call still pending.");
             return;
         case Zarno::FetchInfo::Status::Failure:
             if (info.reason == Zarno::FetchInfo::FailureReason::Throttled) {
-                Log::Info("Fetch throttled until ", LocalTimeText(info.throttledUntil));
+                Log::Warning("Fetch throttled until ", LocalTimeText(info.throttledUntil));
             } else if (info.reason == Zarno::FetchInfo::FailureReason::Error) {
-                Log::Info("Fetch failed for unknown reason");
+                Log::Warning("Fetch failed for unknown reason");
             }
             return;
         case Zarno::FetchInfo::Status::Success:
@@ -191,11 +206,26 @@ std::optional<std::string> CloudStat::FindValueStr(Zarno::Engine& engine, std::s
 }
 
 bool CloudStat::GetValueBoolean(Zarno::Engine& engine, std::string_view key) {
-    return RemoteValueText::ToBoolean(GetValueStr(engine, key));
+    const std::string text = GetValueStr(engine, key);
+    if (!RemoteValueText::IsBoolean(text)) NoteUnreadable(engine, key, text, "off");
+    return RemoteValueText::ToBoolean(text);
 }
 
 std::int32_t CloudStat::GetValueInt(Zarno::Engine& engine, std::string_view key) {
-    return RemoteValueText::ToInt(GetValueStr(engine, key));
+    const std::string text = GetValueStr(engine, key);
+    const std::optional<std::int32_t> value = RemoteValueText::ParseInt(text);
+    if (!value) NoteUnreadable(engine, key, text, "0");
+    return value.value_or(0);
+}
+
+void CloudStat::NoteUnreadable(Zarno::Engine& engine, std::string_view key, const std::string& text,
+                               const char* readAs) {
+    auto* cloud = engine.GetService<Zarno::CloudService>();
+    // A key in neither the defaults nor the server's set is the caller's matter, not bad content.
+    if (cloud == nullptr || key.empty() || !cloud->remoteConfig().Find(key)) return;
+    if (!cloud->remoteConfig().FirstUnreadable(key)) return;
+    Log::Warning("CloudStat: the remote setting ", Printable(key), " holds \"", Printable(text),
+                 "\", which it cannot read; reading it as ", readAs);
 }
 
 namespace {

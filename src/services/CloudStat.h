@@ -93,6 +93,9 @@ public:
     // from the cloud client's worker thread, read by the splash screen; shared with the client's
     // callbacks, which may outlive this component (a run that ends during the splash).
     std::shared_ptr<std::atomic<bool>> cloudInitialized = std::make_shared<std::atomic<bool>>(false);
+    // Set when the cycle ended with a successful fetch whose values now apply; never cleared. Set
+    // before cloudInitialized, so that whoever sees the cycle ended also sees how it ended.
+    std::shared_ptr<std::atomic<bool>> cloudConfigured = std::make_shared<std::atomic<bool>>(false);
 
     static CloudStat* Instance(Zarno::Engine& engine);
 
@@ -108,9 +111,10 @@ public:
     static std::string GetValueStr(Zarno::Engine& engine, std::string_view key);
     // The text, or nothing when the key has neither a value nor a default.
     static std::optional<std::string> FindValueStr(Zarno::Engine& engine, std::string_view key);
-    // True only for the text "1".
+    // True only for the text "1". A text other than "1" or "0" is logged (once per key per run).
     static bool GetValueBoolean(Zarno::Engine& engine, std::string_view key);
-    // The text as a decimal 32-bit integer; 0 when it is not one.
+    // The text as a decimal 32-bit integer; 0 when it is not one, which is logged (once per key per
+    // run).
     static std::int32_t GetValueInt(Zarno::Engine& engine, std::string_view key);
 
     // Analytics; each builds the event's parameters in the documented order.
@@ -132,13 +136,21 @@ public:
     static Zarno::ConfigValues Defaults();
 
 private:
-    // The steps that may run on the cloud client's worker thread: they touch only the flag, the two
+    // The steps that may run on the cloud client's worker thread: they touch only the flags, the two
     // clients (owned by the cloud service, which stops its work before it goes) and the log.
     using Flag = std::shared_ptr<std::atomic<bool>>;
-    static void InitCloudWith(Zarno::RemoteConfig* config, Zarno::Analytics* events, const Flag& flag);
-    static void FetchDataWith(Zarno::RemoteConfig* config, const Flag& flag);
-    static void FetchCompleteWith(Zarno::RemoteConfig* config, const Flag& flag,
+    struct Flags {
+        Flag initialized;
+        Flag configured;
+    };
+    Flags CycleFlags() const { return {cloudInitialized, cloudConfigured}; }
+    static void InitCloudWith(Zarno::RemoteConfig* config, Zarno::Analytics* events, const Flags& flags);
+    static void FetchDataWith(Zarno::RemoteConfig* config, const Flags& flags);
+    static void FetchCompleteWith(Zarno::RemoteConfig* config, const Flags& flags,
                                   const Zarno::FetchCompletion& fetch);
+    // Logs, once per key, a text that a typed read could not use and what it read instead.
+    static void NoteUnreadable(Zarno::Engine& engine, std::string_view key, const std::string& text,
+                               const char* readAs);
 
     Zarno::RemoteConfig* Config() const;
     Zarno::Analytics* Events() const;

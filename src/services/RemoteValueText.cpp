@@ -4,7 +4,7 @@
 
 namespace Fendrik {
 
-std::int32_t RemoteValueText::ToInt(std::string_view text) {
+std::optional<std::int32_t> RemoteValueText::ParseInt(std::string_view text) {
     const auto blank = [](char c) {
         return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
     };
@@ -14,7 +14,7 @@ std::int32_t RemoteValueText::ToInt(std::string_view text) {
     if (text.size() > 1 && text.front() == '+' && text[1] != '-' && text[1] != '+') text.remove_prefix(1);
     std::int32_t value = 0;
     auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || ptr != text.data() + text.size() || text.empty()) return 0;
+    if (ec != std::errc() || ptr != text.data() + text.size() || text.empty()) return std::nullopt;
     return value;
 }
 

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <thread>
 
 #include "platform/cloud/CloudService.h"
+#include "platform/cloud/LoopbackServer.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneFileLoader.h"
 #include "platform/ui/RectTransform.h"
@@ -41,8 +43,16 @@ protected:
         auto* splash = engine_.CreateObject("splash")->AddComponent<SplashScene>();
         splash->processBar = bar_;
         engine_.EndConstruction();
-        if (initialised) cloudStat_->cloudInitialized->store(true);
+        if (initialised) {
+            cloudStat_->cloudConfigured->store(true);
+            cloudStat_->cloudInitialized->store(true);
+        }
         return splash;
+    }
+    std::vector<std::string> EventNames() const {
+        std::vector<std::string> names;
+        for (const auto& e : cloud_->analytics().Recorded()) names.push_back(e.name);
+        return names;
     }
     Zarno::CloudService* cloud_ = nullptr;
     CloudStat* cloudStat_ = nullptr;
@@ -84,6 +94,73 @@ TEST_F(Splash, NeverInitialisedGivesUpAfterExactlyTwentyWaits) {
     EXPECT_EQ(names, (std::vector<std::string>{"ns_config_failed"}));
     cloud_->fake()->Release();
 }
+
+// The start-up against a flag server on this machine that answers badly, or not at all: the fetch ends
+// in an error, is logged as one, and the splash reports that the configuration did not arrive.
+struct ServerCase {
+    const char* name;
+    // How the server answers; none for an address where nothing listens.
+    std::function<void(Zarno::Test::LoopbackServer&, httplib::Response&)> answer;
+    bool succeeds;
+};
+
+void PrintTo(const ServerCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class SplashAgainstAServer : public Splash, public ::testing::WithParamInterface<ServerCase> {};
+
+TEST_P(SplashAgainstAServer, OnlyAFetchThatBroughtTheValuesIsLoggedAndReportedAsASuccess) {
+    const ServerCase& c = GetParam();
+    auto server = std::make_unique<Zarno::Test::LoopbackServer>();
+    Zarno::Test::LoopbackServer* held = server.get();
+    server->server().Post(
+        "/ofrep/v1/evaluate/flags",
+        [&c, held](const httplib::Request&, httplib::Response& res) { c.answer(*held, res); });
+    server->Start();
+    Zarno::CloudSettings s;
+    s.address = server->base();
+    s.connectTimeout = std::chrono::milliseconds(300);
+    s.fetchTimeout = std::chrono::milliseconds(300);
+    if (!c.answer) server.reset();
+    cloud_ = engine_.AddService(std::make_shared<Zarno::CloudService>(s));
+
+    Zarno::LogCapture capture;
+    SplashScene* splash = Make(false);
+    Frames(1);  // the splash starts the cloud service
+    for (int i = 0; i < 2500 && !cloudStat_->cloudInitialized->load(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    ASSERT_TRUE(cloudStat_->cloudInitialized->load());
+    Simulate(1.0);
+    EXPECT_LT(splash->waits, 20) << "the splash saw the cycle end";
+    EXPECT_EQ(capture.Contains("Fetch completed successfully!"), c.succeeds);
+    EXPECT_EQ(capture.Contains(Zarno::LogLevel::Warning, "Fetch encountered an error."), !c.succeeds);
+    EXPECT_EQ(EventNames(),
+              (std::vector<std::string>{c.succeeds ? "ns_config_success" : "ns_config_failed"}));
+    EXPECT_EQ(CloudStat::GetValueInt(engine_, CloudStat::RCKEY_NS_GAME_REVIVE_MAX), c.succeeds ? 4 : 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fetches, SplashAgainstAServer,
+    ::testing::Values(
+        ServerCase{"Refused", nullptr, false},
+        ServerCase{"Malformed",
+                   [](auto&, auto& res) { res.set_content("{\"flags\": [", "application/json"); }, false},
+        ServerCase{"Throttled", [](auto&, auto& res) { res.status = 429; }, false},
+        ServerCase{"TimedOut",
+                   [](auto& server, auto& res) {
+                       server.Hold(std::chrono::seconds(5));
+                       res.set_content(R"({"flags":[]})", "application/json");
+                   },
+                   false},
+        ServerCase{"Answered",
+                   [](auto&, auto& res) {
+                       res.set_content(
+                           R"({"flags":[{"key":"ns_game_revive_max","value":4,"reason":"STATIC"}]})",
+                           "application/json");
+                   },
+                   true}),
+    [](const ::testing::TestParamInfo<ServerCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace Fendrik

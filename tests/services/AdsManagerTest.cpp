@@ -131,6 +131,42 @@ TEST_F(Ads, AVideoThatFailsToPlayEndsOnceAndTheNextCallerIsHeard) {
     EXPECT_EQ(calls, (std::vector<std::string>{"ended", "next reward", "next ended"}));
 }
 
+TEST_F(Ads, AFailedLoadIsAskedAgainWithABackoffThatDoublesToAMinuteAndStartsOverAfterALoad) {
+    Init("network");  // the first request waits: the network has nothing yet
+    ASSERT_EQ(sdk_->requests, 1);
+    // The waits run in unscaled time: a paused game does not hold them up.
+    engine_.time().SetTimeScale(0.0f);
+    int requests = 1;
+    for (const double wait : {2.0, 4.0, 8.0, 16.0, 32.0, 60.0, 60.0}) {
+        ASSERT_TRUE(sdk_->Fail());
+        Simulate(wait - 0.1);
+        EXPECT_EQ(sdk_->requests, requests) << "not before " << wait << " s";
+        Simulate(0.2);
+        EXPECT_EQ(sdk_->requests, ++requests) << "after " << wait << " s";
+    }
+    engine_.time().SetTimeScale(1.0f);
+
+    // A no-fill, then the network fills again: the video is on offer after the wait.
+    ASSERT_TRUE(sdk_->Fail());
+    sdk_->SetReady(true);
+    EXPECT_FALSE(ads_->IsRewardedAdReady()) << "nothing asked yet";
+    Simulate(60.1);
+    ASSERT_TRUE(ads_->IsRewardedAdReady());
+
+    // That load starts the backoff over; a request made meanwhile takes the retry's place.
+    ads_->ShowRewardedAd("revive");
+    sdk_->SetReady(false);
+    sdk_->Close();
+    requests = sdk_->requests;
+    ASSERT_TRUE(sdk_->Fail());
+    Simulate(2.1);
+    EXPECT_EQ(sdk_->requests, requests + 1);
+    ASSERT_TRUE(sdk_->Fail());
+    ads_->RequestRewarded();
+    Simulate(10.0);
+    EXPECT_EQ(sdk_->requests, requests + 2) << "one request, not a second one from the retry";
+}
+
 TEST_F(Ads, AdUnitIdsAndListenersBeforeAnyRequest) {
     cloud_->fake()->Set(CloudStat::RCKEY_NS_AD_REWARDED_ID, "");
     cloud_->remoteConfig().Fetch(std::chrono::seconds(0));

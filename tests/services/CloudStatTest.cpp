@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <thread>
 
 #include "platform/cloud/CloudService.h"
@@ -8,6 +9,7 @@
 #include "progress/ProgressFixture.h"
 #include "services/CloudStat.h"
 #include "services/ServiceComponents.h"
+#include "support/TestPaths.h"
 
 namespace Fendrik {
 namespace {
@@ -66,13 +68,17 @@ TEST_F(CloudStatTest, FetchOutcomesAndTheirLogLines) {
     UseCloud("fake");
     struct Case {
         Zarno::FakeConfigBackend::Outcome outcome;
+        const char* end;  // the fetch's end state
         const char* line;
         bool applies;
     };
     using Outcome = Zarno::FakeConfigBackend::Outcome;
-    for (const Case& k : {Case{Outcome::Success, "Remote data loaded and ready (last fetch time ", true},
-                          Case{Outcome::Throttled, "Fetch throttled until ", false},
-                          Case{Outcome::Error, "Fetch failed for unknown reason", false}}) {
+    const char* const success = "Fetch completed successfully!";
+    const char* const error = "Fetch encountered an error.";
+    for (const Case& k :
+         {Case{Outcome::Success, success, "Remote data loaded and ready (last fetch time ", true},
+          Case{Outcome::Throttled, error, "Fetch throttled until ", false},
+          Case{Outcome::Error, error, "Fetch failed for unknown reason", false}}) {
         UseCloud("fake");
         cloud_->fake()->Set(CloudStat::RCKEY_NS_GAME_REVIVE_MAX, "5");
         cloud_->fake()->Set(CloudStat::RCKEY_NS_NOTI_ENABLED, "true");
@@ -86,19 +92,69 @@ TEST_F(CloudStatTest, FetchOutcomesAndTheirLogLines) {
         ASSERT_TRUE(WaitInitialized(*c));
         cloud_->remoteConfig().WaitIdle(std::chrono::seconds(5));
         const std::vector<std::string> expectedOrder = {"Enabling data collection.", "Fetching data...",
-                                                        "RemoteConfig configured and ready!",
-                                                        "Fetch completed successfully!", k.line};
+                                                        "RemoteConfig configured and ready!", k.end, k.line};
         std::size_t at = 0;
         for (const Zarno::LogLine& l : capture.Lines()) {
             if (at < expectedOrder.size() && l.text.rfind(expectedOrder[at], 0) == 0) ++at;
         }
         EXPECT_EQ(at, expectedOrder.size()) << k.line;
+        EXPECT_EQ(capture.Contains(success), k.applies) << k.line;
+        EXPECT_EQ(c->cloudConfigured->load(), k.applies) << k.line;
         EXPECT_EQ(CloudStat::GetValueInt(engine_, CloudStat::RCKEY_NS_GAME_REVIVE_MAX), k.applies ? 5 : 2)
             << k.line;
         EXPECT_FALSE(CloudStat::GetValueBoolean(engine_, CloudStat::RCKEY_NS_NOTI_ENABLED) && k.applies)
             << "the text true is not 1";
         engine_.DestroyImmediate(&c->object());
     }
+}
+
+TEST_F(CloudStatTest, ServerSwitchesReadAsOnAndOffAndAsOneAndZero) {
+    Zarno::Test::TempDir dir;
+    const std::filesystem::path flags = dir.path() / "flags.json";
+    for (const bool on : {true, false}) {
+        std::ofstream(flags, std::ios::trunc)
+            << R"({"flags": [{"key": "ns_noti_enabled", "reason": "STATIC", "value": )"
+            << (on ? "true" : "false") << "}]}";
+        UseCloud(("file:" + flags.string()).c_str());
+        LogCapture capture;
+        CloudStat* c = MakeCloudStat();
+        c->MyStart();
+        ASSERT_TRUE(WaitInitialized(*c));
+        ASSERT_TRUE(c->cloudConfigured->load());
+        EXPECT_EQ(CloudStat::GetValueBoolean(engine_, CloudStat::RCKEY_NS_NOTI_ENABLED), on);
+        EXPECT_EQ(CloudStat::GetValueInt(engine_, CloudStat::RCKEY_NS_NOTI_ENABLED), on ? 1 : 0);
+        EXPECT_FALSE(capture.Contains(LogLevel::Warning, "cannot read")) << on;
+        engine_.DestroyImmediate(&c->object());
+    }
+}
+
+TEST_F(CloudStatTest, AValueItsReaderCannotParseIsLoggedOncePerKey) {
+    UseCloud("fake");
+    cloud_->fake()->Set(CloudStat::RCKEY_NS_NOTI_ENABLED, "true");
+    cloud_->fake()->Set(CloudStat::RCKEY_NS_GAME_REVIVE_MAX, "2.5");
+    cloud_->fake()->Set(CloudStat::RCKEY_NS_GAME_REVIVE_GEMS, "");
+    cloud_->fake()->Set(CloudStat::RCKEY_NS_GAME_FREE_COIN_MIN, " 300 ");
+    cloud_->remoteConfig().Fetch(std::chrono::seconds(0));
+    cloud_->remoteConfig().WaitIdle(std::chrono::seconds(5));
+    cloud_->remoteConfig().Activate();
+    LogCapture capture;
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_FALSE(CloudStat::GetValueBoolean(engine_, CloudStat::RCKEY_NS_NOTI_ENABLED));
+        EXPECT_EQ(CloudStat::GetValueInt(engine_, CloudStat::RCKEY_NS_GAME_REVIVE_MAX), 0);
+        EXPECT_EQ(CloudStat::GetValueInt(engine_, CloudStat::RCKEY_NS_GAME_REVIVE_GEMS), 0);
+        EXPECT_EQ(CloudStat::GetValueInt(engine_, CloudStat::RCKEY_NS_GAME_FREE_COIN_MIN), 300);
+        EXPECT_EQ(CloudStat::GetValueInt(engine_, "no_such_key"), 0);
+    }
+    std::vector<std::string> warnings;
+    for (const Zarno::LogLine& l : capture.Lines()) {
+        if (l.level == LogLevel::Warning) warnings.push_back(l.text);
+    }
+    ASSERT_EQ(warnings.size(), 3u) << "one line for each unreadable key, none for a readable or unknown one";
+    EXPECT_NE(warnings[0].find("ns_noti_enabled holds \"true\""), std::string::npos) << warnings[0];
+    EXPECT_NE(warnings[0].find("reading it as off"), std::string::npos) << warnings[0];
+    EXPECT_NE(warnings[1].find("ns_game_revive_max holds \"2.5\""), std::string::npos) << warnings[1];
+    EXPECT_NE(warnings[1].find("reading it as 0"), std::string::npos) << warnings[1];
+    EXPECT_NE(warnings[2].find("ns_game_revive_gems holds \"\""), std::string::npos) << warnings[2];
 }
 
 TEST_F(CloudStatTest, ALateFetchStillApplies) {

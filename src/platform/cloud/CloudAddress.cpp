@@ -31,6 +31,23 @@ bool GetPart(CURLU* url, CURLUPart part, std::string& out) {
     return true;
 }
 
+// An address as the log may show it: without a query or fragment and without user information
+// (either may carry a credential), printable and bounded. Everything from "//" to the last '@' goes,
+// since a badly written password may hold a '/'.
+std::string LogFormOfText(std::string_view text) {
+    constexpr std::size_t kMax = 200;
+    std::string out(text.substr(0, text.find_first_of("?#")));
+    if (const std::size_t start = out.find("//"); start != std::string::npos) {
+        const std::size_t at = out.rfind('@');
+        if (at != std::string::npos && at >= start + 2) out.erase(start + 2, at + 1 - (start + 2));
+    }
+    if (out.size() > kMax) out = out.substr(0, kMax) + "...";
+    for (char& c : out) {
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = '?';
+    }
+    return out;
+}
+
 }  // namespace
 
 bool CloudAddress::IsLoopbackHost(std::string_view host) {
@@ -46,6 +63,7 @@ bool CloudAddress::IsLoopbackHost(std::string_view host) {
 
 CloudAddress CloudAddress::Parse(std::string_view text) {
     CloudAddress a;
+    a.logForm_ = LogFormOfText(text);
     const std::string lower = Lower(text.substr(0, std::min<std::size_t>(text.size(), 8)));
     if (lower.rfind("file:", 0) == 0) {
         std::string_view rest = text.substr(5);
@@ -79,6 +97,10 @@ CloudAddress CloudAddress::Parse(std::string_view text) {
     GetPart(url.get(), CURLUPART_PATH, path);
     scheme = Lower(scheme);
     host = Lower(host);
+    std::string authority = host;
+    if (GetPart(url.get(), CURLUPART_PORT, port) && !port.empty()) authority += ":" + port;
+    while (!path.empty() && path.back() == '/') path.pop_back();
+    a.logForm_ = LogFormOfText(scheme + "://" + authority + path);
     if (GetPart(url.get(), CURLUPART_USER, user) && !user.empty()) {
         a.error_ = "addresses must not carry user information";
         return a;
@@ -100,16 +122,13 @@ CloudAddress CloudAddress::Parse(std::string_view text) {
         a.error_ = "unsupported scheme \"" + scheme + "\"; expected https:, http: (loopback) or file:";
         return a;
     }
-    std::string authority = host;
-    if (GetPart(url.get(), CURLUPART_PORT, port) && !port.empty()) authority += ":" + port;
-    while (!path.empty() && path.back() == '/') path.pop_back();
     a.base_ = scheme + "://" + authority + path;
     a.logForm_ = a.base_;
     return a;
 }
 
 std::string CloudAddress::ForLog() const {
-    return kind_ == Kind::Invalid ? std::string("(invalid address)") : logForm_;
+    return logForm_.empty() ? std::string("(empty address)") : logForm_;
 }
 
 }  // namespace Zarno

@@ -23,7 +23,8 @@ public:
     const std::filesystem::path& file() const { return file_; }
     // Why an Invalid address was refused.
     const std::string& error() const { return error_; }
-    // scheme://host[:port]/path, without user information or query, safe for the log.
+    // scheme://host[:port]/path, without user information or query, safe for the log; for a refused
+    // address as much of it as is safe to show, so that the log names what was refused.
     std::string ForLog() const;
 
     // True for "localhost", 127.0.0.0/8 and ::1 (with or without brackets).

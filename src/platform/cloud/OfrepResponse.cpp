@@ -62,7 +62,7 @@ std::optional<std::string> OfrepResponse::ValueText(const json& value) {
         case json::value_t::string:
             return value.get<std::string>();
         case json::value_t::boolean:
-            return std::string(value.get<bool>() ? "true" : "false");
+            return std::string(value.get<bool>() ? "1" : "0");
         case json::value_t::number_integer:
             return std::to_string(value.get<std::int64_t>());
         case json::value_t::number_unsigned:

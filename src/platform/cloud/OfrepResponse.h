@@ -28,9 +28,9 @@ public:
     };
 
     // The flags of a success body. Entries with an errorCode are evaluation failures and are skipped,
-    // as are entries without a value (the protocol's "use the code default"): the registered default
-    // then applies. A duplicate key keeps its last value. False, with the reason, when the body is not
-    // such a document.
+    // even when they carry a value too, as are entries without a value (the protocol's "use the code
+    // default"): the registered default then applies. A duplicate key keeps its last value. False, with the
+    // reason, when the body is not such a document.
     static bool ParseFlags(std::string_view body, Flags& out, std::string& error);
 
     // "errorCode: errorDetails" from an error body, or empty when there is no readable one. Bounded to a
@@ -38,8 +38,9 @@ public:
     static std::string ErrorReason(std::string_view body);
 
     // A flag value as the game reads settings: a string as it is, an integer in decimal, a fraction in
-    // shortest decimal form without exponent, true/false as those words, an object or array as compact
-    // JSON. Empty for null (the caller skips it).
+    // shortest decimal form without exponent, a boolean as "1" or "0" (the texts the game's switches
+    // read as on and off, and its integer reads as 1 and 0), an object or array as compact JSON. Empty
+    // for null (the caller skips it).
     static std::optional<std::string> ValueText(const nlohmann::json& value);
 
     // The deepest nesting of arrays and objects in a JSON text, counting only brackets outside strings.

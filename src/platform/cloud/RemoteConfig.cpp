@@ -45,6 +45,14 @@ void RemoteConfig::Load() {
                    "); moved it to ", aside.filename().string(), " and using the defaults");
         return;
     }
+    if (cache.textForm < RemoteConfigCache::kTextForm) {
+        // Its fetched set may hold switches as "true"/"false", which read as off. Asking without the
+        // set's tag makes the server send the whole set again instead of "not modified".
+        Log::Info(
+            "remote config: the cache holds values in an older form; the next fetch asks for all of them");
+        cache.etag.clear();
+        cache.textForm = RemoteConfigCache::kTextForm;
+    }
     std::unique_lock lock(mutex_);
     cache_ = std::move(cache);
     info_.lastSuccessTime = FromMs(cache_.lastSuccessMs);
@@ -216,6 +224,11 @@ FetchInfo RemoteConfig::Info() const {
     FetchInfo info = info_;
     if (fetchesOutstanding_.load() > 0) info.status = FetchInfo::Status::Pending;
     return info;
+}
+
+bool RemoteConfig::FirstUnreadable(std::string_view key) {
+    std::lock_guard lock(unreadableMutex_);
+    return unreadableKeys_.emplace(key).second;
 }
 
 bool RemoteConfig::WaitIdle(std::chrono::milliseconds timeout) {

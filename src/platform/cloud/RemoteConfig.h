@@ -8,6 +8,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <shared_mutex>
 #include <string>
 #include <string_view>
@@ -85,6 +86,10 @@ public:
     // Every key in either layer with its current text, sorted by key.
     std::map<std::string, std::string> CurrentValues() const;
 
+    // True the first time it is called for `key` in this client's life, false after: a reader that
+    // cannot use a key's text logs it once, not on every read.
+    bool FirstUnreadable(std::string_view key);
+
     FetchInfo Info() const;
     // Waits until queued checks and fetches have finished (tests, shutdown); false on timeout.
     bool WaitIdle(std::chrono::milliseconds timeout);
@@ -107,6 +112,9 @@ private:
     RemoteConfigCache cache_;
     FetchInfo info_;
     std::atomic<int> fetchesOutstanding_{0};
+
+    std::mutex unreadableMutex_;
+    std::set<std::string, std::less<>> unreadableKeys_;
 
     std::mutex fileMutex_;  // one writer of the cache file at a time, writing the newest state
     WorkerThread worker_;   // last: stops before the state it uses goes

@@ -1,5 +1,7 @@
 #include "platform/cloud/RemoteConfigCache.h"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "platform/cloud/OfrepResponse.h"
@@ -64,7 +66,8 @@ std::string RemoteConfigCache::Encode() const {
                 {"fetchedActivated", fetchedActivated},
                 {"etag", etag},
                 {"lastSuccessMs", lastSuccessMs},
-                {"throttledUntilMs", throttledUntilMs}};
+                {"throttledUntilMs", throttledUntilMs},
+                {"textForm", textForm}};
     return doc.dump(-1, ' ', false, json::error_handler_t::replace);
 }
 
@@ -103,6 +106,13 @@ bool RemoteConfigCache::Decode(std::string_view text, RemoteConfigCache& out, st
         !ReadInt(doc, "lastSuccessMs", c.lastSuccessMs, error) ||
         !ReadInt(doc, "throttledUntilMs", c.throttledUntilMs, error))
         return false;
+    // Absent in the caches written before booleans became "1"/"0"; those stay readable.
+    c.textForm = 1;
+    if (doc.contains("textForm")) {
+        std::int64_t form = 0;
+        if (!ReadInt(doc, "textForm", form, error)) return false;
+        c.textForm = static_cast<int>(std::clamp<std::int64_t>(form, 0, kTextForm));
+    }
     out = std::move(c);
     return true;
 }

@@ -11,6 +11,9 @@ namespace Zarno {
 // JSON object, replaced whole on every change (AtomicFile).
 struct RemoteConfigCache {
     static constexpr std::size_t kMaxFileBytes = 4 << 20;
+    // How flag values became the texts of `fetched` and `active`: 1 wrote booleans as "true"/"false"
+    // (caches from before the field existed), 2 writes them as "1"/"0".
+    static constexpr int kTextForm = 2;
 
     std::map<std::string, std::string> defaults;
     std::map<std::string, std::string> fetched;  // the last set a server gave (meaningful if hasFetched)
@@ -20,6 +23,7 @@ struct RemoteConfigCache {
     std::string etag;                   // the server's tag of `fetched`
     std::int64_t lastSuccessMs = 0;     // Unix time of the last successful fetch, milliseconds; 0 for none
     std::int64_t throttledUntilMs = 0;  // Unix time before which the server must not be asked
+    int textForm = kTextForm;
 
     std::string Encode() const;
     // False, with the reason, for anything that is not a cache this code wrote (wrong shape, types,

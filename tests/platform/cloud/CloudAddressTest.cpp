@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/cloud/CloudAddress.h"
+#include "platform/cloud/CloudService.h"
+#include "platform/core/Log.h"
 
 namespace Zarno {
 namespace {
@@ -50,6 +54,38 @@ TEST(CloudAddress, FileAddresses) {
     EXPECT_EQ(CloudAddress::Parse("file:tuning/flags.json").file(), "tuning/flags.json");
     EXPECT_EQ(CloudAddress::Parse("file://otherhost/flags.json").kind(), Kind::Invalid);
     EXPECT_EQ(CloudAddress::Parse("file:").kind(), Kind::Invalid);
+}
+
+TEST(CloudAddress, ARefusedAddressIsNamedInTheLogWithItsReasonAndNoCredential) {
+    struct Case {
+        const char* text;
+        const char* named;   // how the log shows it
+        const char* reason;  // a fragment of why
+    };
+    const Case cases[] = {
+        {"http://flags.example.com/zarno", "\"http://flags.example.com/zarno\"", "only for loopback hosts"},
+        {"ftp://127.0.0.1/flags", "\"ftp://127.0.0.1/flags\"", "unsupported scheme \"ftp\""},
+        {"https://user:secret@flags.example.com/x", "\"https://flags.example.com/x\"", "user information"},
+        {"https://flags.example.com/?token=secret", "\"https://flags.example.com\"", "a query"},
+        {"flags.example.com", "\"flags.example.com\"", "not a valid address"},
+        {"http://user:se/cret@[::1", "\"http://[::1\"", "not a valid address"},
+        {"file://otherhost/flags.json", "\"file://otherhost/flags.json\"", "local path"},
+    };
+    for (const Case& c : cases) {
+        LogCapture capture;
+        CloudSettings s;
+        s.address = c.text;
+        const CloudService cloud(s);
+        EXPECT_EQ(cloud.mode(), CloudService::Mode::None) << c.text;
+        const std::vector<LogLine> lines = capture.Lines();
+        const auto refusal = std::find_if(lines.begin(), lines.end(), [](const LogLine& l) {
+            return l.level == LogLevel::Error && l.text.find("refusing the address") != std::string::npos;
+        });
+        ASSERT_NE(refusal, lines.end()) << c.text;
+        EXPECT_NE(refusal->text.find(c.named), std::string::npos) << refusal->text;
+        EXPECT_NE(refusal->text.find(c.reason), std::string::npos) << refusal->text;
+        for (const LogLine& l : lines) EXPECT_EQ(l.text.find("cret"), std::string::npos) << l.text;
+    }
 }
 
 }  // namespace

@@ -74,7 +74,7 @@ TEST_F(OfrepBackendTest, SuccessThenNotModifiedWithTheEtag) {
 
     const ConfigFetchResponse first = client.Fetch(Request(), {});
     ASSERT_EQ(first.outcome, Outcome::Values) << first.error;
-    EXPECT_EQ(first.values, (ConfigValues{{"ns_game_revive_max", "3"}, {"ns_noti_enabled", "false"}}));
+    EXPECT_EQ(first.values, (ConfigValues{{"ns_game_revive_max", "3"}, {"ns_noti_enabled", "0"}}));
     EXPECT_EQ(first.etag, "\"v7\"");
     const nlohmann::json sent = nlohmann::json::parse(LastRequest().body);
     EXPECT_EQ(sent,

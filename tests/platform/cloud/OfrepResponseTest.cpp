@@ -27,8 +27,8 @@ TEST(OfrepResponse, FlagValuesBecomeSettingTexts) {
         {"3.0", "3"},
         {"1e3", "1000"},
         {"-0.25", "-0.25"},
-        {"true", "true"},
-        {"false", "false"},
+        {"true", "1"},  // the texts a switch reads as on and off
+        {"false", "0"},
         {R"({"a":1,"b":[true]})", R"({"a":1,"b":[true]})"},
         {"null", std::nullopt},
     };
@@ -41,6 +41,8 @@ TEST(OfrepResponse, BulkDocumentKeepsGoodFlagsAndSkipsTheRest) {
         {"key": "ns_game_revive_max", "value": 3, "reason": "STATIC", "variant": "default"},
         {"key": "ns_rate_title", "value": "Rate Zarno", "reason": "TARGETING_MATCH"},
         {"key": "missing", "errorCode": "FLAG_NOT_FOUND", "errorDetails": "Flag 'missing' was not found"},
+        {"key": "ns_game_revive_gems", "value": 0, "errorCode": "PARSE_ERROR", "reason": "ERROR"},
+        {"key": "ns_game_show_chest_chance", "errorCode": "GENERAL", "value": 100},
         {"key": "code_default", "reason": "DEFAULT"},
         {"key": "ns_noti_enabled", "value": true, "reason": "SPLIT"},
         {"value": 1},
@@ -54,10 +56,12 @@ TEST(OfrepResponse, BulkDocumentKeepsGoodFlagsAndSkipsTheRest) {
     std::string error;
     ASSERT_TRUE(OfrepResponse::ParseFlags(body, flags, error)) << error;
     const ConfigValues expected = {
-        {"ns_game_revive_max", "4"}, {"ns_rate_title", "Rate Zarno"}, {"ns_noti_enabled", "true"}};
-    EXPECT_EQ(flags.values, expected);
-    ASSERT_EQ(flags.skipped.size(), 3u);  // the failure, the keyless entry, the non-object
+        {"ns_game_revive_max", "4"}, {"ns_rate_title", "Rate Zarno"}, {"ns_noti_enabled", "1"}};
+    EXPECT_EQ(flags.values, expected) << "a failed evaluation's value is not applied, wherever it stands";
+    ASSERT_EQ(flags.skipped.size(), 5u);  // the three failures, the keyless entry, the non-object
     EXPECT_NE(flags.skipped[0].find("FLAG_NOT_FOUND"), std::string::npos);
+    EXPECT_NE(flags.skipped[1].find("ns_game_revive_gems (PARSE_ERROR)"), std::string::npos);
+    EXPECT_NE(flags.skipped[2].find("ns_game_show_chest_chance (GENERAL)"), std::string::npos);
 }
 
 TEST(OfrepResponse, RefusesBodiesThatAreNotBulkDocuments) {

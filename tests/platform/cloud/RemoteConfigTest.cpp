@@ -280,6 +280,29 @@ TEST_F(RemoteConfigTest, LayersSurviveARestartAndADamagedCacheFallsBackToDefault
     }
 }
 
+TEST_F(RemoteConfigTest, ACacheFromBeforeSwitchesWereDigitsIsReadAndItsSetAskedForWhole) {
+    // Written when a server's boolean became the text "true", which a switch reads as off; with its
+    // tag the server would answer "not modified" and keep it so.
+    std::ofstream(dir_.path() / "remote-config.json")
+        << R"({"version":1,"defaults":{"ns_noti_enabled":"1"},"fetched":{"ns_noti_enabled":"true","k":"v"},)"
+        << R"("active":{"ns_noti_enabled":"true","k":"v"},"hasFetched":true,"fetchedActivated":true,)"
+        << R"("etag":"\"e3\"","lastSuccessMs":1700000000000,"throttledUntilMs":0})";
+    {
+        LogCapture quiet;
+        auto config = MakeScripted();
+        EXPECT_EQ(config->GetString("k"), "v") << "still readable";
+        scripted_->answers.push_back(
+            ScriptedBackend::Values({{"ns_noti_enabled", "1"}, {"k", "v"}}, "\"e4\""));
+        FetchNow(*config);
+        EXPECT_EQ(scripted_->requests.back().etag, "") << "the whole set again";
+        EXPECT_TRUE(config->Activate());
+        EXPECT_EQ(config->GetString("ns_noti_enabled"), "1");
+    }
+    auto config = MakeScripted();
+    FetchNow(*config);
+    EXPECT_EQ(scripted_->requests.back().etag, "\"e4\"") << "a cache of today keeps its tag";
+}
+
 TEST_F(RemoteConfigTest, ReadsFromOtherThreadsSeeWholeSets) {
     auto config = MakeScripted();
     config->SetDefaults({{"a", "0"}, {"b", "0"}});
