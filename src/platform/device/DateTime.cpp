@@ -1,47 +1,22 @@
 #include "platform/device/DateTime.h"
 
+#include <chrono>
 #include <cstdio>
 
 namespace Zarno {
 namespace {
 
-// Days since 1970-01-01 of a civil date, and back: the era-based algorithms of Howard Hinnant's
-// "chrono-compatible low-level date algorithms", exact for every year of the proleptic calendar.
-constexpr std::int64_t DaysFromCivil(std::int64_t y, unsigned m, unsigned d) {
-    y -= m <= 2;
-    const std::int64_t era = (y >= 0 ? y : y - 399) / 400;
-    const auto yoe = static_cast<unsigned>(y - era * 400);
-    const unsigned doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
-    const unsigned doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-    return era * 146097 + static_cast<std::int64_t>(doe) - 719468;
+// The calendar arithmetic is std::chrono's (year_month_day, sys_days, weekday): days since
+// 1970-01-01 and back, exact over the whole proleptic Gregorian range this type accepts.
+using Days = std::chrono::sys_days;
+
+std::chrono::year_month_day CivilOf(std::int64_t seconds) {
+    return std::chrono::year_month_day(
+        std::chrono::floor<std::chrono::days>(Days{} + std::chrono::seconds(seconds)));
 }
 
-struct Civil {
-    std::int64_t year;
-    unsigned month;
-    unsigned day;
-};
-
-constexpr Civil CivilFromDays(std::int64_t z) {
-    z += 719468;
-    const std::int64_t era = (z >= 0 ? z : z - 146096) / 146097;
-    const auto doe = static_cast<unsigned>(z - era * 146097);
-    const unsigned yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-    const unsigned doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-    const unsigned mp = (5 * doy + 2) / 153;
-    const unsigned d = doy - (153 * mp + 2) / 5 + 1;
-    const unsigned m = mp < 10 ? mp + 3 : mp - 9;
-    return {static_cast<std::int64_t>(yoe) + era * 400 + (m <= 2), m, d};
-}
-
-constexpr std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {
-    return a / b - (a % b != 0 && (a < 0) != (b < 0));
-}
-
-int DaysInMonth(int year, int month) {
-    static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-    return month == 2 && leap ? 29 : kDays[month - 1];
+std::int64_t DayIndex(std::int64_t seconds) {
+    return std::chrono::floor<std::chrono::days>(std::chrono::seconds(seconds)).count();
 }
 
 // A cursor over the text for the parsers.
@@ -92,22 +67,26 @@ private:
 }  // namespace
 
 std::optional<DateTime> DateTime::FromCivil(int year, int month, int day, int hour, int minute, int second) {
-    if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1 || day > DaysInMonth(year, month) ||
-        hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59) {
+    if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1 || day > 31 || hour < 0 || hour > 23 ||
+        minute < 0 || minute > 59 || second < 0 || second > 59) {
         return std::nullopt;
     }
-    const std::int64_t days = DaysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day));
+    const std::chrono::year_month_day date{std::chrono::year(year),
+                                           std::chrono::month(static_cast<unsigned>(month)),
+                                           std::chrono::day(static_cast<unsigned>(day))};
+    if (!date.ok()) return std::nullopt;  // a day the month does not have
+    const std::int64_t days = Days(date).time_since_epoch().count();
     return DateTime(days * kSecondsPerDay + hour * 3600 + minute * 60 + second);
 }
 
 int DateTime::Year() const {
-    return static_cast<int>(CivilFromDays(FloorDiv(seconds_, kSecondsPerDay)).year);
+    return static_cast<int>(CivilOf(seconds_).year());
 }
 int DateTime::Month() const {
-    return static_cast<int>(CivilFromDays(FloorDiv(seconds_, kSecondsPerDay)).month);
+    return static_cast<int>(static_cast<unsigned>(CivilOf(seconds_).month()));
 }
 int DateTime::Day() const {
-    return static_cast<int>(CivilFromDays(FloorDiv(seconds_, kSecondsPerDay)).day);
+    return static_cast<int>(static_cast<unsigned>(CivilOf(seconds_).day()));
 }
 int DateTime::Hour() const {
     return static_cast<int>((seconds_ - StartOfDay().seconds_) / 3600);
@@ -120,17 +99,15 @@ int DateTime::Second() const {
 }
 
 int DateTime::DayOfWeek() const {
-    // 1970-01-01 was a Thursday.
-    const std::int64_t days = FloorDiv(seconds_, kSecondsPerDay);
-    return static_cast<int>(((days + 4) % 7 + 7) % 7);
+    return static_cast<int>(std::chrono::weekday(Days(std::chrono::days(DayIndex(seconds_)))).c_encoding());
 }
 
 DateTime DateTime::StartOfDay() const {
-    return DateTime(FloorDiv(seconds_, kSecondsPerDay) * kSecondsPerDay);
+    return DateTime(DayIndex(seconds_) * kSecondsPerDay);
 }
 
 std::int64_t DateTime::DaysBetween(DateTime from, DateTime to) {
-    return FloorDiv(to.seconds_, kSecondsPerDay) - FloorDiv(from.seconds_, kSecondsPerDay);
+    return DayIndex(to.seconds_) - DayIndex(from.seconds_);
 }
 
 std::string DateTime::ToDateString() const {
