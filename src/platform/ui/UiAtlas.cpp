@@ -1,31 +1,33 @@
 #include "platform/ui/UiAtlas.h"
 
+#include <stb_rect_pack.h>
+
 #include "platform/ui/UiTextureStore.h"
 
 namespace Zarno {
 
+struct UiAtlas::Packer {
+    explicit Packer(int size) : nodes(static_cast<std::size_t>(size)) { Clear(size); }
+    void Clear(int size) {
+        stbrp_init_target(&context, size, size, nodes.data(), static_cast<int>(nodes.size()));
+    }
+    stbrp_context context{};
+    std::vector<stbrp_node> nodes;  // one per pixel of width: what the packer needs to place anything
+};
+
 UiAtlas::UiAtlas(UiTextureStore& store, int pageSize, int maxPages)
     : store_(store), pageSize_(pageSize), maxPages_(maxPages) {}
 
+UiAtlas::~UiAtlas() = default;
+
 bool UiAtlas::AllocateIn(std::size_t index, int w, int h, AtlasRegion& out) {
-    Page& page = state_[index];
-    Shelf* best = nullptr;
-    for (Shelf& s : page.shelves) {
-        // A shelf fits when it is tall enough but not wastefully so.
-        if (s.height >= h && s.height <= h + h / 3 + 2 && s.x + w <= pageSize_) {
-            if (best == nullptr || s.height < best->height) best = &s;
-        }
-    }
-    if (best == nullptr) {
-        if (page.nextY + h > pageSize_ || w > pageSize_) return false;
-        page.shelves.push_back(Shelf{page.nextY, h, 0});
-        page.nextY += h;
-        best = &page.shelves.back();
-    }
+    stbrp_rect rect{};
+    rect.w = w;
+    rect.h = h;
+    if (stbrp_pack_rects(&state_[index]->context, &rect, 1) == 0 || rect.was_packed == 0) return false;
     out.texture = pages_[index];
-    out.x = best->x + 1;
-    out.y = best->y + 1;
-    best->x += w;
+    out.x = rect.x + 1;
+    out.y = rect.y + 1;
     return true;
 }
 
@@ -37,7 +39,7 @@ bool UiAtlas::Allocate(int width, int height, AtlasRegion& out) {
     if (!placed) {
         if (static_cast<int>(pages_.size()) >= maxPages_) return false;
         pages_.push_back(store_.Create(pageSize_, pageSize_));
-        state_.emplace_back();
+        state_.push_back(std::make_unique<Packer>(pageSize_));
         placed = AllocateIn(pages_.size() - 1, w, h, out);
         if (!placed) return false;
     }
@@ -55,7 +57,7 @@ void UiAtlas::Write(const AtlasRegion& region, const std::uint8_t* rgba) {
 
 void UiAtlas::Reset() {
     for (std::size_t i = 0; i < pages_.size(); ++i) {
-        state_[i] = Page{};
+        state_[i]->Clear(pageSize_);
         store_.Clear(pages_[i]);
     }
     ++generation_;

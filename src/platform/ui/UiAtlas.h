@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "platform/core/Math.h"
@@ -17,9 +18,10 @@ struct AtlasRegion {
     Vec2 uvMin{0.0f}, uvMax{0.0f};
 };
 
-// Packs glyphs and icons into shared texture pages with shelf packing, so that a screen draws from one
-// texture. Pages are added up to `maxPages`; when all are full, Allocate fails and the owner resets the
-// atlas (every cached region becomes invalid: `generation` changes).
+// Packs glyphs and icons into shared texture pages (stb_rect_pack's skyline packer, one rectangle at a
+// time as they arrive), so that a screen draws from one texture. Pages are added up to `maxPages`; when all
+// are full, Allocate fails and the owner resets the atlas (every cached region becomes invalid: `generation`
+// changes).
 class UiAtlas {
 public:
     UiAtlas(UiTextureStore& store, int pageSize = 2048, int maxPages = 4);
@@ -34,21 +36,17 @@ public:
     int pageSize() const { return pageSize_; }
     const std::vector<std::uint32_t>& pages() const { return pages_; }
 
+    ~UiAtlas();
+
 private:
-    struct Shelf {
-        int y, height, x;
-    };
-    struct Page {
-        std::vector<Shelf> shelves;
-        int nextY = 0;
-    };
+    struct Packer;  // one page's packing state
     bool AllocateIn(std::size_t page, int w, int h, AtlasRegion& out);
 
     UiTextureStore& store_;
     int pageSize_;
     int maxPages_;
     std::vector<std::uint32_t> pages_;
-    std::vector<Page> state_;
+    std::vector<std::unique_ptr<Packer>> state_;  // stable addresses: the packer points into itself
     std::uint32_t generation_ = 1;
 };
 
