@@ -17,6 +17,10 @@ int main(int argc, char** argv) {
         std::fputs(Zarno::OptionParser::HelpText().c_str(), stdout);
         return 0;
     }
+    if (!Zarno::Application::CheckPaths(*options, error)) {
+        std::fprintf(stderr, "zarno: %s\n", error.c_str());
+        return 2;
+    }
     Zarno::Application::InstallSignalHandlers();
     Zarno::Application app(std::move(*options));
     return app.Run();

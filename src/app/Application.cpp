@@ -1,9 +1,9 @@
 #include "app/Application.h"
 
+#include <signal.h>
 #include <unistd.h>
 #include <algorithm>
 #include <atomic>
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -15,6 +15,7 @@
 #include "app/ServiceCommands.h"
 #include "app/SoundCommands.h"
 #include "app/StartupSettings.h"
+#include "app/StopSignalBridge.h"
 #include "app/UiTouchBridge.h"
 #include "platform/ads/AdsCommands.h"
 #include "platform/ads/FakeAdSdk.h"
@@ -44,9 +45,14 @@
 namespace Zarno {
 namespace {
 
+// Raised by SIGINT or SIGTERM; gStopSignal keeps which one, for the exit code.
 std::atomic<bool> gStopRequested{false};
+std::atomic<int> gStopSignal{0};
+static_assert(std::atomic<bool>::is_always_lock_free && std::atomic<int>::is_always_lock_free,
+              "the stop flags are set from a signal handler");
 
-void OnSignal(int) {
+void OnSignal(int signal) {
+    gStopSignal.store(signal);
     gStopRequested.store(true);
 }
 
@@ -73,12 +79,14 @@ Application::Application(Options options)
     engine_->AddService(std::make_shared<AssetFiles>(loader_->assetRoot()));
     engine_->SetSceneLoader(loader_);
     console_ = std::make_unique<Console>(*engine_);
+    console_->SetStopFlag(&gStopRequested);
     SetUpServices();
     SetUpSystems();
 }
 
 void Application::SetUpSystems() {
-    // Input comes first among the systems: every frame begins by reading it.
+    engine_->AddSystem(std::make_unique<StopSignalBridge>(gStopRequested));
+    // Input comes first among the game's systems: every frame begins by reading it.
     InputSettings inputSettings;
     inputSettings.pollSdlEvents = !options_.headless;
     input_ = engine_->AddSystem(std::make_unique<InputSystem>(inputSettings));
@@ -171,8 +179,23 @@ void Application::SetUpServices() {
 Application::~Application() = default;
 
 void Application::InstallSignalHandlers() {
-    std::signal(SIGINT, OnSignal);
-    std::signal(SIGTERM, OnSignal);
+    // Without SA_RESTART a signal also ends a blocking read of the script (standard input waiting for
+    // the next command), so the run stops then too instead of at the next line.
+    struct sigaction action = {};
+    action.sa_handler = OnSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = 0;
+    sigaction(SIGINT, &action, nullptr);
+    sigaction(SIGTERM, &action, nullptr);
+}
+
+bool Application::CheckPaths(const Options& options, std::string& error) {
+    std::error_code ec;
+    if (!options.assetsDir.empty() && !std::filesystem::is_directory(options.assetsDir, ec)) {
+        error = "--assets: no folder \"" + options.assetsDir + "\"";
+        return false;
+    }
+    return true;
 }
 
 std::filesystem::path Application::FindAssetRoot(const std::string& requested) {
@@ -193,8 +216,13 @@ bool Application::ShouldStop() const {
 
 int Application::Run() {
     if (options_.validate) return Validate();
-    if (!options_.headless) return RunWindowed();
-    return RunHeadless();
+    const int code = options_.headless ? RunHeadless() : RunWindowed();
+    // A run cut short by a signal says so in its exit code, as the shell's own convention does.
+    if (const int signal = gStopSignal.load(); signal != 0) {
+        Log::Info("stopped by signal ", signal);
+        return 128 + signal;
+    }
+    return code;
 }
 
 int Application::Validate() {
@@ -220,7 +248,11 @@ bool Application::LoadStartScene() {
     }
     engine_->LoadScene(scene);
     engine_->RunFrame();
-    return engine_->lastLoadError().empty();
+    if (!engine_->lastLoadError().empty()) {
+        Log::Error("cannot start in scene \"", scene, "\": ", engine_->lastLoadError());
+        return false;
+    }
+    return true;
 }
 
 int Application::RunHeadless() {
@@ -228,7 +260,7 @@ int Application::RunHeadless() {
         Log::Error("--screenshot needs a renderer, and headless runs have none");
         return 2;
     }
-    LoadStartScene();
+    if (!LoadStartScene()) return 2;
     if (!options_.script.empty()) {
         if (options_.script == "-") {
             console_->Run(std::cin, std::cout);
@@ -289,7 +321,7 @@ bool Application::OpenWindow() {
 
 int Application::RunWindowed() {
     if (!OpenWindow()) return 2;
-    LoadStartScene();
+    if (!LoadStartScene()) return 2;
 
     // A script in a windowed run goes one line per frame, so that a tester can watch it drive the game.
     std::ifstream scriptFile;
@@ -310,14 +342,7 @@ int Application::RunWindowed() {
     const int frames = screenshot ? std::max(options_.frames, 1) : options_.frames;
     bool shotWritten = false;
     for (int frame = 1; !ShouldStop() && !console_->quitRequested(); ++frame) {
-        if (script != nullptr) {
-            std::string line;
-            if (std::getline(*script, line)) {
-                if (auto answer = console_->Execute(line)) std::cout << *answer << '\n' << std::flush;
-            } else {
-                script = nullptr;
-            }
-        }
+        if (script != nullptr && !console_->Step(*script, std::cout)) script = nullptr;
         if (screenshot && frame == frames) {
             render_->RequestScreenshot(options_.screenshot,
                                        [&](bool ok, const std::string&) { shotWritten = ok; });

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
 
 #include "app/Options.h"
 #include "platform/ads/AdOverlay.h"
@@ -22,13 +23,17 @@ public:
     explicit Application(Options options);
     ~Application();
 
-    // The process exit code: 0 unless the run itself broke.
+    // The process exit code: 0 unless the run itself broke (2 when it could not start: no window, no
+    // start scene, no script), 128 + the signal number when SIGINT or SIGTERM ended it.
     int Run();
     Engine& engine() { return *engine_; }
     Console& console() { return *console_; }
 
-    // Makes SIGINT and SIGTERM end the frame loop cleanly.
+    // Makes SIGINT and SIGTERM end the frame loop cleanly: the running console command stops within a
+    // frame, and the preference store flushes as the application is destroyed.
     static void InstallSignalHandlers();
+    // Refuses paths that cannot work before anything is built: an --assets folder that does not exist.
+    static bool CheckPaths(const Options& options, std::string& error);
     // The asset root: --assets, else assets/ beside the executable or in the source tree it was built from.
     static std::filesystem::path FindAssetRoot(const std::string& requested);
 

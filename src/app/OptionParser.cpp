@@ -19,6 +19,11 @@ bool ParseFloat(const std::string& text, float& out) {
     return !in.fail() && in.eof();
 }
 
+// The fixed frame time's sane range, seconds: below it a console "seconds" runs absurdly many frames;
+// above it one frame jumps over more than a second of play.
+constexpr float kMinFrameTime = 1e-4f;
+constexpr float kMaxFrameTime = 1.0f;
+
 bool OneOf(const std::string& value, std::initializer_list<const char*> choices) {
     for (const char* c : choices) {
         if (value == c) return true;
@@ -36,7 +41,7 @@ std::string OptionParser::HelpText() {
   --data-dir DIR          where progress is stored (default $XDG_DATA_HOME/zarno)
   --assets DIR            asset root (default: the repository's assets/)
   --seed N                seed of the random source
-  --dt SECONDS            fixed frame time of headless runs (default 1/60)
+  --dt SECONDS            fixed frame time of headless runs (0.0001 to 1, default 1/60)
   --size WxH              window size in pixels (default 540x960)
   --scene NAME            start in that scene
   --cloud none|fake|URL   remote configuration and analytics back end (default none)
@@ -63,6 +68,13 @@ std::optional<Options> OptionParser::Parse(const std::vector<std::string>& args,
             out = args[++i];
             return true;
         };
+        // A path or name flag given an empty text (an unset shell variable, say) is refused instead of
+        // silently meaning its default: `--data-dir ""` would otherwise write the player's own progress.
+        auto text = [&](std::string& out) {
+            if (!value(out)) return false;
+            if (out.empty()) error = flag + ": expected a value, got an empty text";
+            return !out.empty();
+        };
         std::string v;
         long long n = 0;
         if (flag == "--headless") {
@@ -72,17 +84,17 @@ std::optional<Options> OptionParser::Parse(const std::vector<std::string>& args,
         } else if (flag == "--help" || flag == "-h") {
             o.help = true;
         } else if (flag == "--script") {
-            if (!value(o.script)) return std::nullopt;
+            if (!text(o.script)) return std::nullopt;
         } else if (flag == "--data-dir") {
-            if (!value(o.dataDir)) return std::nullopt;
+            if (!text(o.dataDir)) return std::nullopt;
         } else if (flag == "--assets") {
-            if (!value(o.assetsDir)) return std::nullopt;
+            if (!text(o.assetsDir)) return std::nullopt;
         } else if (flag == "--scene") {
-            if (!value(o.scene)) return std::nullopt;
+            if (!text(o.scene)) return std::nullopt;
         } else if (flag == "--lang") {
             if (!value(o.lang)) return std::nullopt;
         } else if (flag == "--screenshot") {
-            if (!value(o.screenshot)) return std::nullopt;
+            if (!text(o.screenshot)) return std::nullopt;
         } else if (flag == "--seed") {
             if (!value(v)) return std::nullopt;
             if (!ParseInt(v, 0, (1ll << 62), n)) {
@@ -107,8 +119,9 @@ std::optional<Options> OptionParser::Parse(const std::vector<std::string>& args,
             o.safeAreaBottom = static_cast<int>(n);
         } else if (flag == "--dt") {
             if (!value(v)) return std::nullopt;
-            if (!ParseFloat(v, o.frameTime) || !(o.frameTime > 0.0f && o.frameTime <= 1.0f)) {
-                error = "--dt: expected seconds in (0, 1], got \"" + v + "\"";
+            if (!ParseFloat(v, o.frameTime) ||
+                !(o.frameTime >= kMinFrameTime && o.frameTime <= kMaxFrameTime)) {
+                error = "--dt: expected seconds from 0.0001 to 1, got \"" + v + "\"";
                 return std::nullopt;
             }
         } else if (flag == "--size") {

@@ -1,6 +1,8 @@
 #include "progress/ZarnoDataManager.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 
 #include <nlohmann/json.hpp>
 
@@ -112,16 +114,24 @@ void ZarnoDataManager::SetIntAndFlush(const std::string& key, int value) {
     Store().Flush();
 }
 
+int ZarnoDataManager::AddToBalance(int& balance, int num, const char* key) {
+    // Summed in 64 bits: two 32-bit amounts cannot overflow it, and the result is clamped to what the
+    // stored 32-bit key holds.
+    const std::int64_t sum = static_cast<std::int64_t>(balance) + num;
+    const std::int64_t clamped = std::clamp<std::int64_t>(sum, 0, std::numeric_limits<std::int32_t>::max());
+    if (clamped != sum)
+        Log::Warning("ZarnoDataManager: ", key, " ", balance, " + ", num, " kept at ", clamped);
+    balance = static_cast<int>(clamped);
+    SetIntAndFlush(key, balance);
+    return balance;
+}
+
 int ZarnoDataManager::UpdateCoins(int num) {
-    coins += num;
-    SetIntAndFlush("coins", coins);
-    return coins;
+    return AddToBalance(coins, num, "coins");
 }
 
 int ZarnoDataManager::UpdateGems(int num) {
-    gems += num;
-    SetIntAndFlush("gems", gems);
-    return gems;
+    return AddToBalance(gems, num, "gems");
 }
 
 int ZarnoDataManager::ClampIndex(int index, int size, const char* what) const {

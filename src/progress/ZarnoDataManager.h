@@ -48,7 +48,8 @@ public:
     std::vector<AchievementData>& GetAchievementList();
     std::vector<BallData>& AllBalls() { return balls; }
 
-    // Wallet: adds (negative to spend), stores, flushes, returns the new balance. No bound applied.
+    // Wallet: adds (negative to spend), stores, flushes, returns the new balance. The balance saturates
+    // at 0 and at the largest stored integer (2,147,483,647) instead of wrapping, with a warning.
     int UpdateCoins(int num);
     int UpdateGems(int num);
 
@@ -109,6 +110,7 @@ private:
     Zarno::DateTime LocalNow() const;
     int GetInt(const std::string& key, int def) const;
     void SetIntAndFlush(const std::string& key, int value);
+    int AddToBalance(int& balance, int num, const char* key);
     void ParseAchievements();
     int ClampIndex(int index, int size, const char* what) const;
 

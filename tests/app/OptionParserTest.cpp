@@ -32,13 +32,25 @@ TEST(OptionParserTest, RejectsBadValuesNamingTheFlag) {
         std::vector<std::string> args;
         const char* fragment;
     };
-    for (const Case& c : {Case{{"--dt", "abc"}, "--dt"}, Case{{"--dt", "0"}, "--dt"},
-                          Case{{"--size", "540"}, "--size"}, Case{{"--seed", "-1"}, "--seed"},
-                          Case{{"--ads", "network"}, "--ads"}, Case{{"--cloud", "ftp://x"}, "--cloud"},
-                          Case{{"--script"}, "missing value"}, Case{{"--bogus"}, "unknown flag"}}) {
+    for (const Case& c :
+         {Case{{"--dt", "abc"}, "--dt"}, Case{{"--dt", "0"}, "--dt"}, Case{{"--dt", "0.00009"}, "--dt"},
+          Case{{"--dt", "1.01"}, "--dt"}, Case{{"--dt", "nan"}, "--dt"},
+          Case{{"--data-dir", ""}, "--data-dir: expected a value"}, Case{{"--assets", ""}, "--assets"},
+          Case{{"--scene", ""}, "--scene"}, Case{{"--script", ""}, "--script"},
+          Case{{"--screenshot", ""}, "--screenshot"}, Case{{"--size", "540"}, "--size"},
+          Case{{"--seed", "-1"}, "--seed"}, Case{{"--ads", "network"}, "--ads"},
+          Case{{"--cloud", "ftp://x"}, "--cloud"}, Case{{"--script"}, "missing value"},
+          Case{{"--bogus"}, "unknown flag"}}) {
         std::string error;
         EXPECT_FALSE(OptionParser::Parse(c.args, error)) << c.args[0];
         EXPECT_NE(error.find(c.fragment), std::string::npos) << error;
+    }
+}
+
+TEST(OptionParserTest, FrameTimeRangeIsInclusive) {
+    for (const char* dt : {"0.0001", "1"}) {
+        std::string error;
+        EXPECT_TRUE(OptionParser::Parse({"--dt", dt}, error)) << dt << ": " << error;
     }
 }
 

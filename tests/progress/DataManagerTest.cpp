@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <limits>
+
 #include "platform/core/Log.h"
 #include "progress/ProgressFixture.h"
 #include "progress/Utils.h"
@@ -95,6 +98,34 @@ TEST_F(DataManager, KillAfterInitPlayLevelLosesExactlyTheLevelIndex) {
     m->UpdateCoins(1);  // any flushing write makes both durable
     auto after = Reopen();
     EXPECT_EQ(after->GetInt("LastSelectLevel", 0), 2);
+}
+
+// Balances saturate at the stored 32-bit range's top and at 0 instead of wrapping: a huge reward
+// once stored a negative balance.
+TEST_F(DataManager, WalletSaturatesInsteadOfOverflowing) {
+    ZarnoDataManager* m = MakeManager();
+    constexpr int kMax = std::numeric_limits<int>::max();
+    constexpr int kMin = std::numeric_limits<int>::min();
+    struct Step {
+        int add;
+        int balance;
+    };
+    const Step steps[] = {{kMax, kMax}, {1, kMax}, {kMax, kMax}, {-1, kMax - 1}, {-kMax, 0},
+                          {5, 5},       {-6, 0},   {kMin, 0},    {kMax, kMax},   {kMin, 0}};
+    struct Wallet {
+        const char* key;
+        std::function<int(int)> update;
+        const int& balance;
+    };
+    for (const Wallet& w : {Wallet{"coins", [&](int n) { return m->UpdateCoins(n); }, m->coins},
+                            Wallet{"gems", [&](int n) { return m->UpdateGems(n); }, m->gems}}) {
+        for (const Step& s : steps) {
+            LogCapture quiet;
+            EXPECT_EQ(w.update(s.add), s.balance) << w.key << " + " << s.add;
+            EXPECT_EQ(w.balance, s.balance) << w.key << " + " << s.add;
+            EXPECT_EQ(Reopen()->GetInt(w.key, -1), s.balance) << w.key << " + " << s.add;
+        }
+    }
 }
 
 TEST_F(DataManager, ProgressSurvivesARestart) {

@@ -1,7 +1,9 @@
 #include "platform/automation/Console.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <istream>
 #include <ostream>
 #include <thread>
@@ -74,6 +76,35 @@ bool ParseNumber(const std::string& text, double& out) {
 
 ordered_json Vector(const Vec3& v) {
     return ordered_json::array({v.x, v.y, v.z});
+}
+
+// Answers are one JSON line each; bytes that are not UTF-8 (typed, or read from a broken file) come out
+// as U+FFFD instead of failing the dump.
+std::string Dump(const ordered_json& answer) {
+    return answer.dump(-1, ' ', false, json::error_handler_t::replace);
+}
+
+// What an answer names as its command when the line cannot be run: its first word, at most 64 bytes.
+std::string FirstWord(std::string_view line) {
+    const std::size_t start = std::min(line.find_first_not_of(" \t\r"), line.size());
+    const std::size_t end = std::min(line.find_first_of(" \t\r", start), line.size());
+    return std::string(line.substr(start, std::min<std::size_t>(end - start, 64)));
+}
+
+ConsoleReply TooManyFrames(double frames) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.15g", frames);
+    return ConsoleReply::Fail(std::string(text) + " frames is more than " +
+                              std::to_string(Console::kMaxFramesPerCommand) +
+                              ", the most one command may run");
+}
+
+std::string FailureAnswer(const std::string& cmd, const std::string& error) {
+    ordered_json answer;
+    answer["cmd"] = cmd;
+    answer["ok"] = false;
+    answer["error"] = error;
+    return Dump(answer);
 }
 
 }  // namespace
@@ -152,6 +183,16 @@ ordered_json Console::Describe(GameObject& o) {
 }
 
 std::optional<std::string> Console::Execute(std::string_view line) {
+    try {
+        return Answer(line);
+    } catch (const std::exception& e) {
+        return FailureAnswer(FirstWord(line), std::string("internal error: ") + e.what());
+    } catch (...) {
+        return FailureAnswer(FirstWord(line), "internal error");
+    }
+}
+
+std::optional<std::string> Console::Answer(std::string_view line) {
     std::vector<std::string> args;
     std::string error;
     ordered_json answer;
@@ -159,7 +200,7 @@ std::optional<std::string> Console::Execute(std::string_view line) {
         answer["cmd"] = std::string(line);
         answer["ok"] = false;
         answer["error"] = error;
-        return answer.dump();
+        return Dump(answer);
     }
     if (args.empty()) return std::nullopt;
     const std::string name = args.front();
@@ -171,6 +212,8 @@ std::optional<std::string> Console::Execute(std::string_view line) {
             reply = it->second(args);
         } catch (const std::exception& e) {
             reply = ConsoleReply::Fail(std::string("internal error: ") + e.what());
+        } catch (...) {
+            reply = ConsoleReply::Fail("internal error");
         }
     } else if (auto sub = subsystems_.find(name); sub != subsystems_.end()) {
         reply = ConsoleReply::Fail(sub->second + " not available");
@@ -182,25 +225,82 @@ std::optional<std::string> Console::Execute(std::string_view line) {
     if (!reply.ok) answer["error"] = reply.error;
     if (reply.hasValue) answer["value"] = reply.value;
     for (auto& [k, v] : reply.extra.items()) answer[k] = v;
-    return answer.dump(-1, ' ', false, json::error_handler_t::replace);
+    return Dump(answer);
+}
+
+bool Console::Stopping() const {
+    return quit_ || engine_.quitRequested() || (stopFlag_ != nullptr && stopFlag_->load());
+}
+
+Console::LineRead Console::ReadLine(std::istream& in, std::string& line) const {
+    line.clear();
+    std::streambuf* buffer = in.rdbuf();
+    if (buffer == nullptr || !in.good()) return LineRead::End;
+    for (bool any = false;; any = true) {
+        const int c = buffer->sbumpc();
+        if (c == std::char_traits<char>::eof()) {
+            in.setstate(std::ios::eofbit);
+            return any ? LineRead::Line : LineRead::End;
+        }
+        if (c == '\n') return LineRead::Line;
+        if (line.size() == kMaxLineBytes) return LineRead::TooLong;
+        line.push_back(static_cast<char>(c));
+    }
+}
+
+void Console::SkipLine(std::istream& in) const {
+    std::streambuf* buffer = in.rdbuf();
+    // An endless line (/dev/zero) is skipped until the input ends or the run is stopped.
+    for (std::size_t skipped = 1;; ++skipped) {
+        if (skipped % kMaxLineBytes == 0 && Stopping()) return;
+        const int c = buffer->sbumpc();
+        if (c == std::char_traits<char>::eof()) {
+            in.setstate(std::ios::eofbit);
+            return;
+        }
+        if (c == '\n') return;
+    }
+}
+
+bool Console::Step(std::istream& in, std::ostream& out) {
+    if (Stopping()) return false;
+    std::string line;
+    switch (ReadLine(in, line)) {
+        case LineRead::End:
+            return false;
+        case LineRead::TooLong:
+            // Answered before the rest is skipped, so that a tester sees why a run seems to hang.
+            out << FailureAnswer(FirstWord(line),
+                                 "line longer than " + std::to_string(kMaxLineBytes) + " bytes, skipped")
+                << '\n'
+                << std::flush;
+            SkipLine(in);
+            return true;
+        case LineRead::Line:
+            break;
+    }
+    if (auto answer = Execute(line)) out << *answer << '\n' << std::flush;
+    return true;
 }
 
 void Console::Run(std::istream& in, std::ostream& out) {
-    std::string line;
-    while (!quit_ && std::getline(in, line)) {
-        if (auto answer = Execute(line)) out << *answer << '\n' << std::flush;
+    while (Step(in, out)) {
     }
 }
 
 void Console::RunSeconds(double seconds) {
     const double frameTime = static_cast<double>(engine_.settings().frameTime);
     if (engine_.settings().fixedFrameTime) {
-        const long frames = std::lround(seconds / frameTime);
-        for (long i = 0; i < frames && !engine_.quitRequested(); ++i) engine_.RunFrame();
+        const double wanted = std::round(seconds / frameTime);
+        const long frames =
+            wanted > 0 ? static_cast<long>(std::min(wanted, double(kMaxFramesPerCommand))) : 0;
+        for (long i = 0; i < frames && !Stopping(); ++i) engine_.RunFrame();
         return;
     }
     const double end = engine_.time().UnscaledTime() + seconds;
-    while (engine_.time().UnscaledTime() < end && !engine_.quitRequested()) engine_.RunFrame();
+    for (long i = 0; i < kMaxFramesPerCommand && engine_.time().UnscaledTime() < end && !Stopping(); ++i) {
+        engine_.RunFrame();
+    }
 }
 
 void Console::RegisterBuiltins() {
@@ -211,16 +311,20 @@ void Console::RegisterBuiltins() {
     });
     Register("frames", [this](const std::vector<std::string>& a) {
         double n = 0;
-        if (a.size() != 1 || !ParseNumber(a[0], n) || n < 0 || n != std::floor(n) || n > 1e7) {
+        if (a.size() != 1 || !ParseNumber(a[0], n) || n < 0 || n != std::floor(n)) {
             return ConsoleReply::Fail("usage: frames N (a whole number of frames)");
         }
-        for (long i = 0; i < static_cast<long>(n) && !engine_.quitRequested(); ++i) engine_.RunFrame();
+        if (n > static_cast<double>(kMaxFramesPerCommand)) return TooManyFrames(n);
+        for (long i = 0; i < static_cast<long>(n) && !Stopping(); ++i) engine_.RunFrame();
         return ConsoleReply::Ok();
     });
     Register("seconds", [this](const std::vector<std::string>& a) {
         double s = 0;
-        if (a.size() != 1 || !ParseNumber(a[0], s) || s < 0 || s > 1e6)
-            return ConsoleReply::Fail("usage: seconds S");
+        if (a.size() != 1 || !ParseNumber(a[0], s) || s < 0) return ConsoleReply::Fail("usage: seconds S");
+        // Windowed runs have no fixed frame time; the configured one still bounds their frame count.
+        const double frameTime = static_cast<double>(engine_.settings().frameTime);
+        const double frames = std::round(s / frameTime);
+        if (frames > static_cast<double>(kMaxFramesPerCommand)) return TooManyFrames(frames);
         RunSeconds(s);
         return ConsoleReply::Ok();
     });
@@ -229,12 +333,13 @@ void Console::RegisterBuiltins() {
         if (a.size() != 1 || !ParseNumber(a[0], s) || s < 0 || s > 3600)
             return ConsoleReply::Fail("usage: wait S");
         // Frames keep running while work on other threads finishes; a short sleep between frames keeps
-        // a headless run from spinning a core.
+        // a headless run from spinning a core (and bounds the frames to 200 a second).
         const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(s);
-        do {
+        while (!Stopping()) {
             engine_.RunFrame();
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        } while (std::chrono::steady_clock::now() < end && !engine_.quitRequested());
+            if (std::chrono::steady_clock::now() >= end) break;
+        }
         return ConsoleReply::Ok();
     });
     Register("load", [this](const std::vector<std::string>& a) {

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <sstream>
+#include <stdexcept>
+#include <streambuf>
 
 #include "platform/automation/Console.h"
+#include "platform/core/EngineSystem.h"
 #include "platform/core/SceneFileLoader.h"
 #include "support/EngineFixture.h"
 #include "support/Everything.h"
@@ -117,6 +121,9 @@ TEST_F(ConsoleCommands, FailuresSayWhyAndChangeNothing) {
         {"call Arena/First Everything.Bump 1.5", "expected int"},
         {"call Arena/First Everything.Fly", "no handler \"Fly\""},
         {"frames x", "usage: frames N"},
+        {"frames 1000001", "1000001 frames is more than 1000000"},
+        {"seconds 1e9", "frames is more than 1000000"},
+        {"seconds 1e300", "more than 1000000"},
         {"prefs get x", "storage not available"},
         {"ads ready on", "ads not available"},
         {"fly away", "unknown command \"fly\""},
@@ -147,6 +154,143 @@ TEST_F(ConsoleCommands, ScriptRunsToItsEndPastFailures) {
     EXPECT_EQ(answers[3]["cmd"], "quit");
     EXPECT_EQ(engine_.time().FrameCount() - before, 2u + 30u)
         << "0.5 s at 1/60 s per frame; nothing after quit";
+}
+
+// Answers to lines a hostile or broken script can hold: each is one JSON line (bytes that are not UTF-8
+// come back as U+FFFD), and a command that throws answers ok:false instead of ending the run.
+TEST_F(ConsoleCommands, BadLinesAnswerAsJsonAndNeverThrow) {
+    console_->Register("echo", [](const std::vector<std::string>& a) {
+        return ConsoleReply::Ok(nlohmann::ordered_json(a));
+    });
+    console_->Register("throw", [](const std::vector<std::string>& a) -> ConsoleReply {
+        throw std::runtime_error(a.empty() ? "boom" : a[0]);
+    });
+    console_->Register("throwint", [](const std::vector<std::string>&) -> ConsoleReply { throw 42; });
+    const std::string fffd = "\xEF\xBF\xBD";
+    struct Case {
+        std::string line;
+        bool ok;
+        std::string cmd;    // expected "cmd"
+        std::string error;  // fragment of "error", or the dump of "value" when ok
+    };
+    const Case cases[] = {
+        {"say \"\xff", false, "say \"" + fffd, "unterminated quote"},
+        {"echo \"a\\\"", false, "echo \"a\\\"", "unterminated quote"},
+        {"echo \"\\", false, "echo \"\\", "unterminated quote"},
+        {"\xfe\xff go", false, fffd + fffd, "unknown command \"" + fffd + fffd + "\""},
+        {"echo \"\xff\" b\xc3", true, "echo", "[\"" + fffd + "\",\"b" + fffd + "\"]"},
+        {"echo \"\" \\", true, "echo", R"(["","\\"])"},
+        {std::string("echo a\0b", 8), true, "echo", R"(["a\u0000b"])"},
+        {"\"\"", false, "", "unknown command \"\""},
+        {"throw", false, "throw", "internal error: boom"},
+        {"throw \xff", false, "throw", "internal error: " + fffd},
+        {"throwint", false, "throwint", "internal error"},
+    };
+    for (const Case& c : cases) {
+        std::optional<std::string> answer;
+        ASSERT_NO_THROW(answer = console_->Execute(c.line)) << c.line;
+        ASSERT_TRUE(answer.has_value()) << c.line;
+        const json j = json::parse(*answer, nullptr, false);
+        ASSERT_FALSE(j.is_discarded()) << *answer;
+        EXPECT_EQ(j["ok"], c.ok) << *answer;
+        EXPECT_EQ(j["cmd"], c.cmd) << *answer;
+        if (c.ok) {
+            EXPECT_EQ(j["value"].dump(), c.error) << *answer;
+        } else {
+            EXPECT_NE(j["error"].get<std::string>().find(c.error), std::string::npos) << *answer;
+        }
+    }
+    std::istringstream in("throwint\nsay \"\xff\nframes 1\n");
+    std::ostringstream out;
+    console_->Run(in, out);
+    EXPECT_NE(out.str().find(R"({"cmd":"frames","ok":true})"), std::string::npos)
+        << "the script goes on past them: " << out.str();
+}
+
+// A line up to the limit runs; a longer one is answered as an error and skipped to its end, and the
+// lines after it still run.
+TEST_F(ConsoleCommands, OverlongLinesAreRefusedAndSkipped) {
+    const std::string longest = "frames 1 #" + std::string(Console::kMaxLineBytes - 10, 'x');
+    const std::string tooLong = "frames 1 #" + std::string(Console::kMaxLineBytes, 'x');
+    std::istringstream in(longest + "\n" + tooLong + "\nframes 2\n" + tooLong);
+    std::ostringstream out;
+    const auto before = engine_.time().FrameCount();
+    console_->Run(in, out);
+    const std::string refused =
+        R"({"cmd":"frames","ok":false,"error":"line longer than 65536 bytes, skipped"})";
+    EXPECT_EQ(out.str(), R"({"cmd":"frames","ok":true})"
+                         "\n" +
+                             refused + "\n" + R"({"cmd":"frames","ok":true})" + "\n" + refused + "\n");
+    EXPECT_EQ(engine_.time().FrameCount() - before, 3u);
+}
+
+// Bytes without a line end, as from /dev/zero: 64 KiB at a time, up to `total`, raising `stop` once
+// `stopAfter` bytes have been read (a signal arriving while the console skips the line).
+class EndlessLine : public std::streambuf {
+public:
+    EndlessLine(std::size_t total, std::size_t stopAfter, std::atomic<bool>& stop)
+        : chunk_(64 * 1024, '\0'), total_(total), stopAfter_(stopAfter), stop_(stop) {}
+    std::size_t served() const { return served_; }
+
+protected:
+    int_type underflow() override {
+        if (served_ >= stopAfter_) stop_.store(true);
+        if (served_ >= total_) return traits_type::eof();
+        served_ += chunk_.size();
+        setg(chunk_.data(), chunk_.data(), chunk_.data() + chunk_.size());
+        return traits_type::to_int_type(chunk_[0]);
+    }
+
+private:
+    std::string chunk_;
+    std::size_t total_, stopAfter_, served_ = 0;
+    std::atomic<bool>& stop_;
+};
+
+TEST_F(ConsoleCommands, AnEndlessLineIsAnsweredAtOnceAndTheStopFlagEndsItsSkip) {
+    std::atomic<bool> stop{false};
+    console_->SetStopFlag(&stop);
+    EndlessLine endless(16u << 20, 4u << 20, stop);
+    std::istream in(&endless);
+    std::ostringstream out;
+    console_->Run(in, out);
+    EXPECT_EQ(out.str().rfind(R"({"cmd":"\u0000)", 0), 0u) << out.str().substr(0, 200);
+    EXPECT_NE(out.str().find("line longer than 65536 bytes"), std::string::npos) << out.str().substr(0, 200);
+    EXPECT_LT(endless.served(), (4u << 20) + 2 * Console::kMaxLineBytes) << "the skip stops with the flag";
+}
+
+// Raises a stop flag at the start of the frame numbered `at` (as a signal arriving during that frame).
+class RaiseAtFrame : public EngineSystem {
+public:
+    explicit RaiseAtFrame(std::atomic<bool>& flag) : flag_(flag) {}
+    void At(std::uint64_t frame) { at_ = frame; }
+    void FrameBegin(Engine& engine) override {
+        if (engine.time().FrameCount() >= at_) flag_.store(true);
+    }
+
+private:
+    std::atomic<bool>& flag_;
+    std::uint64_t at_ = ~std::uint64_t{0};
+};
+
+// Every console loop that runs frames ends within one frame of the stop flag, and no further line is
+// read.
+TEST_F(ConsoleCommands, TheStopFlagEndsEveryFrameLoopWithinAFrame) {
+    std::atomic<bool> stop{false};
+    console_->SetStopFlag(&stop);
+    auto* raise = engine_.AddSystem(std::make_unique<RaiseAtFrame>(stop));
+    for (const char* line : {"frames 100000", "seconds 1000", "wait 5"}) {
+        stop.store(false);
+        const auto before = engine_.time().FrameCount();
+        raise->At(before + 3);
+        EXPECT_TRUE(json::parse(*console_->Execute(line))["ok"]) << line;
+        EXPECT_EQ(engine_.time().FrameCount() - before, 3u) << line;
+    }
+    std::istringstream in("frames 1\nframes 1\n");
+    std::ostringstream out;
+    console_->Run(in, out);
+    EXPECT_EQ(out.str(), "") << "a raised flag reads no line";
+    EXPECT_EQ(in.tellg(), 0);
 }
 
 }  // namespace
