@@ -116,9 +116,11 @@ void ZarnoDataManager::SetIntAndFlush(const std::string& key, int value) {
 
 int ZarnoDataManager::AddToBalance(int& balance, int num, const char* key) {
     // Summed in 64 bits: two 32-bit amounts cannot overflow it, and the result is clamped to what the
-    // stored 32-bit key holds.
+    // stored 32-bit key holds. Below zero stays possible (a caller that spends without checking), as
+    // the wallet always allowed; only the wrap-around is the fault.
     const std::int64_t sum = static_cast<std::int64_t>(balance) + num;
-    const std::int64_t clamped = std::clamp<std::int64_t>(sum, 0, std::numeric_limits<std::int32_t>::max());
+    const std::int64_t clamped = std::clamp<std::int64_t>(sum, std::numeric_limits<std::int32_t>::min(),
+                                                          std::numeric_limits<std::int32_t>::max());
     if (clamped != sum)
         Log::Warning("ZarnoDataManager: ", key, " ", balance, " + ", num, " kept at ", clamped);
     balance = static_cast<int>(clamped);

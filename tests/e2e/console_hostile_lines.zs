@@ -28,7 +28,9 @@ prefs get coins
 #> {"ok": true, "value": 2147483647}
 call DataManager ZarnoDataManager.UpdateGems -2147483647
 #> {"ok": true}
+call DataManager ZarnoDataManager.UpdateGems -2147483647
+#> {"ok": true}
 get DataManager ZarnoDataManager.gems
-#> {"ok": true, "value": 0}
+#> {"ok": true, "value": -2147483648}
 quit
 #> {"ok": true}

@@ -110,8 +110,8 @@ TEST_F(DataManager, WalletSaturatesInsteadOfOverflowing) {
         int add;
         int balance;
     };
-    const Step steps[] = {{kMax, kMax}, {1, kMax}, {kMax, kMax}, {-1, kMax - 1}, {-kMax, 0},
-                          {5, 5},       {-6, 0},   {kMin, 0},    {kMax, kMax},   {kMin, 0}};
+    const Step steps[] = {{kMax, kMax}, {1, kMax}, {kMax, kMax}, {-1, kMax - 1}, {-kMax, -1},
+                          {5, 4},       {-6, -2},  {kMin, kMin}, {kMax, -1},     {kMin, kMin}};
     struct Wallet {
         const char* key;
         std::function<int(int)> update;
