@@ -49,7 +49,7 @@ public:
     std::vector<BallData>& AllBalls() { return balls; }
 
     // Wallet: adds (negative to spend), stores, flushes, returns the new balance. The balance saturates
-    // at the smallest and the largest stored integer (±2,147,483,647) instead of wrapping, with a warning.
+    // at the stored integer's limits (-2,147,483,648 and 2,147,483,647) instead of wrapping, with a warning.
     int UpdateCoins(int num);
     int UpdateGems(int num);
 
