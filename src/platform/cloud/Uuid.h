@@ -5,7 +5,7 @@
 
 namespace Zarno {
 
-// Random (version 4) UUIDs of RFC 4122 from the kernel's random source, as message ids and install ids.
+// Random (version 4) UUIDs of RFC 4122 (libuuid), as message ids and install ids.
 class Uuid {
 public:
     // "xxxxxxxx-xxxx-4xxx-yxxx-xxxxxxxxxxxx", lowercase.
