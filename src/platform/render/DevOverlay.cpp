@@ -4,6 +4,7 @@
 #include "platform/render/RenderSystem.h"
 
 #include <SDL2/SDL.h>
+#include <backends/imgui_impl_opengl3.h>
 #include <backends/imgui_impl_sdl.h>
 #include <imgui.h>
 
@@ -13,7 +14,6 @@
 #include "platform/core/Engine.h"
 #include "platform/core/FieldCodec.h"
 #include "platform/input/InputSystem.h"
-#include "platform/render/ImGuiGlRenderer.h"
 #include "platform/render/Window.h"
 
 namespace Zarno {
@@ -31,17 +31,19 @@ std::unique_ptr<DevOverlay> DevOverlay::Create(Window& window, std::string& erro
         ImGui::DestroyContext();
         return nullptr;
     }
-    o->renderer_ = ImGuiGlRenderer::Create(error);
-    if (!o->renderer_) {
+    // The renderer's context is GL ES 3.0: GLSL ES 300.
+    if (!ImGui_ImplOpenGL3_Init("#version 300 es")) {
+        error = "the overlay cannot set up its GL ES 3 drawing";
         ImGui_ImplSDL2_Shutdown();
         ImGui::DestroyContext();
         return nullptr;
     }
+    o->glReady_ = true;
     return o;
 }
 
 DevOverlay::~DevOverlay() {
-    renderer_.reset();
+    if (glReady_) ImGui_ImplOpenGL3_Shutdown();
     ImGui_ImplSDL2_Shutdown();
     ImGui::DestroyContext();
 }
@@ -108,6 +110,7 @@ void DevOverlay::Draw(Engine& engine, const RenderStats& stats) {
         visible_ = !visible_;
     if (!visible_) return;
 
+    ImGui_ImplOpenGL3_NewFrame();
     ImGui_ImplSDL2_NewFrame();
     ImGui::NewFrame();
     ImGui::SetNextWindowPos(ImVec2(8, 8), ImGuiCond_FirstUseEver);
@@ -140,7 +143,7 @@ void DevOverlay::Draw(Engine& engine, const RenderStats& stats) {
     ImGui::End();
     DrawLines(engine);
     ImGui::Render();
-    renderer_->Render(*ImGui::GetDrawData());
+    ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
 }
 
 }  // namespace Zarno

@@ -16,7 +16,6 @@
 namespace Zarno {
 
 class GameObject;
-class ImGuiGlRenderer;
 class Window;
 
 // The developer overlay (Dear ImGui), shown and hidden with F1: frame time, draw calls and the object
@@ -51,7 +50,7 @@ private:
     std::vector<Vec3> segments_;
 
     Window& window_;
-    std::unique_ptr<ImGuiGlRenderer> renderer_;
+    bool glReady_ = false;  // ImGui's GL ES 3 back end is set up
     bool visible_ = false;
     std::array<float, 120> frameMs_{};
     std::size_t frameIndex_ = 0;
