@@ -61,6 +61,7 @@ EngineSettings SettingsFrom(const Options& o) {
     s.fixedFrameTime = o.headless;
     s.frameTime = o.frameTime;
     s.seed = o.seed;
+    s.joinLoadsEachFrame = o.headless;
     return s;
 }
 

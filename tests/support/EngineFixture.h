@@ -19,6 +19,7 @@ protected:
         s.fixedFrameTime = true;
         s.frameTime = frameTime;
         s.seed = 1;
+        s.joinLoadsEachFrame = true;  // loads land on a frame that depends only on the test
         return s;
     }
 

@@ -19,6 +19,10 @@ AsyncSceneLoad::~AsyncSceneLoad() {
     if (worker_.joinable()) worker_.join();
 }
 
+void AsyncSceneLoad::WaitPrepared() {
+    if (!prepared_.load() && worker_.joinable()) worker_.join();
+}
+
 float AsyncSceneLoad::progress() const {
     if (done_ && !failed_) return 1.0f;
     return prepared_.load() ? 0.9f : 0.0f;

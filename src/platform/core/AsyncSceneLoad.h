@@ -28,6 +28,8 @@ public:
     bool isDone() const { return done_; }
     bool failed() const { return failed_; }
     const std::string& error() const { return error_; }
+    // Blocks until the worker has read the scene (or failed to).
+    void WaitPrepared();
 
 private:
     friend class Engine;

@@ -48,6 +48,9 @@ void Engine::RunFrame() {
 void Engine::RunFrame(float unscaledDelta) {
     ZARNO_ASSERT(!inFrame_, "a frame run from inside a frame (a step or handler ran the frame loop)");
     inFrame_ = true;
+    if (settings_.joinLoadsEachFrame) {
+        for (const auto& load : asyncLoads_) load->WaitPrepared();
+    }
     const float unscaled = std::clamp(unscaledDelta, 0.0f, Time::kMaxFrame);
     ++time_.frameCount_;
     for (auto& s : systems_) s->FrameBegin(*this);
