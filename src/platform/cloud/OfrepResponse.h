@@ -41,9 +41,6 @@ public:
     // shortest decimal form without exponent, true/false as those words, an object or array as compact
     // JSON. Empty for null (the caller skips it).
     static std::optional<std::string> ValueText(const nlohmann::json& value);
-
-    // The deepest nesting of arrays and objects in a JSON text, counting only brackets outside strings.
-    static int NestingDepth(std::string_view text);
 };
 
 }  // namespace Zarno

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cassert>
 #include <map>
 #include <memory>
 #include <string>
@@ -65,6 +66,15 @@ public:
     template <class C, class M>
     TypeBuilder& Field(std::string name, M C::*member) {
         info_.fields.push_back(Detail::MakeField<T>(std::move(name), member));
+        return *this;
+    }
+
+    // Marks the field just added as a template that the component copies at its creation step, so
+    // that loaders and the validator can refuse templates that would include themselves.
+    TypeBuilder& CopiedAtCreation() {
+        assert(!info_.fields.empty() && info_.fields.back().kind == FieldKind::Template &&
+               "CopiedAtCreation follows a template field");
+        info_.fields.back().copiedAtCreation = true;
         return *this;
     }
 
