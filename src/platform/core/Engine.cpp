@@ -251,9 +251,12 @@ GameObject* Engine::Instantiate(const TemplateRef& templ, GameObject* parent) {
         return nullptr;
     }
     copyChain_.push_back(templ.path);
-    GameObject* copy = Instantiate(*root, parent);
-    copyChain_.pop_back();
-    return copy;
+    // Popped however the copy ends: a routine's exception may pass through here.
+    struct Link {
+        std::vector<std::string>& chain;
+        ~Link() { chain.pop_back(); }
+    } link{copyChain_};
+    return Instantiate(*root, parent);
 }
 
 GameObject* Engine::Instantiate(const GameObject& original, GameObject* parent) {
