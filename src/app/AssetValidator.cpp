@@ -151,6 +151,7 @@ std::vector<std::string> AssetValidator::Run() {
         }
     }
     // Templates named by scenes but missing were reported by the reads above.
+
     for (const auto& file : JsonFiles(root / "data", problems)) {
         jsonAssets.insert(std::filesystem::relative(file, root).generic_string());
     }
