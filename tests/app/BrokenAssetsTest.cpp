@@ -43,7 +43,10 @@ TEST_F(BrokenAssets, TemplatesThatIncludeThemselvesLoadWithoutTheCopyThatClosesT
 }
 
 TEST_F(BrokenAssets, ScenesThatCannotBeReadLeaveTheCurrentSceneRunning) {
-    Load("Cycles");
+    {
+        LogCapture cycles;  // the starting scene's own problems, tested above
+        Load("Cycles");
+    }
     struct Case {
         const char* scene;
         const char* message;
