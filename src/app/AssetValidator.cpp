@@ -6,21 +6,47 @@
 #include <set>
 
 #include "app/StartupSettings.h"
+#include "platform/core/AssetFiles.h"
+#include "platform/core/JsonReader.h"
 #include "platform/core/SceneFileLoader.h"
 
 namespace Zarno {
 namespace {
 
-std::vector<std::filesystem::path> JsonFiles(const std::filesystem::path& dir) {
+// The *.json files under dir, sorted. Anything else named *.json there (a directory, a device) is
+// reported: the loader would name it and fail to read it.
+std::vector<std::filesystem::path> JsonFiles(const std::filesystem::path& dir,
+                                             std::vector<std::string>& problems) {
     std::vector<std::filesystem::path> out;
     std::error_code ec;
     if (!std::filesystem::is_directory(dir, ec)) return out;
+    const std::filesystem::path root = dir.parent_path();
     for (auto it = std::filesystem::recursive_directory_iterator(dir, ec);
          !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
-        if (it->is_regular_file() && it->path().extension() == ".json") out.push_back(it->path());
+        if (it->path().extension() != ".json") continue;
+        if (it->is_regular_file()) {
+            out.push_back(it->path());
+        } else {
+            problems.push_back(
+                SceneFileLoader::DisplayName(it->path().lexically_relative(root).generic_string()) +
+                (it->is_directory() ? ": a directory, not a file" : ": not a regular file"));
+        }
     }
     std::sort(out.begin(), out.end());
     return out;
+}
+
+// Data files are read by the game's own code (catalogues, settings); here each must at least be JSON
+// that the game's reader accepts.
+void CheckJsonFile(const std::filesystem::path& root, const std::string& relative,
+                   std::vector<std::string>& problems) {
+    std::string text, error;
+    nlohmann::json ignored;
+    if (!AssetFiles(root).ReadText(relative, text, error)) {
+        problems.push_back(error);
+    } else if (!JsonReader::Parse(text, ignored, error)) {
+        problems.push_back(SceneFileLoader::DisplayName(relative) + ": " + error);
+    }
 }
 
 // Keys the game stores under fixed names; catalogue ids share their key space.
@@ -84,18 +110,21 @@ void CheckBallIds(const SceneDocument& doc, const std::set<std::string>& sceneNa
 std::vector<std::string> AssetValidator::Run() {
     std::vector<std::string> problems;
     const std::filesystem::path& root = loader_.assetRoot();
-    std::set<std::string> assets;
+    // JSON assets named by scenes and templates, checked once each with the data files.
+    std::set<std::string> jsonAssets;
     auto checkAssets = [&](const SceneDocument& doc) {
         for (const std::string& a : doc.assets) {
             std::error_code ec;
             if (!std::filesystem::is_regular_file(root / a, ec)) {
                 problems.push_back(doc.file + ": asset \"" + a + "\" is missing");
+            } else if (std::filesystem::path(a).extension() == ".json") {
+                jsonAssets.insert(a);
             }
         }
     };
 
     std::set<std::string> sceneNames;
-    for (const auto& file : JsonFiles(root / "scenes")) {
+    for (const auto& file : JsonFiles(root / "scenes", problems)) {
         const std::string name = file.stem().string();
         if (file.parent_path() != root / "scenes" || !SceneFileLoader::IsValidSceneName(name)) {
             problems.push_back(SceneFileLoader::DisplayName(std::filesystem::relative(file, root).string()) +
@@ -114,7 +143,7 @@ std::vector<std::string> AssetValidator::Run() {
         }
     }
     for (const SceneDocument& doc : docs) CheckBallIds(doc, sceneNames, problems);
-    for (const auto& file : JsonFiles(root / "templates")) {
+    for (const auto& file : JsonFiles(root / "templates", problems)) {
         const std::string relative = std::filesystem::relative(file, root).generic_string();
         ++templates_;
         if (loader_.ReadTemplate(relative, problems)) {
@@ -122,6 +151,11 @@ std::vector<std::string> AssetValidator::Run() {
         }
     }
     // Templates named by scenes but missing were reported by the reads above.
+
+    for (const auto& file : JsonFiles(root / "data", problems)) {
+        jsonAssets.insert(std::filesystem::relative(file, root).generic_string());
+    }
+    for (const std::string& relative : jsonAssets) CheckJsonFile(root, relative, problems);
 
     StartupSettings startup;
     std::string error;

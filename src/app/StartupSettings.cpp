@@ -5,6 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/JsonReader.h"
+
 namespace Zarno {
 
 bool StartupSettings::Read(const std::filesystem::path& assetRoot, StartupSettings& out, std::string& error) {
@@ -15,8 +17,12 @@ bool StartupSettings::Read(const std::filesystem::path& assetRoot, StartupSettin
     }
     std::ostringstream text;
     text << in.rdbuf();
-    const nlohmann::json j = nlohmann::json::parse(text.str(), nullptr, false);
-    if (j.is_discarded() || !j.is_object() || !j.contains("startScene") || !j["startScene"].is_string()) {
+    nlohmann::json j;
+    if (!JsonReader::Parse(text.str(), j, error)) {
+        error = std::string("assets/") + kFile + ": " + error;
+        return false;
+    }
+    if (!j.is_object() || !j.contains("startScene") || !j["startScene"].is_string()) {
         error = std::string("assets/") + kFile + ": expected {\"startScene\": name}";
         return false;
     }

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/AssetFiles.h"
+#include "platform/core/JsonReader.h"
 #include "platform/core/Log.h"
 #include "platform/device/DeviceClock.h"
 #include "platform/storage/PreferenceStore.h"
@@ -67,7 +68,11 @@ void ZarnoDataManager::ParseAchievements() {
         Log::Error("ZarnoDataManager: achievement catalogue: ", files ? error : "no asset files");
         return;
     }
-    const nlohmann::json list = nlohmann::json::parse(text, nullptr, false);
+    nlohmann::json list;
+    if (!Zarno::JsonReader::Parse(text, list, error)) {
+        Log::Error("ZarnoDataManager: assets/", archievementJSON.path, ": ", error);
+        return;
+    }
     if (!list.is_array()) {
         Log::Error("ZarnoDataManager: assets/", archievementJSON.path, ": expected a list of achievements");
         return;

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/FieldCodec.h"
+#include "platform/core/JsonReader.h"
 
 namespace Zarno {
 namespace {
@@ -37,11 +38,8 @@ std::shared_ptr<AnimatorController> AnimatorController::Parse(std::string_view t
         return nullptr;
     };
     json root;
-    try {
-        root = json::parse(text);
-    } catch (const json::parse_error& e) {
-        return fail("", std::string("not valid JSON (") + e.what() + ")");
-    }
+    std::string notJson;
+    if (!JsonReader::Parse(text, root, notJson)) return fail("", notJson);
     if (!root.is_object()) return fail("", "expected a controller object with \"states\"");
     auto out = std::make_shared<AnimatorController>();
     out->path = assetPath;

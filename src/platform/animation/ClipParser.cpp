@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/FieldCodec.h"
+#include "platform/core/JsonReader.h"
 #include "platform/core/Math.h"
 
 namespace Zarno {
@@ -239,10 +240,8 @@ std::shared_ptr<AnimationClip> ClipParser::Parse(std::string_view text, const st
                                                  std::string& error) {
     const std::string file = "assets/" + assetPath;
     json root;
-    try {
-        root = json::parse(text);
-    } catch (const json::parse_error& e) {
-        error = file + ": not valid JSON (" + e.what() + ")";
+    if (!JsonReader::Parse(text, root, error)) {
+        error = file + ": " + error;
         return nullptr;
     }
     auto clip = std::make_shared<AnimationClip>();

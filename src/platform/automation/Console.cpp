@@ -10,6 +10,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/FieldCodec.h"
+#include "platform/core/JsonReader.h"
 #include "platform/core/Log.h"
 
 namespace Zarno {
@@ -162,8 +163,9 @@ bool Console::Tokenize(std::string_view line, std::vector<std::string>& out, std
 }
 
 json Console::ParseValue(const std::string& text) {
-    json j = json::parse(text, nullptr, false);
-    return j.is_discarded() ? json(text) : j;
+    json j;
+    std::string notJson;
+    return JsonReader::Parse(text, j, notJson) ? j : json(text);
 }
 
 ordered_json Console::Describe(GameObject& o) {

@@ -4,7 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/cloud/OfrepResponse.h"
+#include "platform/core/JsonReader.h"
 
 namespace Zarno {
 namespace {
@@ -46,12 +46,12 @@ bool EventRecord::Decode(std::string_view text, QueuedEvent& out, std::string& e
         error = "record larger than " + std::to_string(kMaxRecordBytes) + " bytes";
         return false;
     }
-    if (OfrepResponse::NestingDepth(text) > 3) {
-        error = "record nested too deep";
+    json doc;
+    if (!JsonReader::Parse(text, doc, error, 3)) {
+        error = "record: " + error;
         return false;
     }
-    const json doc = json::parse(text.begin(), text.end(), nullptr, false);
-    if (doc.is_discarded() || !doc.is_object()) {
+    if (!doc.is_object()) {
         error = "record is not a JSON object";
         return false;
     }

@@ -5,19 +5,17 @@
 #include <optional>
 #include <unordered_map>
 
+#include "platform/core/JsonReader.h"
+
 namespace Zarno {
 namespace {
 
 using nlohmann::json;
 
 std::optional<json> ParseBounded(std::string_view body, std::string& error) {
-    if (OfrepResponse::NestingDepth(body) > OfrepResponse::kMaxDepth) {
-        error = "answer nested deeper than " + std::to_string(OfrepResponse::kMaxDepth) + " levels";
-        return std::nullopt;
-    }
-    json doc = json::parse(body.begin(), body.end(), nullptr, false);
-    if (doc.is_discarded()) {
-        error = "answer is not JSON";
+    json doc;
+    if (!JsonReader::Parse(body, doc, error, OfrepResponse::kMaxDepth)) {
+        error = "answer: " + error;
         return std::nullopt;
     }
     return doc;
@@ -33,29 +31,6 @@ std::string Printable(std::string_view text, std::size_t max) {
 }
 
 }  // namespace
-
-int OfrepResponse::NestingDepth(std::string_view text) {
-    int depth = 0, deepest = 0;
-    bool inString = false, escaped = false;
-    for (char c : text) {
-        if (inString) {
-            if (escaped) {
-                escaped = false;
-            } else if (c == '\\') {
-                escaped = true;
-            } else if (c == '"') {
-                inString = false;
-            }
-        } else if (c == '"') {
-            inString = true;
-        } else if (c == '[' || c == '{') {
-            deepest = std::max(deepest, ++depth);
-        } else if (c == ']' || c == '}') {
-            --depth;
-        }
-    }
-    return deepest;
-}
 
 std::optional<std::string> OfrepResponse::ValueText(const json& value) {
     switch (value.type()) {

@@ -42,9 +42,6 @@ public:
     // read as on and off, and its integer reads as 1 and 0), an object or array as compact JSON. Empty
     // for null (the caller skips it).
     static std::optional<std::string> ValueText(const nlohmann::json& value);
-
-    // The deepest nesting of arrays and objects in a JSON text, counting only brackets outside strings.
-    static int NestingDepth(std::string_view text);
 };
 
 }  // namespace Zarno

@@ -4,7 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/cloud/OfrepResponse.h"
+#include "platform/core/JsonReader.h"
 
 namespace Zarno {
 namespace {
@@ -78,12 +78,9 @@ bool RemoteConfigCache::Decode(std::string_view text, RemoteConfigCache& out, st
         return false;
     }
     // A cache this code wrote nests two levels deep.
-    if (OfrepResponse::NestingDepth(text) > 2) {
-        error = "nested too deep";
-        return false;
-    }
-    const json doc = json::parse(text.begin(), text.end(), nullptr, false);
-    if (doc.is_discarded() || !doc.is_object()) {
+    json doc;
+    if (!JsonReader::Parse(text, doc, error, 2)) return false;
+    if (!doc.is_object()) {
         error = "not a JSON object";
         return false;
     }

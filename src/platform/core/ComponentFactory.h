@@ -1,7 +1,5 @@
 #pragma once
 
-#include "platform/core/Assert.h"
-
 #include <map>
 #include <memory>
 #include <string>
@@ -10,6 +8,7 @@
 #include <typeindex>
 #include <vector>
 
+#include "platform/core/Assert.h"
 #include "platform/core/Component.h"
 #include "platform/core/FieldDescriber.h"
 #include "platform/core/GameObject.h"
@@ -67,6 +66,15 @@ public:
     template <class C, class M>
     TypeBuilder& Field(std::string name, M C::*member) {
         info_.fields.push_back(Detail::MakeField<T>(std::move(name), member));
+        return *this;
+    }
+
+    // Marks the field just added as a template that the component copies at its creation step, so
+    // that loaders and the validator can refuse templates that would include themselves.
+    TypeBuilder& CopiedAtCreation() {
+        ZARNO_ASSERT(!info_.fields.empty() && info_.fields.back().kind == FieldKind::Template,
+                     "CopiedAtCreation follows a template field");
+        info_.fields.back().copiedAtCreation = true;
         return *this;
     }
 

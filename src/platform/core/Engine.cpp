@@ -247,6 +247,21 @@ GameObject* Engine::Instantiate(const TemplateRef& templ, GameObject* parent) {
         Log::Error("cannot copy template '", templ.path, "': it is not loaded");
         return nullptr;
     }
+    const auto again = std::find(copyChain_.begin(), copyChain_.end(), templ.path);
+    const bool cycle = !templ.path.empty() && again != copyChain_.end();
+    if (cycle || copyChain_.size() >= kMaxCopyDepth) {
+        std::string chain;
+        for (auto it = cycle ? again : copyChain_.begin(); it != copyChain_.end(); ++it) chain += *it + " → ";
+        Log::Error("cannot copy template '", templ.path,
+                   "': ", cycle ? "it includes itself: " : "copies nest too deep: ", chain, templ.path);
+        return nullptr;
+    }
+    copyChain_.push_back(templ.path);
+    // Popped however the copy ends: a routine's exception may pass through here.
+    struct Link {
+        std::vector<std::string>& chain;
+        ~Link() { chain.pop_back(); }
+    } link{copyChain_};
     return Instantiate(*root, parent);
 }
 

@@ -74,7 +74,11 @@ public:
     // the copied tree point into the copy, the copy's creation steps run at once. Without a parent the
     // copy is a root at the original's world placement; with one, it keeps the original's local values.
     GameObject* Instantiate(const GameObject& original, GameObject* parent = nullptr);
+    // A template's copy may copy templates in its own creation steps, and so on. A template already
+    // being copied further up that chain (one that includes itself) is refused, as is a chain deeper
+    // than kMaxCopyDepth: logged with the chain, nullptr.
     GameObject* Instantiate(const TemplateRef& templ, GameObject* parent = nullptr);
+    static constexpr std::size_t kMaxCopyDepth = 16;
     // Destroys at the end of the frame in which `delaySeconds` of game time have passed (0: this frame);
     // the destruction steps run first, then handles read as gone. Children go with their parent.
     void Destroy(GameObject* object, float delaySeconds = 0.0f);
@@ -197,6 +201,8 @@ private:
     std::vector<Component*> constructedComponents_;
     int constructionDepth_ = 0;
     bool inFrame_ = false;  // between the start and the end of RunFrame
+    // Paths of the templates being copied, outermost first (copies nest through creation steps).
+    std::vector<std::string> copyChain_;
 
     struct PendingDestroy {
         ObjectHandle object;

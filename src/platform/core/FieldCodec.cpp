@@ -1,5 +1,6 @@
 #include "platform/core/FieldCodec.h"
 
+#include <cmath>
 #include <cstring>
 #include <limits>
 
@@ -15,10 +16,17 @@ std::string Expected(const char* what, const json& got) {
     return std::string("expected ") + what + ", got " + FieldCodec::Describe(got);
 }
 
+// A number that stays finite when stored as a float (1e300 would become infinity).
+bool IsFloat(const json& v) {
+    if (!v.is_number()) return false;
+    const double d = v.get<double>();
+    return std::isfinite(d) && std::abs(d) <= static_cast<double>(std::numeric_limits<float>::max());
+}
+
 bool IsNumberArray(const json& v, std::size_t n) {
     if (!v.is_array() || v.size() != n) return false;
     for (const json& e : v) {
-        if (!e.is_number()) return false;
+        if (!IsFloat(e)) return false;
     }
     return true;
 }
@@ -196,7 +204,7 @@ std::string FieldCodec::CheckForm(FieldKind kind, const json& v) {
         case FieldKind::Int:
             return IsInt32(v) ? "" : Expected("int", v);
         case FieldKind::Float:
-            return v.is_number() ? "" : Expected("float", v);
+            return IsFloat(v) ? "" : Expected("float", v);
         case FieldKind::String:
             return v.is_string() ? "" : Expected("string", v);
         case FieldKind::Vec2:

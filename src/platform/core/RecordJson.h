@@ -9,6 +9,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/JsonReader.h"
+
 namespace Zarno {
 
 // JSON for plain records. A record lists its fields once, in declaration order:
@@ -27,12 +29,14 @@ public:
         return ToJson(record).dump();
     }
 
-    // False, with the reason in `error`, when the text is not JSON, not an object, or a field has the
-    // wrong type; `record` may then hold some fields already read.
+    // False, with the reason in `error`, when the text is not JSON (or nests too deep, see
+    // JsonReader), not an object, or a field has the wrong type; `record` may then hold some fields already
+    // read.
     template <class R>
     static bool Read(std::string_view text, R& record, std::string* error = nullptr) {
-        nlohmann::ordered_json j = nlohmann::ordered_json::parse(text, nullptr, false);
-        if (j.is_discarded()) return Fail(error, "not valid JSON");
+        nlohmann::ordered_json j;
+        std::string why;
+        if (!JsonReader::Parse(text, j, why)) return Fail(error, std::move(why));
         std::string path;
         return FromJson(j, record, path, error);
     }

@@ -62,6 +62,9 @@ private:
 // co_await WaitSeconds(s): resume once s seconds of game time (scaled) have passed; stops while the
 // time scale is 0.
 struct WaitSeconds {
+    // A constructor, not aggregate initialisation: clang 14 (the fuzz build) cannot initialise an
+    // aggregate from parentheses.
+    explicit constexpr WaitSeconds(float s) : seconds(s) {}
     float seconds;
     bool await_ready() const noexcept { return false; }
     void await_suspend(Routine::Handle h) const;
@@ -70,6 +73,7 @@ struct WaitSeconds {
 
 // co_await WaitUnscaledSeconds(s): resume once s seconds of unscaled frame time have passed.
 struct WaitUnscaledSeconds {
+    explicit constexpr WaitUnscaledSeconds(float s) : seconds(s) {}
     float seconds;
     bool await_ready() const noexcept { return false; }
     void await_suspend(Routine::Handle h) const;

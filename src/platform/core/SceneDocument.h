@@ -42,6 +42,9 @@ struct SceneDocument {
     std::vector<ObjectDocument> objects;
     // Template files this document refers to, relative to the asset root.
     std::vector<std::string> templates;
+    // Those of them that are copied as soon as an object of this document is created (fields marked
+    // copiedAtCreation): a chain of these that comes back to its start would copy forever.
+    std::vector<std::string> includes;
     // Asset files this document refers to, relative to the asset root.
     std::vector<std::string> assets;
 };

@@ -1,6 +1,9 @@
 #include "platform/core/SceneFileLoader.h"
 
+#include <algorithm>
 #include <fstream>
+#include <functional>
+#include <set>
 #include <sstream>
 
 #include "platform/core/DocumentBuilder.h"
@@ -74,11 +77,15 @@ bool SceneFileLoader::ReadScene(const std::string& name, SceneDocument& out,
     std::string text;
     if (!ReadFile(relative, text, errors)) return false;
     if (!parser_.ParseScene(text, DisplayName(relative), out, errors)) return false;
-    return ReadTemplates(out.templates, errors, 0);
+    if (!ReadTemplates(out.templates, errors, 0)) return false;
+    CheckIncludeCycles(out.templates, errors);
+    return true;
 }
 
 bool SceneFileLoader::ReadTemplate(const std::string& path, std::vector<std::string>& errors) {
-    return ReadTemplates({path}, errors, 0);
+    if (!ReadTemplates({path}, errors, 0)) return false;
+    CheckIncludeCycles({path}, errors);
+    return true;
 }
 
 bool SceneFileLoader::ReadTemplates(const std::vector<std::string>& paths, std::vector<std::string>& errors,
@@ -103,6 +110,35 @@ bool SceneFileLoader::ReadTemplates(const std::vector<std::string>& paths, std::
     return ok;
 }
 
+void SceneFileLoader::CheckIncludeCycles(const std::vector<std::string>& paths,
+                                         std::vector<std::string>& errors) const {
+    // Depth first along includes; a path met again while still on the chain closes a cycle.
+    std::vector<std::string> chain;
+    std::set<std::string> done;
+    std::set<std::vector<std::string>> reported;
+    std::function<void(const std::string&)> visit = [&](const std::string& path) {
+        if (done.count(path)) return;
+        const auto onChain = std::find(chain.begin(), chain.end(), path);
+        if (onChain != chain.end()) {
+            // The same cycle is met from any of its members: name it from its first path in order.
+            std::vector<std::string> cycle(onChain, chain.end());
+            std::rotate(cycle.begin(), std::min_element(cycle.begin(), cycle.end()), cycle.end());
+            if (!reported.insert(cycle).second) return;
+            std::string text;
+            for (const std::string& p : cycle) text += p + " → ";
+            errors.push_back(DisplayName(cycle.front()) + ": includes itself: " + text + cycle.front());
+            return;
+        }
+        const auto document = templates_.Document(path);
+        if (!document) return;
+        chain.push_back(path);
+        for (const std::string& next : document->includes) visit(next);
+        chain.pop_back();
+        done.insert(path);
+    };
+    for (const std::string& path : paths) visit(path);
+}
+
 void SceneFileLoader::WarnMissingAssets(const SceneDocument& document) const {
     for (const std::string& asset : document.assets) {
         std::error_code ec;
@@ -121,16 +157,17 @@ std::unique_ptr<PreparedScene> SceneFileLoader::Prepare(const std::string& name,
         for (std::size_t i = 1; i < errors.size() && i < 20; ++i) Log::Error(errors[i]);
         return nullptr;
     }
+    // What the scene can live with is logged, and the rest of it loads.
+    for (const std::string& e : errors) Log::Error(e);
     WarnMissingAssets(document);
     return std::make_unique<PreparedFileScene>(engine_, templates_, std::move(document));
 }
 
 TemplateRef SceneFileLoader::Template(const std::string& path) {
     std::vector<std::string> errors;
-    if (!templates_.Document(path) && !ReadTemplate(path, errors)) {
-        for (const std::string& e : errors) Log::Error(e);
-        return TemplateRef{path, {}};
-    }
+    const bool readable = templates_.Document(path) || ReadTemplate(path, errors);
+    for (const std::string& e : errors) Log::Error(e);
+    if (!readable) return TemplateRef{path, {}};
     return templates_.Get(engine_, path);
 }
 

@@ -20,10 +20,12 @@ public:
 
     std::unique_ptr<PreparedScene> Prepare(const std::string& name, std::string& error) override;
 
-    // Reads and checks a scene file without building it; every problem goes to `errors`.
+    // Reads and checks a scene file without building it; every problem goes to `errors`. False when
+    // the scene cannot be built. Templates that include each other in a cycle are reported but do not
+    // stop the scene: the copy that would close the cycle is refused when it is made (Engine).
     bool ReadScene(const std::string& name, SceneDocument& out, std::vector<std::string>& errors);
     // Reads a template file (path relative to the asset root, "templates/x.json") and every template it
-    // names, into the library. Safe on a worker thread.
+    // names, into the library; problems and returns as for ReadScene. Safe on a worker thread.
     bool ReadTemplate(const std::string& path, std::vector<std::string>& errors);
     // The prototype of a template, reading it first if needed (main thread).
     TemplateRef Template(const std::string& path);
@@ -40,6 +42,9 @@ public:
 private:
     bool ReadFile(const std::string& relative, std::string& text, std::vector<std::string>& errors) const;
     bool ReadTemplates(const std::vector<std::string>& paths, std::vector<std::string>& errors, int depth);
+    // Reports cycles of includes reachable from `paths` (read already), each once, whatever member
+    // it is met from.
+    void CheckIncludeCycles(const std::vector<std::string>& paths, std::vector<std::string>& errors) const;
     void WarnMissingAssets(const SceneDocument& document) const;
 
     Engine& engine_;

@@ -1,11 +1,14 @@
 #include "platform/core/SceneParser.h"
 
+#include <cmath>
+#include <limits>
 #include <map>
 #include <set>
 
 #include <simdjson.h>
 
 #include "platform/core/FieldCodec.h"
+#include "platform/core/JsonReader.h"
 
 namespace Zarno {
 
@@ -17,6 +20,7 @@ struct SceneParser::Context {
     std::vector<std::string> errors;
     std::map<std::string, const ObjectDocument*> ids;
     std::set<std::string> templates;
+    std::set<std::string> includes;
     std::set<std::string> assets;
 
     void Error(const std::string& where, const std::string& what) {
@@ -64,23 +68,45 @@ std::string Describe(const dom::element& e) {
     return FieldCodec::Describe(ToJson(e));
 }
 
-bool ReadVec3(const dom::element& e, Vec3& out) {
+// Object placements: positions and scales past this many metres (or times) are content mistakes, and
+// far enough out that float precision breaks physics and rendering; angles only need to be finite.
+constexpr double kMaxPlacement = 1e6;
+
+// A number that stays finite as a float and within ±limit.
+bool ReadCoordinate(const dom::element& e, double limit, float& out) {
+    double d;
+    if (e.get(d) != simdjson::SUCCESS) return false;
+    out = static_cast<float>(d);
+    return std::isfinite(out) && std::abs(d) <= limit;
+}
+
+bool ReadVec3(const dom::element& e, double limit, Vec3& out) {
     dom::array a;
     if (e.get(a) != simdjson::SUCCESS || a.size() != 3) return false;
     float v[3];
     int i = 0;
     for (dom::element x : a) {
-        double d;
-        if (x.get(d) != simdjson::SUCCESS) return false;
-        v[i++] = static_cast<float>(d);
+        if (!ReadCoordinate(x, limit, v[i++])) return false;
     }
     out = Vec3(v[0], v[1], v[2]);
     return true;
 }
 
-// Parses text into a DOM owned by the parser; false when the text is not JSON.
-bool ParseText(std::string_view text, dom::parser& parser, dom::element& root) {
-    return parser.parse(text.data(), text.size(), true).get(root) == simdjson::SUCCESS;
+std::string LimitText(double limit) {
+    return limit == kMaxPlacement ? " within ±1e6" : " of finite numbers";
+}
+
+// Parses text into a DOM owned by the parser; false, with the reason, when the text is not JSON or
+// nests too deep for the code that walks it.
+bool ParseText(std::string_view text, dom::parser& parser, dom::element& root, std::string& error) {
+    error = JsonReader::CheckDepth(text);
+    if (!error.empty()) return false;
+    const simdjson::error_code code = parser.parse(text.data(), text.size(), true).get(root);
+    if (code == simdjson::SUCCESS) return true;
+    // simdjson says what but not where; nlohmann's reading of the same text says both.
+    error = JsonReader::SyntaxError(text);
+    if (error.empty()) error = std::string("not valid JSON: ") + simdjson::error_message(code);
+    return false;
 }
 
 }  // namespace
@@ -109,8 +135,9 @@ bool SceneParser::ParseScene(std::string_view text, const std::string& file, Sce
     dom::parser parser;
     dom::element root;
     dom::array objects;
-    if (!ParseText(text, parser, root)) {
-        ctx.Error("", "not valid JSON");
+    std::string error;
+    if (!ParseText(text, parser, root, error)) {
+        ctx.Error("", error);
     } else if (!root.is_object() || root["objects"].get(objects) != simdjson::SUCCESS) {
         ctx.Error("", "expected an object with an \"objects\" list");
     } else {
@@ -134,8 +161,9 @@ bool SceneParser::ParseTemplate(std::string_view text, const std::string& file, 
     ctx.file = file;
     dom::parser parser;
     dom::element root;
-    if (!ParseText(text, parser, root)) {
-        ctx.Error("", "not valid JSON");
+    std::string error;
+    if (!ParseText(text, parser, root, error)) {
+        ctx.Error("", error);
     } else {
         out.objects.resize(1);
         ParseObject(root, "", out.objects[0], ctx);
@@ -150,6 +178,7 @@ bool SceneParser::Finish(Context& ctx, SceneDocument& out, std::vector<std::stri
         for (const ObjectDocument& o : out.objects) CheckReferences(o, ctx);
     }
     out.templates.assign(ctx.templates.begin(), ctx.templates.end());
+    out.includes.assign(ctx.includes.begin(), ctx.includes.end());
     out.assets.assign(ctx.assets.begin(), ctx.assets.end());
     errors.insert(errors.end(), ctx.errors.begin(), ctx.errors.end());
     return ctx.errors.empty();
@@ -172,11 +201,16 @@ void SceneParser::ParseObject(const dom::element& j, const std::string& where, O
                 ctx.Error(at(), "expected string, got " + Describe(v));
             }
         };
-        auto vec3 = [&](Vec3& into, bool numberAllowed) {
+        auto vec3 = [&](Vec3& into, bool numberAllowed, double limit) {
+            float uniform = 0.0f;
             if (numberAllowed && v.is_number()) {
-                into = Vec3(static_cast<float>(double(v)));
-            } else if (!ReadVec3(v, into)) {
-                ctx.Error(at(), "expected vector3 [x, y, z], got " + Describe(v));
+                if (ReadCoordinate(v, limit, uniform)) {
+                    into = Vec3(uniform);
+                } else {
+                    ctx.Error(at(), "expected a number" + LimitText(limit) + ", got " + Describe(v));
+                }
+            } else if (!ReadVec3(v, limit, into)) {
+                ctx.Error(at(), "expected vector3 [x, y, z]" + LimitText(limit) + ", got " + Describe(v));
             }
         };
         auto list = [&](auto& into, const char* item, auto parse) {
@@ -205,11 +239,11 @@ void SceneParser::ParseObject(const dom::element& j, const std::string& where, O
                 ctx.Error(at(), "expected bool, got " + Describe(v));
             }
         } else if (key == "position") {
-            vec3(out.position, false);
+            vec3(out.position, false, kMaxPlacement);
         } else if (key == "rotation") {
-            vec3(out.rotation, false);
+            vec3(out.rotation, false, std::numeric_limits<double>::max());
         } else if (key == "scale") {
-            vec3(out.scale, true);
+            vec3(out.scale, true, kMaxPlacement);
         } else if (key == "components") {
             list(out.components, "components",
                  [&](const dom::element& e, const std::string& w, ComponentDocument& c) {
@@ -373,6 +407,7 @@ void SceneParser::CheckReference(const FieldInfo& field, FieldKind kind, const j
                 return;
             }
             ctx.templates.insert(*path);
+            if (field.copiedAtCreation) ctx.includes.insert(*path);
             return;
         }
         case FieldKind::Asset: {

@@ -17,7 +17,8 @@ namespace Zarno {
 // Reads scene and template files (with simdjson: a level's file parses in a fraction of the time a
 // general-purpose DOM takes) into documents, checking every type, field, value and reference it
 // can check without building: a bad file gives one message per problem, each with the file, the JSON
-// path and what was expected. Never throws; safe on a worker thread while the factory is not changed.
+// path and what was expected; a text that is not JSON, or nests deeper than JsonReader allows, gives
+// the line, column and reason. Never throws; safe on a worker thread while the factory is not changed.
 class SceneParser {
 public:
     explicit SceneParser(const ComponentFactory& factory) : factory_(factory) {}

@@ -19,7 +19,7 @@ SlotTable::Id SlotTable::Acquire(void* occupant) {
 }
 
 void SlotTable::Release(Id id) {
-    assert(Resolve(id) != nullptr && "releasing a slot twice");
+    ZARNO_ASSERT(Resolve(id) != nullptr, "releasing a slot twice");
     Slot& s = slots_[id.index];
     s.occupant = nullptr;
     // Generation 0 is reserved for "no slot"; skip it when the counter wraps.

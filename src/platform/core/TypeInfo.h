@@ -47,6 +47,9 @@ struct FieldInfo {
     std::function<bool(const Component&)> accepts;
     // For Record fields (or lists of them): the record's own description.
     const RecordInfo* record = nullptr;
+    // For Template fields: the component copies the template when it is created, so the template is
+    // part of whatever holds the component and must never come back to it (see TypeBuilder).
+    bool copiedAtCreation = false;
 
     // `holder` is what holds the field: a component's Component* (never a pointer to the derived
     // type) or, for a field of a record, the record itself.

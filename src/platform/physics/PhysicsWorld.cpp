@@ -3,7 +3,6 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
-#include <cassert>
 
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"

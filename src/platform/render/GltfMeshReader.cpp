@@ -2,9 +2,16 @@
 
 #include <tiny_gltf.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 
 #include <glm/gtc/type_ptr.hpp>
+
+#include "platform/core/JsonReader.h"
 
 namespace Zarno {
 namespace {
@@ -123,13 +130,39 @@ bool AddPrimitive(const tinygltf::Model& model, const tinygltf::Primitive& prim,
     return true;
 }
 
+// The JSON text of a glTF file: all of a .gltf, the first chunk of a .glb when it is the JSON chunk
+// (empty when the file cannot be read; the loader then says why).
+std::string GltfJson(const std::string& file, bool binary) {
+    std::ifstream in(file, std::ios::binary);
+    if (!binary) return std::string(std::istreambuf_iterator<char>(in), {});
+    // Header: magic, version, length; then chunk length and chunk type, all little-endian 32-bit.
+    unsigned char head[20] = {};
+    if (!in.read(reinterpret_cast<char*>(head), sizeof head)) return {};
+    const auto word = [&](int at) {
+        return std::uint32_t(head[at]) | std::uint32_t(head[at + 1]) << 8 |
+               std::uint32_t(head[at + 2]) << 16 | std::uint32_t(head[at + 3]) << 24;
+    };
+    constexpr std::uint32_t kJsonChunk = 0x4E4F534A;  // "JSON"
+    if (word(16) != kJsonChunk) return {};
+    std::error_code ec;
+    const std::uintmax_t rest = std::filesystem::file_size(file, ec) - sizeof head;
+    if (ec) return {};
+    std::string text(static_cast<std::size_t>(std::min<std::uintmax_t>(word(12), rest)), '\0');
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<std::size_t>(in.gcount()));
+    return text;
+}
+
 }  // namespace
 
 bool GltfMeshReader::Read(const std::string& file, MeshData& out, std::string& error) {
+    const bool binary = file.size() >= 4 && file.compare(file.size() - 4, 4, ".glb") == 0;
+    // tinygltf copies "extras" and "extensions" values recursively, one call per level of nesting.
+    error = JsonReader::CheckDepth(GltfJson(file, binary));
+    if (!error.empty()) return false;
     tinygltf::Model model;
     tinygltf::TinyGLTF loader;
     std::string err, warn;
-    const bool binary = file.size() >= 4 && file.compare(file.size() - 4, 4, ".glb") == 0;
     const bool ok = binary ? loader.LoadBinaryFromFile(&model, &err, &warn, file)
                            : loader.LoadASCIIFromFile(&model, &err, &warn, file);
     if (!ok) {

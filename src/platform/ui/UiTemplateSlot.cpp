@@ -57,6 +57,7 @@ void UiTemplateSlot::OnCreate() {
 void UiTemplateSlot::Register(ComponentFactory& factory) {
     factory.Register<UiTemplateSlot>("UiTemplateSlot")
         .Field("template", &UiTemplateSlot::templateRef)
+        .CopiedAtCreation()
         .Field("text", &UiTemplateSlot::text)
         .Field("sprite", &UiTemplateSlot::sprite)
         .Field("onClick", &UiTemplateSlot::onClick)

@@ -100,7 +100,8 @@ TEST(ClipParserTest, BrokenFilesNameTheFileAndThePlace) {
         const char* fragment;
     };
     const Case cases[] = {
-        {"{\"tracks\": [", "assets/clips/bad.json: not valid JSON"},
+        {"{\"tracks\": [", "assets/clips/bad.json: not valid JSON at line 1, column 13"},
+        {R"({"length": 1e400})", "assets/clips/bad.json: not valid JSON: number overflow parsing '1e400'"},
         {"[]", "assets/clips/bad.json: expected a clip object"},
         {R"({"tracks": [{"property": "position", "keys": [{"t": 0, "v": [0, 0, 0]}, {"t": "soon", "v": [1, 1, 1]}]}]})",
          "assets/clips/bad.json: tracks[0].keys[1].t: expected a number, got \"soon\""},

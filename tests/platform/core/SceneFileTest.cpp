@@ -129,11 +129,30 @@ TEST_F(SceneFiles, BrokenFilesAreReportedWithFileAndPath) {
     std::filesystem::create_directories(dir.path() / "scenes");
     UseRoot(dir.path());
     struct Case {
-        const char* text;
+        std::string text;
         const char* message;
     };
+    const std::string deep = std::string(300, '[') + std::string(300, ']');
     const Case cases[] = {
         {"{", "assets/scenes/x.json: not valid JSON"},
+        {"{\n  \"objects\": [,]\n}",
+         "assets/scenes/x.json: not valid JSON at line 2, column 15: syntax error while parsing value - "
+         "unexpected ','"},
+        {R"({"objects": [{"components": [{"type": "Everything", "numbers": )" + deep + "}]}]}",
+         "assets/scenes/x.json: nested deeper than 256 levels at line 1, column 315"},
+        {R"({"objects": [{"position": [1e300, 0, 0]}]})",
+         "objects[0].position: expected vector3 [x, y, z] within ±1e6, got [1e+300,0,0]"},
+        {R"({"objects": [{"position": [0, -2e6, 0]}]})",
+         "objects[0].position: expected vector3 [x, y, z] within"},
+        {R"({"objects": [{"scale": 1e7}]})", "objects[0].scale: expected a number within ±1e6, got 10000000"},
+        {R"({"objects": [{"rotation": [0, 1e39, 0]}]})",
+         "objects[0].rotation: expected vector3 [x, y, z] of finite numbers"},
+        {R"({"objects": [{"components": [{"type": "Everything", "speed": 1e300}]}]})",
+         "field \"Everything.speed\": expected float, got 1e+300"},
+        {R"({"objects": [{"components": [{"type": "Everything", "offset": [0, 0, -1e39]}]}]})",
+         "field \"Everything.offset\": expected vector3 [x, y, z]"},
+        {R"({"objects": [{"components": [{"type": "Everything", "tint": [1e39, 0, 0]}]}]})",
+         "field \"Everything.tint\": expected color"},
         {"[]", "expected an object with an \"objects\" list"},
         {R"({"objects": [{"components": [{"type": "Everything"}, {"type": "Everything", "count": "abc"}]}]})",
          "assets/scenes/x.json: objects[0].components[1].count: field \"Everything.count\": expected int, "
@@ -168,10 +187,11 @@ TEST_F(SceneFiles, BrokenFilesAreReportedWithFileAndPath) {
         std::ofstream(dir.path() / "scenes/x.json") << c.text;
         SceneDocument doc;
         std::vector<std::string> errors;
-        EXPECT_FALSE(loader_->ReadScene("x", doc, errors)) << c.text;
+        const std::string shown = c.text.substr(0, 100);
+        EXPECT_FALSE(loader_->ReadScene("x", doc, errors)) << shown;
         bool found = false;
         for (const std::string& e : errors) found |= e.find(c.message) != std::string::npos;
-        EXPECT_TRUE(found) << c.text << "\n got: " << (errors.empty() ? "(nothing)" : errors.front());
+        EXPECT_TRUE(found) << shown << "\n got: " << (errors.empty() ? "(nothing)" : errors.front());
     }
 }
 
