@@ -12,6 +12,7 @@
 #include "app/AssetValidator.h"
 #include "app/ComponentRegistry.h"
 #include "app/HouseAdOverlay.h"
+#include "app/LocalWorkJoin.h"
 #include "app/ServiceCommands.h"
 #include "app/SoundCommands.h"
 #include "app/StartupSettings.h"
@@ -91,6 +92,13 @@ void Application::SetUpSystems() {
     InputSettings inputSettings;
     inputSettings.pollSdlEvents = !options_.headless;
     input_ = engine_->AddSystem(std::make_unique<InputSystem>(inputSettings));
+    // Headless runs are frame-exact: work of an in-process cloud back end finishes before each frame.
+    const bool localCloud =
+        options_.cloud == "fake" || options_.cloud == "none" || options_.cloud.rfind("file:", 0) == 0;
+    if (options_.headless && localCloud) {
+        if (auto* cloud = engine_->GetService<CloudService>())
+            engine_->AddSystem(std::make_unique<LocalWorkJoin>(*cloud));
+    }
     RegisterInputCommands(*console_, *engine_, *input_);
     if (!options_.headless) {
         render_ = engine_->AddSystem(

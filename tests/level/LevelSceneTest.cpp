@@ -172,7 +172,6 @@ TEST_F(LevelExits, ASceneSwitchKeepsTheLoadingOverlayUpForHalfASecond) {
     while (engine_.activeScene().name() != "Start" && frames < 2000) {
         engine_.RunFrame();
         ++frames;
-        std::this_thread::sleep_for(std::chrono::microseconds(200));
     }
     EXPECT_EQ(engine_.activeScene().name(), "Start");
     EXPECT_GE(frames, 30) << "a load that was not ready at once gets at least 0.5 s (30 frames)";
@@ -185,7 +184,6 @@ TEST_F(LevelExits, AScreenThatCannotBeOpenedLeadsHome) {
     level->LoadScene("LevelSelect");  // not among this fixture's scenes
     for (int frames = 0; engine_.activeScene().name() != "Start" && frames < 2000; ++frames) {
         engine_.RunFrame();
-        std::this_thread::sleep_for(std::chrono::microseconds(200));
     }
     EXPECT_EQ(engine_.activeScene().name(), "Start");
     EXPECT_TRUE(quiet.Contains(Zarno::LogLevel::Error, "cannot open LevelSelect"));

@@ -67,10 +67,8 @@ TEST_F(Splash, NoWaitWhenTheCloudIsReadyAndTheBarClimbsOnePercentAFrame) {
     std::vector<std::string> names;
     for (const auto& e : cloud_->analytics().Recorded()) names.push_back(e.name);
     EXPECT_EQ(names, (std::vector<std::string>{"ns_config_success"}));
-    // Give the worker a moment to read "Start"; the bar then climbs by exactly one per frame.
-    for (int i = 0; i < 200 && splash->async && splash->async->progress() < 0.9f; ++i) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
+    // Once the worker has read "Start" the bar climbs by exactly one per frame.
+    if (splash->async) splash->async->WaitPrepared();
     const unsigned before = splash->_nowprocess;
     Frames(10);
     EXPECT_EQ(splash->_nowprocess, before + 10);

@@ -93,7 +93,6 @@ protected:
         while (engine_.activeScene().name() != name && frames < 2000) {
             engine_.RunFrame();
             ++frames;
-            std::this_thread::sleep_for(std::chrono::microseconds(200));
         }
         return frames;
     }

@@ -39,8 +39,8 @@ protected:
     bool WaitInitialized(CloudStat& c, double seconds = 5.0) {
         const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
         while (!c.cloudInitialized->load() && std::chrono::steady_clock::now() < end) {
+            cloud_->remoteConfig().WaitIdle(std::chrono::milliseconds(100));
             engine_.RunFrame();
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
         return c.cloudInitialized->load();
     }

@@ -109,10 +109,7 @@ TEST_F(SceneFiles, AsyncLoadHeldBackStopsAtNinetyPercent) {
     Load("Other");
     auto load = engine_.LoadSceneAsync("Arena");
     load->SetAllowActivation(false);
-    for (int i = 0; i < 200 && load->progress() < 0.9f; ++i) {
-        engine_.RunFrame();
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
+    engine_.RunFrame();  // the read is finished before this frame starts
     EXPECT_FLOAT_EQ(load->progress(), 0.9f);
     Frames(5);
     EXPECT_EQ(engine_.activeScene().name(), "Other") << "held back";
@@ -192,6 +189,33 @@ TEST_F(SceneFiles, BrokenFilesAreReportedWithFileAndPath) {
         bool found = false;
         for (const std::string& e : errors) found |= e.find(c.message) != std::string::npos;
         EXPECT_TRUE(found) << shown << "\n got: " << (errors.empty() ? "(nothing)" : errors.front());
+    }
+}
+
+// A reader as slow as a busy disk: the load still lands on the frame after the request, whatever the
+// machine's speed, because the frame waits for it.
+TEST(AsyncLoad, ALoadLandsOnTheNextFrameHoweverSlowTheReaderIs) {
+    class SlowScene : public PreparedScene {
+    public:
+        void Build(Scene& into) override { into.engine().CreateObject("Arrived"); }
+    };
+    class SlowLoader : public SceneLoader {
+    public:
+        std::unique_ptr<PreparedScene> Prepare(const std::string&, std::string&) override {
+            std::this_thread::sleep_for(std::chrono::milliseconds(60));
+            return std::make_unique<SlowScene>();
+        }
+    };
+    for (const bool join : {true, false}) {
+        EngineSettings settings;
+        settings.fixedFrameTime = true;
+        settings.joinLoadsEachFrame = join;
+        Engine engine(settings);
+        engine.SetSceneLoader(std::make_shared<SlowLoader>());
+        engine.LoadSceneAsync("Slow");
+        engine.RunFrame();
+        EXPECT_EQ(engine.activeScene().name() == "Slow", join) << (join ? "joined" : "not joined");
+        EXPECT_EQ(engine.FindPath("Arrived") != nullptr, join);
     }
 }
 
