@@ -8,7 +8,8 @@ namespace Fendrik {
 void RegisterPlayComponents(Zarno::ComponentFactory& factory) {
     factory.Register<ZarnoPlayer>("ZarnoPlayer")
         .Field("TAG", &ZarnoPlayer::TAG)
-        .Field("status", &ZarnoPlayer::status);
+        .Field("status", &ZarnoPlayer::status)
+        .RuntimeState();
 }
 
 }  // namespace Fendrik

@@ -78,6 +78,15 @@ public:
         return *this;
     }
 
+    // Marks the field just added as state the component keeps while it runs: the console reads it, a
+    // scene or template file that sets it is refused (the value would be overwritten or, worse, start
+    // the component in a state its steps never set).
+    TypeBuilder& RuntimeState() {
+        ZARNO_ASSERT(!info_.fields.empty(), "RuntimeState follows a field");
+        info_.fields.back().runtimeState = true;
+        return *this;
+    }
+
     // A public handler: a method of T with no argument or one int, float, string or object argument.
     template <class C, class R>
     TypeBuilder& Handler(std::string name, R (C::*method)()) {

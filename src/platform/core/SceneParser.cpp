@@ -307,6 +307,11 @@ void SceneParser::ParseComponent(const dom::element& j, const std::string& where
                       "component type \"" + out.type->name + "\" has no field \"" + std::string(key) + "\"");
             continue;
         }
+        if (field->runtimeState) {
+            ctx.Error(at(), "field \"" + out.type->name + "." + std::string(key) +
+                                "\" is state the component keeps while it runs; files cannot set it");
+            continue;
+        }
         json value = ToJson(entry.value);
         const std::string problem = FieldCodec::CheckForm(*field, value);
         if (!problem.empty()) {

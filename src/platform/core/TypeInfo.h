@@ -50,6 +50,9 @@ struct FieldInfo {
     // For Template fields: the component copies the template when it is created, so the template is
     // part of whatever holds the component and must never come back to it (see TypeBuilder).
     bool copiedAtCreation = false;
+    // The component's own state while it runs (whether the level is in play, a countdown, a flag set
+    // by a contact): the console reads and sets it, scene and template files may not (see TypeBuilder).
+    bool runtimeState = false;
 
     // `holder` is what holds the field: a component's Component* (never a pointer to the derived
     // type) or, for a field of a record, the record itself.
