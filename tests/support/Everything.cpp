@@ -12,6 +12,8 @@ void Everything::Register(ComponentFactory& factory) {
         .Field("flag", &Everything::flag)
         .Field("count", &Everything::count)
         .Field("speed", &Everything::speed)
+        .Field("ticks", &Everything::ticks)
+        .RuntimeState()
         .Field("label", &Everything::label)
         .Field("size", &Everything::size)
         .Field("offset", &Everything::offset)

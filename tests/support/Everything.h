@@ -29,6 +29,7 @@ public:
     bool flag = false;
     int count = 0;
     float speed = 0.0f;
+    int ticks = 0;  // runtime state: readable by the console, refused in files
     std::string label;
     Vec2 size{0.0f};
     Vec3 offset{0.0f};

@@ -150,6 +150,8 @@ TEST_F(SceneFiles, BrokenFilesAreReportedWithFileAndPath) {
          "field \"Everything.offset\": expected vector3 [x, y, z]"},
         {R"({"objects": [{"components": [{"type": "Everything", "tint": [1e39, 0, 0]}]}]})",
          "field \"Everything.tint\": expected color"},
+        {R"({"objects": [{"components": [{"type": "Everything", "ticks": 3}]}]})",
+         "field \"Everything.ticks\" is state the component keeps while it runs; files cannot set it"},
         {"[]", "expected an object with an \"objects\" list"},
         {R"({"objects": [{"components": [{"type": "Everything"}, {"type": "Everything", "count": "abc"}]}]})",
          "assets/scenes/x.json: objects[0].components[1].count: field \"Everything.count\": expected int, "
