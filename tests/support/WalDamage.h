@@ -65,8 +65,18 @@ inline std::size_t WalFrameCount(const std::string& wal) {
     return wal.size() < 32 ? 0 : (wal.size() - 32) / (24 + WalPageSize(wal));
 }
 
-// A change to a log of three single-frame commits, and what it leaves of them: whether it is damage
-// the store must report, and how many of the three commits SQLite still reads.
+// The index of the first frame of commit `n` (from 1) of a log, counting the frames that close one.
+inline std::size_t WalFirstFrameOfCommit(const std::string& wal, int n) {
+    std::size_t frame = 0;
+    for (int commit = 1; commit < n && frame < WalFrameCount(wal); ++frame) {
+        const std::size_t at = WalFrameOffset(wal, frame) + 4;
+        commit += (wal[at] | wal[at + 1] | wal[at + 2] | wal[at + 3]) != 0;
+    }
+    return frame;
+}
+
+// A change to a log of three commits, and what it leaves of them: whether it is damage the store must
+// report, and how many of the three commits SQLite still reads.
 struct WalDamageCase {
     const char* name;
     std::function<void(std::string& wal)> change;
@@ -75,10 +85,14 @@ struct WalDamageCase {
 };
 
 inline std::vector<WalDamageCase> WalDamageCases() {
+    const auto lastPage = [](const std::string& wal) {
+        return WalFrameOffset(wal, WalFrameCount(wal) - 1) + 24;
+    };
     return {
         {"truncated header", [](std::string& wal) { wal.resize(20); }, true, 0},
         {"bad magic", [](std::string& wal) { wal[3] = '\x99'; }, true, 0},
-        {"bad checksum in a frame", [](std::string& wal) { wal[WalFrameOffset(wal, 1) + 24 + 100] ^= 0x5a; },
+        {"bad checksum in a frame",
+         [](std::string& wal) { wal[WalFrameOffset(wal, WalFirstFrameOfCommit(wal, 2)) + 24 + 100] ^= 0x5a; },
          true, 1},
         {"garbage",
          [](std::string& wal) {
@@ -90,12 +104,10 @@ inline std::vector<WalDamageCase> WalDamageCases() {
          },
          true, 0},
         // What a kill during the last commit leaves: not damage.
-        {"last frame cut short", [](std::string& wal) { wal.resize(WalFrameOffset(wal, 2) + 24 + 1000); },
-         false, 2},
+        {"last frame cut short", [=](std::string& wal) { wal.resize(lastPage(wal) + 1000); }, false, 2},
         {"last frame's page never written",
-         [](std::string& wal) {
-             const std::size_t page = WalFrameOffset(wal, 2) + 24;
-             std::fill(wal.begin() + static_cast<std::ptrdiff_t>(page), wal.end(), '\0');
+         [=](std::string& wal) {
+             std::fill(wal.begin() + static_cast<std::ptrdiff_t>(lastPage(wal)), wal.end(), '\0');
          },
          false, 2},
     };
