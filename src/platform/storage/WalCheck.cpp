@@ -109,8 +109,8 @@ private:
         Checksum previous = Stored(buffer_.data() + 16);
         for (std::uint64_t index = valid + 1; index < frames && ReadFrame(index); ++index) {
             if (Commits() && Passes(previous)) {
-                return Log::Join("frame ", valid + 1, " of ", frames, " fails its checks; the transaction ",
-                                 "committed in frame ", index + 1, " and any before it would be lost");
+                return Log::Join("frame ", valid + 1, " of ", frames, " fails its checks, and a transaction ",
+                                 "committed after it (in frame ", index + 1, ") would be lost");
             }
             previous = Stored(buffer_.data() + 16);
         }
