@@ -119,6 +119,11 @@ AnalyticsQueue::OpenResult AnalyticsQueue::OpenFile(Database& db, std::string& r
         return IsDamage(code) ? OpenResult::Damaged : OpenResult::Unavailable;
     };
     if (rc != SQLITE_OK) return fail(rc);
+    if (sqlite3_db_readonly(raw, "main") == 1) {
+        // SQLite opens a file it may not write for reading instead; every append would then fail.
+        reason = "the file can only be read";
+        return OpenResult::Unavailable;
+    }
     sqlite3_busy_timeout(raw, 500);
     // WAL with synchronous=NORMAL: a commit is safe from a kill of the process without an fsync per
     // event, which would stall the frame that logs it.

@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <fstream>
@@ -197,6 +200,40 @@ TEST(AnalyticsQueue, OnlyADamagedFileIsMovedAsideAndOneThatCannotBeOpenedIsRetri
         EXPECT_EQ(AnalyticsQueue(On(dir.path() / "data")).Count(), expected.size())
             << "all of them in the file";
     }
+}
+
+TEST(AnalyticsQueue, AFileThatCanOnlyBeReadKeepsEventsInMemoryAndStaysAsItIs) {
+    Zarno::Test::TempDir dir;
+    const fs::path data = dir.path() / "data";
+    fs::create_directory(data);
+    StoreEarlierEvents(data / AnalyticsQueue::kFileName);
+    // Root writes through permission bits, so the child gives up root first. The directory stays open
+    // to it: SQLite can make its -shm, and only the file itself refuses writes.
+    ::chmod(dir.path().c_str(), 0755);
+    ::chmod(data.c_str(), 0777);
+    ::chmod((data / AnalyticsQueue::kFileName).c_str(), 0444);
+    constexpr int kSkip = 77;
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(kSkip);
+        if (::access((data / AnalyticsQueue::kFileName).c_str(), W_OK) == 0) ::_exit(kSkip);  // privileged
+        LogCapture capture;
+        AnalyticsQueue q(On(data));
+        std::size_t dropped = 0;
+        const bool kept = q.Append("while read-only", dropped) && !q.IsPersistent() && q.Count() == 1 &&
+                          capture.Contains(LogLevel::Error, "keeping events in memory");
+        ::_exit(kept ? 0 : 1);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ::chmod(data.c_str(), 0755);
+    ::chmod((data / AnalyticsQueue::kFileName).c_str(), 0644);
+    if (WIFEXITED(status) && WEXITSTATUS(status) == kSkip) GTEST_SKIP() << "cannot give up write permission";
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+        << "the queue did not keep the event in memory";
+    AnalyticsQueue q(On(data));
+    EXPECT_EQ(Records(q), (std::vector<std::string>{"earlier 1", "earlier 2"}));
+    EXPECT_TRUE(Named(data, std::string(AnalyticsQueue::kFileName) + ".damaged-").empty());
 }
 
 TEST(AnalyticsQueue, ADamagedLogIsCopiedAsideAndTheQueueOpensWithWhatPrecedesTheDamage) {
