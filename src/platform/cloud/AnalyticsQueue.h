@@ -86,7 +86,8 @@ private:
     // Opens the file, moving a damaged one aside and starting anew; the reason when it cannot.
     Database OpenPersistent(std::string& reason);
     OpenResult OpenFile(Database& db, std::string& reason);
-    // Every few seconds while the queue is in memory: moves it into the file if that opens now.
+    // While the queue is in memory, at most once per reopenInterval: moves it into the file if that
+    // opens now.
     void RetryFileLocked();
     bool MoveInto(sqlite3* file, std::string& reason);
     // Drops the oldest events while `count` or `bytes` (the queue after a change) exceed a cap.
