@@ -190,19 +190,23 @@ void Analytics::DeliverOnce(std::stop_token stop) {
             batchLimit_ = std::min(settings_.batchMaxEvents, batchLimit_ * 2);
             break;
         case UploadResult::Kind::TooLarge:
+        case UploadResult::Kind::Rejected:
+            lastError_ = result.error;
             if (batch.size() > 1) {
+                // Halving until the one event the server refuses is alone in its batch; the batches
+                // around it are delivered on the way, and success grows the batch again.
                 batchLimit_ = std::max<std::size_t>(1, batch.size() / 2);
-                Log::Warning("analytics: ", uploader_->Describe(), " found a batch of ", batch.size(),
-                             " events too large; sending ", batchLimit_, " at a time");
+                Log::Warning("analytics: ", uploader_->Describe(),
+                             result.kind == UploadResult::Kind::TooLarge ? " found a batch of "
+                                                                         : " rejected a batch of ",
+                             batch.size(), " events (", result.error, "); sending ", batchLimit_,
+                             " at a time");
                 break;
             }
-            [[fallthrough]];
-        case UploadResult::Kind::Rejected:
             queue_.Remove(seqs);
-            queue_.AddPoison(static_cast<std::int64_t>(seqs.size()));
-            lastError_ = result.error;
-            Log::Error("analytics: ", uploader_->Describe(), " rejected a batch of ", seqs.size(),
-                       " events (", result.error, "); dropped it");
+            queue_.AddPoison(1);
+            Log::Error("analytics: ", uploader_->Describe(), " rejected the event \"", batch[0].event.name,
+                       "\" (messageId ", batch[0].messageId, ", ", result.error, "); dropped it");
             break;
         case UploadResult::Kind::Retry: {
             ++failedAttempts_;

@@ -22,7 +22,8 @@ namespace Zarno {
 struct AnalyticsSettings {
     AnalyticsQueueSettings queue;
     std::string installId;  // every event's anonymousId
-    // A batch holds at most this many events and bytes of records; a 413 answer halves the count.
+    // A batch holds at most this many events and bytes of records; a 413 or a rejection (400) halves
+    // the count, and each delivered batch doubles it again.
     std::size_t batchMaxEvents = 100;
     std::size_t batchMaxBytes = 400 * 1024;
     // Waits after failed deliveries: from minBackoff doubling to maxBackoff, or longer when the server
@@ -49,7 +50,9 @@ struct AnalyticsStats {
 // The analytics client. LogEvent stores the event in the persistent queue at once (with a fresh UUID,
 // the time and the install id) and a delivery thread sends the queue in batches through the uploader:
 // at least once, since a batch leaves the queue only after the server accepted it (the server drops
-// repeated messageIds). Without an uploader the queue is kept for a later run that has one.
+// repeated messageIds). A batch the server rejects is split until the one event it refuses is alone;
+// only that event is dropped, and counted as poison. Without an uploader the queue is kept for a later
+// run that has one.
 //
 // Limits: names are cut to 256 bytes, texts to 1024, at most 100 parameters; doubles that are not finite
 // are left out (JSON cannot carry them); an event whose record is still over 32 KB is refused. All

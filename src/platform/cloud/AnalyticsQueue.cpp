@@ -2,12 +2,11 @@
 
 #include <sqlite3.h>
 
-#include <chrono>
-#include <cstdio>
-#include <ctime>
-#include <system_error>
+#include <algorithm>
+#include <optional>
 
 #include "platform/core/Log.h"
+#include "platform/storage/AsideFile.h"
 
 namespace Zarno {
 namespace {
@@ -23,14 +22,21 @@ Statement Prepare(sqlite3* db, const char* sql) {
     return Statement(s);
 }
 
-std::string StampedName(const std::filesystem::path& file) {
-    const std::time_t now = std::time(nullptr);
-    std::tm tm{};
-    gmtime_r(&now, &tm);
-    char buf[32];
-    std::strftime(buf, sizeof buf, "%Y%m%d-%H%M%S", &tm);
-    return file.string() + ".damaged-" + buf;
+// Codes by which SQLite says the bytes of the file are not a sound database, as opposed to a disk or a
+// permission that keeps it from sound bytes.
+bool IsDamage(int code) {
+    return (code & 0xff) == SQLITE_CORRUPT || (code & 0xff) == SQLITE_NOTADB;
 }
+
+std::string Reason(sqlite3* db) {
+    if (db == nullptr) return "out of memory";
+    return Log::Join(sqlite3_errmsg(db), " (code ", sqlite3_extended_errcode(db), ")");
+}
+
+constexpr const char* kSchema =
+    "CREATE TABLE IF NOT EXISTS events(seq INTEGER PRIMARY KEY AUTOINCREMENT, record TEXT NOT NULL,"
+    " bytes INTEGER NOT NULL);"
+    "CREATE TABLE IF NOT EXISTS counters(name TEXT PRIMARY KEY, value INTEGER NOT NULL);";
 
 }  // namespace
 
@@ -39,38 +45,35 @@ void AnalyticsQueue::Closer::operator()(sqlite3* db) const {
 }
 
 AnalyticsQueue::AnalyticsQueue(AnalyticsQueueSettings settings) : settings_(std::move(settings)) {
-    std::string error;
+    std::lock_guard lock(mutex_);
     if (!settings_.file.empty()) {
-        if (Open(settings_.file.string(), error)) {
+        std::string reason;
+        db_ = OpenPersistent(reason);
+        if (db_) {
             persistent_ = true;
+            checkpointer_ =
+                std::make_unique<WalCheckpointer>(settings_.file, settings_.checkpointDelay, "analytics: ");
         } else {
-            db_.reset();
-            const std::string aside = StampedName(settings_.file);
-            std::error_code ec;
-            bool moved = false;
-            if (std::filesystem::exists(settings_.file, ec)) {
-                std::filesystem::rename(settings_.file, aside, ec);
-                moved = !ec;
-                for (const char* suffix : {"-wal", "-shm"}) {
-                    std::filesystem::rename(settings_.file.string() + suffix, aside + suffix, ec);
-                }
-            }
-            Log::Error(
-                "analytics: cannot use the queue ", settings_.file.string(), " (", error, ")",
-                moved ? "; moved it aside to " + std::filesystem::path(aside).filename().string() : "");
-            if (moved && Open(settings_.file.string(), error)) persistent_ = true;
+            nextFileTry_ = std::chrono::steady_clock::now() + settings_.reopenInterval;
+            Log::Error("analytics: cannot open the queue ", settings_.file.string(), " (", reason,
+                       "); keeping events in memory and trying the file again every ",
+                       std::chrono::duration_cast<std::chrono::seconds>(settings_.reopenInterval).count(),
+                       " s");
         }
     }
-    if (!persistent_) {
-        db_.reset();
-        if (!settings_.file.empty())
-            Log::Error("analytics: keeping events in memory for this run (", error, ")");
-        Open(":memory:", error);
+    if (!db_) {
+        sqlite3* raw = nullptr;
+        sqlite3_open_v2(":memory:", &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+        db_.reset(raw);
+        std::string error;
+        if (!Exec(kSchema, error)) Log::Error("analytics: cannot set up the queue in memory (", error, ")");
     }
-    Recount();
+    RecountLocked();
 }
 
-AnalyticsQueue::~AnalyticsQueue() = default;
+AnalyticsQueue::~AnalyticsQueue() {
+    checkpointer_.reset();  // its connection closes first, so that ours stays the last one
+}
 
 bool AnalyticsQueue::Exec(const char* sql, std::string& error) {
     char* message = nullptr;
@@ -82,39 +85,135 @@ bool AnalyticsQueue::Exec(const char* sql, std::string& error) {
     return true;
 }
 
-bool AnalyticsQueue::Open(const std::string& target, std::string& error) {
+AnalyticsQueue::Database AnalyticsQueue::OpenPersistent(std::string& reason) {
+    Database db;
+    OpenResult result = OpenFile(db, reason);
+    if (result == OpenResult::Damaged) {
+        // Closing would otherwise checkpoint the log into the damaged file.
+        if (db) sqlite3_db_config(db.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        db.reset();
+        std::string error;
+        const std::optional<std::filesystem::path> aside =
+            AsideFile::MoveDatabase(settings_.file, "damaged", error);
+        if (!aside) {
+            reason = "it is damaged (" + reason + ") and cannot be moved aside: " + error;
+            return Database();
+        }
+        Log::Error("analytics: the queue ", settings_.file.string(), " is damaged (", reason,
+                   "); moved it aside to ", aside->filename().string(), " and starting a new one");
+        result = OpenFile(db, reason);
+    }
+    if (result != OpenResult::Ok) db.reset();
+    return db;
+}
+
+AnalyticsQueue::OpenResult AnalyticsQueue::OpenFile(Database& db, std::string& reason) {
+    if (!logKeeper_.Guard(settings_.file, reason)) return OpenResult::Unavailable;
     sqlite3* raw = nullptr;
-    const int rc = sqlite3_open_v2(target.c_str(), &raw,
-                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
-    db_.reset(raw);
-    if (rc != SQLITE_OK) {
-        error = raw != nullptr ? sqlite3_errmsg(raw) : "cannot open";
-        return false;
+    const int rc = sqlite3_open_v2(
+        settings_.file.c_str(), &raw,
+        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_EXRESCODE, nullptr);
+    db.reset(raw);
+    const auto fail = [&](int code) {
+        reason = Reason(raw);
+        return IsDamage(code) ? OpenResult::Damaged : OpenResult::Unavailable;
+    };
+    if (rc != SQLITE_OK) return fail(rc);
+    if (sqlite3_db_readonly(raw, "main") == 1) {
+        // SQLite opens a file it may not write for reading instead; every append would then fail.
+        reason = "the file can only be read";
+        return OpenResult::Unavailable;
     }
     sqlite3_busy_timeout(raw, 500);
     // WAL with synchronous=NORMAL: a commit is safe from a kill of the process without an fsync per
     // event, which would stall the frame that logs it.
-    if (!Exec("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;", error)) return false;
-    Statement check = Prepare(raw, "PRAGMA quick_check");
-    if (!check || sqlite3_step(check.get()) != SQLITE_ROW) {
-        error = sqlite3_errmsg(raw);
-        return false;
+    for (const char* sql : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=NORMAL"}) {
+        if (const int code = sqlite3_exec(raw, sql, nullptr, nullptr, nullptr); code != SQLITE_OK)
+            return fail(code);
     }
+    Statement check = Prepare(raw, "PRAGMA quick_check");
+    if (!check) return fail(sqlite3_extended_errcode(raw));
+    if (const int code = sqlite3_step(check.get()); code != SQLITE_ROW) return fail(code);
     const unsigned char* verdict = sqlite3_column_text(check.get(), 0);
     if (verdict == nullptr || std::string(reinterpret_cast<const char*>(verdict)) != "ok") {
-        error = "integrity check failed";
-        return false;
+        reason = "integrity check: " +
+                 std::string(verdict != nullptr ? reinterpret_cast<const char*>(verdict) : "");
+        return OpenResult::Damaged;
     }
     check.reset();
-    return Exec(
-        "CREATE TABLE IF NOT EXISTS events(seq INTEGER PRIMARY KEY AUTOINCREMENT, record TEXT NOT NULL,"
-        " bytes INTEGER NOT NULL);"
-        "CREATE TABLE IF NOT EXISTS counters(name TEXT PRIMARY KEY, value INTEGER NOT NULL);",
-        error);
+    if (const int code = sqlite3_exec(raw, kSchema, nullptr, nullptr, nullptr); code != SQLITE_OK)
+        return fail(code);
+    return OpenResult::Ok;
 }
 
-void AnalyticsQueue::Recount() {
-    std::lock_guard lock(mutex_);
+void AnalyticsQueue::RetryFileLocked() {
+    if (persistent_ || settings_.file.empty() || std::chrono::steady_clock::now() < nextFileTry_) return;
+    nextFileTry_ = std::chrono::steady_clock::now() + settings_.reopenInterval;
+    std::string reason;
+    Database file = OpenPersistent(reason);
+    if (!file) return;  // still closed; said so when the queue went to memory
+    const std::size_t moved = count_;
+    if (!MoveInto(file.get(), reason)) {
+        Log::Warning("analytics: the queue ", settings_.file.string(), " opened again but cannot take the ",
+                     moved, " events kept in memory (", reason, "); trying again later");
+        return;
+    }
+    db_ = std::move(file);
+    persistent_ = true;
+    checkpointer_ =
+        std::make_unique<WalCheckpointer>(settings_.file, settings_.checkpointDelay, "analytics: ");
+    RecountLocked();
+    Log::Info("analytics: the queue ", settings_.file.string(), " opened again; moved ", moved,
+              " events from memory into it");
+}
+
+bool AnalyticsQueue::MoveInto(sqlite3* file, std::string& reason) {
+    if (sqlite3_exec(file, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        reason = Reason(file);
+        return false;
+    }
+    Statement rows = Prepare(db_.get(), "SELECT record, bytes FROM events ORDER BY seq");
+    Statement insert = Prepare(file, "INSERT INTO events(record, bytes) VALUES(?, ?)");
+    bool ok = rows && insert;
+    while (ok && sqlite3_step(rows.get()) == SQLITE_ROW) {
+        sqlite3_reset(insert.get());
+        ok = sqlite3_bind_value(insert.get(), 1, sqlite3_column_value(rows.get(), 0)) == SQLITE_OK &&
+             sqlite3_bind_value(insert.get(), 2, sqlite3_column_value(rows.get(), 1)) == SQLITE_OK &&
+             sqlite3_step(insert.get()) == SQLITE_DONE;
+    }
+    Statement counters = Prepare(db_.get(), "SELECT name, value FROM counters");
+    Statement add = Prepare(file,
+                            "INSERT INTO counters(name, value) VALUES(?, ?) "
+                            "ON CONFLICT(name) DO UPDATE SET value = value + excluded.value");
+    ok = ok && counters && add;
+    while (ok && sqlite3_step(counters.get()) == SQLITE_ROW) {
+        sqlite3_reset(add.get());
+        ok = sqlite3_bind_value(add.get(), 1, sqlite3_column_value(counters.get(), 0)) == SQLITE_OK &&
+             sqlite3_bind_value(add.get(), 2, sqlite3_column_value(counters.get(), 1)) == SQLITE_OK &&
+             sqlite3_step(add.get()) == SQLITE_DONE;
+    }
+    // The file's own events come first; together they may pass a cap.
+    Statement total = Prepare(file, "SELECT COUNT(*), COALESCE(SUM(bytes), 0) FROM events");
+    ok = ok && total && sqlite3_step(total.get()) == SQLITE_ROW;
+    std::size_t count = ok ? static_cast<std::size_t>(sqlite3_column_int64(total.get(), 0)) : 0;
+    std::size_t bytes = ok ? static_cast<std::size_t>(sqlite3_column_int64(total.get(), 1)) : 0;
+    total.reset();
+    std::size_t dropped = 0;
+    ok = ok && DropOverCaps(file, count, bytes, dropped);
+    rows.reset();
+    insert.reset();
+    counters.reset();
+    add.reset();
+    if (ok && sqlite3_exec(file, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK) {
+        if (dropped > 0) Log::Warning("analytics: queue full; dropped the ", dropped, " oldest events");
+        return true;
+    }
+    reason = Reason(file);
+    sqlite3_exec(file, "ROLLBACK", nullptr, nullptr, nullptr);
+    return false;
+}
+
+void AnalyticsQueue::RecountLocked() {
     count_ = bytes_ = 0;
     Statement s = Prepare(db_.get(), "SELECT COUNT(*), COALESCE(SUM(bytes), 0) FROM events");
     if (s && sqlite3_step(s.get()) == SQLITE_ROW) {
@@ -123,9 +222,41 @@ void AnalyticsQueue::Recount() {
     }
 }
 
+void AnalyticsQueue::Changed() {
+    if (checkpointer_) checkpointer_->Request();
+}
+
+bool AnalyticsQueue::DropOverCaps(sqlite3* db, std::size_t& count, std::size_t& bytes, std::size_t& dropped) {
+    if (count <= settings_.maxEvents && bytes <= settings_.maxBytes) return true;
+    // Oldest first, until both caps hold again (the newest event itself is never dropped here).
+    Statement oldest = Prepare(db, "SELECT seq, bytes FROM events ORDER BY seq");
+    std::int64_t lastSeq = 0;
+    std::size_t more = 0;
+    while (count > 1 && (count > settings_.maxEvents || bytes > settings_.maxBytes) && oldest &&
+           sqlite3_step(oldest.get()) == SQLITE_ROW) {
+        lastSeq = sqlite3_column_int64(oldest.get(), 0);
+        bytes -= static_cast<std::size_t>(sqlite3_column_int64(oldest.get(), 1));
+        --count;
+        ++more;
+    }
+    oldest.reset();
+    Statement remove = Prepare(db, "DELETE FROM events WHERE seq <= ?");
+    bool ok = remove && sqlite3_bind_int64(remove.get(), 1, lastSeq) == SQLITE_OK &&
+              sqlite3_step(remove.get()) == SQLITE_DONE;
+    Statement counter = Prepare(db,
+                                "INSERT INTO counters(name, value) VALUES('dropped', ?) "
+                                "ON CONFLICT(name) DO UPDATE SET value = value + excluded.value");
+    ok = ok && counter &&
+         sqlite3_bind_int64(counter.get(), 1, static_cast<sqlite3_int64>(more)) == SQLITE_OK &&
+         sqlite3_step(counter.get()) == SQLITE_DONE;
+    if (ok) dropped += more;
+    return ok;
+}
+
 bool AnalyticsQueue::Append(const std::string& record, std::size_t& dropped) {
     dropped = 0;
     std::lock_guard lock(mutex_);
+    if (!rowsOut_) RetryFileLocked();
     std::string error;
     if (!Exec("BEGIN IMMEDIATE", error)) {
         Log::Error("analytics: cannot store an event (", error, ")");
@@ -137,29 +268,9 @@ bool AnalyticsQueue::Append(const std::string& record, std::size_t& dropped) {
                                 SQLITE_TRANSIENT) == SQLITE_OK &&
               sqlite3_bind_int64(insert.get(), 2, static_cast<sqlite3_int64>(record.size())) == SQLITE_OK &&
               sqlite3_step(insert.get()) == SQLITE_DONE;
+    insert.reset();
     std::size_t count = count_ + 1, bytes = bytes_ + record.size();
-    if (ok && (count > settings_.maxEvents || bytes > settings_.maxBytes)) {
-        // Oldest first, until both caps hold again (the new event itself is never dropped here).
-        Statement oldest = Prepare(db_.get(), "SELECT seq, bytes FROM events ORDER BY seq");
-        std::int64_t lastSeq = 0;
-        while (ok && count > 1 && (count > settings_.maxEvents || bytes > settings_.maxBytes) && oldest &&
-               sqlite3_step(oldest.get()) == SQLITE_ROW) {
-            lastSeq = sqlite3_column_int64(oldest.get(), 0);
-            bytes -= static_cast<std::size_t>(sqlite3_column_int64(oldest.get(), 1));
-            --count;
-            ++dropped;
-        }
-        oldest.reset();
-        Statement remove = Prepare(db_.get(), "DELETE FROM events WHERE seq <= ?");
-        ok = remove && sqlite3_bind_int64(remove.get(), 1, lastSeq) == SQLITE_OK &&
-             sqlite3_step(remove.get()) == SQLITE_DONE;
-        Statement counter = Prepare(db_.get(),
-                                    "INSERT INTO counters(name, value) VALUES('dropped', ?) "
-                                    "ON CONFLICT(name) DO UPDATE SET value = value + excluded.value");
-        ok = ok && counter &&
-             sqlite3_bind_int64(counter.get(), 1, static_cast<sqlite3_int64>(dropped)) == SQLITE_OK &&
-             sqlite3_step(counter.get()) == SQLITE_DONE;
-    }
+    ok = ok && DropOverCaps(db_.get(), count, bytes, dropped);
     if (!ok) {
         error = sqlite3_errmsg(db_.get());
         Exec("ROLLBACK", error);
@@ -175,11 +286,13 @@ bool AnalyticsQueue::Append(const std::string& record, std::size_t& dropped) {
     }
     count_ = count;
     bytes_ = bytes;
+    Changed();
     return true;
 }
 
 std::vector<AnalyticsQueue::Row> AnalyticsQueue::Oldest(std::size_t count, std::size_t maxBytes) {
     std::lock_guard lock(mutex_);
+    RetryFileLocked();  // the caller is done with the rows of its previous call
     std::vector<Row> rows;
     Statement s = Prepare(db_.get(), "SELECT seq, record FROM events ORDER BY seq LIMIT ?");
     if (!s || sqlite3_bind_int64(s.get(), 1, static_cast<sqlite3_int64>(count)) != SQLITE_OK) return rows;
@@ -195,6 +308,7 @@ std::vector<AnalyticsQueue::Row> AnalyticsQueue::Oldest(std::size_t count, std::
         total += row.record.size();
         rows.push_back(std::move(row));
     }
+    rowsOut_ = !rows.empty();
     return rows;
 }
 
@@ -231,6 +345,7 @@ void AnalyticsQueue::Remove(const std::vector<std::int64_t>& seqs) {
     }
     count_ -= std::min(count_, removed);
     bytes_ -= std::min(bytes_, removedBytes);
+    Changed();
 }
 
 std::size_t AnalyticsQueue::Count() const {
@@ -274,6 +389,11 @@ std::int64_t AnalyticsQueue::PoisonCount() const {
 void AnalyticsQueue::AddPoison(std::int64_t count) {
     std::lock_guard lock(mutex_);
     AddCounter("poison", count);
+}
+
+bool AnalyticsQueue::IsPersistent() const {
+    std::lock_guard lock(mutex_);
+    return persistent_;
 }
 
 }  // namespace Zarno

@@ -15,7 +15,7 @@ struct UploadResult {
         Accepted,  // delivered: remove the batch
         Retry,     // not now (network, throttling, server trouble, credentials): keep it, back off
         TooLarge,  // the batch is too big: send fewer at a time
-        Rejected,  // the server will never take this batch: drop it as poison
+        Rejected,  // the server will never take this batch: split it; a single event is poison
     };
     Kind kind = Kind::Retry;
     long status = 0;  // the HTTP status, 0 for none

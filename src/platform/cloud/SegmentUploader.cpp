@@ -37,7 +37,8 @@ std::string SegmentUploader::BatchBody(const std::vector<QueuedEvent>& batch,
 UploadResult::Kind SegmentUploader::Classify(long status) {
     if (status >= 200 && status < 300) return UploadResult::Kind::Accepted;
     if (status == 413) return UploadResult::Kind::TooLarge;
-    if (status == 0 || status == 401 || status == 403 || status == 408 || status == 429 || status >= 500)
+    if (status == 0 || status == 401 || status == 403 || status == 404 || status == 408 || status == 429 ||
+        status >= 500)
         return UploadResult::Kind::Retry;
     if (status >= 400) return UploadResult::Kind::Rejected;
     return UploadResult::Kind::Retry;  // 1xx or 3xx: not an answer this client can act on

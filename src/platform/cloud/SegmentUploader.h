@@ -23,9 +23,10 @@ struct SegmentSettings {
 
 // The Segment-compatible batch endpoint (RudderStack and similar): POST {base}/v1/batch with
 // {"batch": [{"type": "track", "event", "properties", "messageId", "anonymousId", "timestamp"}],
-// "sentAt"}. 2xx accepts; 413 is too large; 408, 429, 5xx, 401 and 403 are retried later (a wrong key
-// is a configuration problem that a fixed build or server heals, not a reason to lose events); every
-// other 4xx rejects the batch.
+// "sentAt"}. 2xx accepts; 413 is too large; 408, 429, 5xx, 401, 403 and 404 are retried later (a wrong
+// key or address, or an endpoint that is down, is a problem that a fixed build or server heals, not a
+// reason to lose events); every other 4xx (400 above all) rejects the batch, which the client then
+// splits until the one event refused is found.
 class SegmentUploader : public AnalyticsUploader {
 public:
     explicit SegmentUploader(SegmentSettings settings);

@@ -2,16 +2,13 @@
 
 #include <sqlite3.h>
 
-#include <fcntl.h>
-#include <unistd.h>
 #include <algorithm>
-#include <cerrno>
-#include <cstdio>
-#include <ctime>
 #include <limits>
 #include <system_error>
 
 #include "platform/core/Log.h"
+#include "platform/storage/AsideFile.h"
+#include "platform/storage/WalCheckpointer.h"
 
 namespace Zarno {
 namespace {
@@ -30,33 +27,6 @@ std::string ErrorText(sqlite3* db) {
 bool IsDamage(int code) {
     const int primary = code & 0xff;
     return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
-}
-
-std::string TimeStamp() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
-    return text;
-}
-
-// Renames without ever replacing an existing file; EEXIST when the target is taken.
-std::error_code RenameNoReplace(const std::filesystem::path& from, const std::filesystem::path& to) {
-#ifdef RENAME_NOREPLACE
-    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) {
-        return {};
-    }
-    if (errno != ENOSYS && errno != EINVAL) {
-        return std::error_code(errno, std::generic_category());
-    }
-#endif
-    // File systems without RENAME_NOREPLACE: a hard link fails on an existing target by itself.
-    if (::link(from.c_str(), to.c_str()) == 0) {
-        ::unlink(from.c_str());
-        return {};
-    }
-    return std::error_code(errno, std::generic_category());
 }
 
 // A file: URI for sqlite3_open_v2 with every byte outside the unreserved set escaped, so that '?', '#'
@@ -214,6 +184,9 @@ bool PreferenceStore::Flush() {
         return false;
     }
     pending_.clear();
+    if (checkpointer_) {
+        checkpointer_->Request();
+    }
     return true;
 }
 
@@ -259,6 +232,11 @@ bool PreferenceStore::CommitPending(std::string& reason) {
 void PreferenceStore::Attach() {
     Detach();
     std::string reason;
+    if (!logKeeper_.Guard(settings_.file, reason)) {
+        AttachReadOnly(reason);
+        return;
+    }
+    NoteEmptyFile();
     OpenResult result = OpenForWriting(reason);
     if (result == OpenResult::Damaged) {
         Log::Error(kTag, settings_.file, " is damaged: ", reason);
@@ -270,11 +248,17 @@ void PreferenceStore::Attach() {
     }
     if (result == OpenResult::Ok) {
         writable_ = true;
+        checkpointer_ = std::make_unique<WalCheckpointer>(
+            settings_.file, std::chrono::milliseconds(settings_.checkpointDelayMs), kTag);
         if (!LoadRows(reason)) {
             Log::Error(kTag, "cannot read ", settings_.file, ": ", reason);
         }
         return;
     }
+    AttachReadOnly(reason);
+}
+
+void PreferenceStore::AttachReadOnly(const std::string& reason) {
     Detach();
     unavailableReason_ = reason;
     Log::Error(kTag, "cannot open ", settings_.file, " for writing: ", reason,
@@ -286,6 +270,18 @@ void PreferenceStore::Attach() {
         Log::Warning(kTag, "cannot read ", settings_.file, " either: ", readReason);
     }
     Detach();
+}
+
+void PreferenceStore::NoteEmptyFile() const {
+    std::error_code error;
+    const std::filesystem::path log = settings_.file.string() + "-wal";
+    const bool empty = std::filesystem::is_regular_file(settings_.file, error) &&
+                       std::filesystem::file_size(settings_.file, error) == 0 && !error;
+    const bool logged = std::filesystem::exists(log, error) && std::filesystem::file_size(log, error) > 0;
+    if (empty && !logged) {
+        // Info, not a warning: a kill during the very first start leaves the same 0-byte file.
+        Log::Info(kTag, settings_.file, " is empty (0 bytes); starting a fresh store in its place");
+    }
 }
 
 PreferenceStore::OpenResult PreferenceStore::OpenForWriting(std::string& reason) {
@@ -325,9 +321,10 @@ PreferenceStore::OpenResult PreferenceStore::OpenForWriting(std::string& reason)
         Log::Warning(kTag, settings_.file, " runs in journal mode ", mode, " instead of the write-ahead log");
     }
     // FULL makes every commit wait for the log to reach the disk: a flush that returned is durable.
-    // Checkpoints every 100 pages keep the log near 400 KiB, under the size limit it is trimmed back to
-    // after a rare large write, so that in steady state a commit overwrites log space already allocated
-    // and its sync need not update the file's size.
+    // The checkpointer thread copies the log back a second after a run of flushes; should it be held up,
+    // the automatic checkpoint every 100 pages still keeps the log near 400 KiB. Either way the log stays
+    // under the size limit it is trimmed back to after a rare large write, so that in steady state a
+    // commit overwrites log space already allocated and its sync need not update the file's size.
     for (const char* sql :
          {"PRAGMA synchronous=FULL", "PRAGMA wal_autocheckpoint=100", "PRAGMA journal_size_limit=1048576",
           "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID"}) {
@@ -487,46 +484,20 @@ bool PreferenceStore::MoveAside() {
         sqlite3_db_config(db_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     }
     Detach();
-    const std::string file = settings_.file.string();
-    const std::string stamp = TimeStamp();
-    std::string target;
-    for (int attempt = 1;; ++attempt) {
-        target = file + ".damaged-" + stamp;
-        if (attempt > 1) {
-            target += '-';
-            target += std::to_string(attempt);
-        }
-        const std::error_code error = RenameNoReplace(file, target);
-        if (!error) {
-            break;
-        }
-        if (error != std::errc::file_exists || attempt >= 100) {
-            Log::Error(kTag, "cannot move the damaged ", settings_.file, " aside: ", error.message(),
-                       "; changes stay in memory");
-            return false;
-        }
+    std::string error;
+    const std::optional<std::filesystem::path> target =
+        AsideFile::MoveDatabase(settings_.file, "damaged", error);
+    if (!target) {
+        Log::Error(kTag, "cannot move the damaged ", settings_.file, " aside: ", error,
+                   "; changes stay in memory");
+        return false;
     }
-    // The companions keep SQLite's naming (<database>-wal), so the damaged set still opens as one
-    // database for a look at what was lost. A log left behind would be replayed into the fresh file.
-    for (const char* suffix : {"-wal", "-shm"}) {
-        std::error_code exists;
-        if (!std::filesystem::exists(file + suffix, exists)) {
-            continue;
-        }
-        if (const std::error_code error = RenameNoReplace(file + suffix, target + suffix)) {
-            std::error_code removed;
-            if (!std::filesystem::remove(file + suffix, removed)) {
-                Log::Error(kTag, "cannot move ", file + suffix, " aside: ", error.message(),
-                           "; changes stay in memory");
-                return false;
-            }
-        }
-    }
-    Log::Error(kTag, "moved the damaged store to ", target, "; starting with an empty one");
+    Log::Error(kTag, "moved the damaged store to ", target->string(), "; starting with an empty one");
     return true;
 }
 
 void PreferenceStore::Detach() {
+    checkpointer_.reset();  // its connection closes first, so that ours stays the last one
     begin_.reset();
     commit_.reset();
     upsert_.reset();

@@ -13,10 +13,14 @@
 #include <variant>
 #include <vector>
 
+#include "platform/storage/DamagedLogKeeper.h"
+
 struct sqlite3;
 struct sqlite3_stmt;
 
 namespace Zarno {
+
+class WalCheckpointer;
 
 struct PreferenceStoreSettings {
     // The database file. Its -wal and -shm companions live beside it.
@@ -26,6 +30,9 @@ struct PreferenceStoreSettings {
     int busyTimeoutMs = 200;
     // An orderly shutdown keeps what was written, as players expect; a kill still loses unflushed writes.
     bool flushOnDestroy = true;
+    // How long after a flush its write-ahead log is copied into the database file, in milliseconds: the
+    // flushes of that moment share one checkpoint, and only they are at stake if the log is damaged.
+    int checkpointDelayMs = 1000;
 };
 
 // The player's preferences: 32-bit integers and texts by key, kept in memory and written to one SQLite
@@ -38,11 +45,18 @@ struct PreferenceStoreSettings {
 // writes made after it may be lost.
 //
 // The store never fails to construct. A file that is not a database, or fails its integrity check, is
-// renamed aside with a time stamp (prefs.sqlite.damaged-20261223-061500, its -wal and -shm alike), an
-// error is logged and an empty store starts; the damaged file is never written. A file that cannot be
-// opened for writing (read-only disk, permissions) is read if possible and every Flush() then fails and
-// retries; a full disk fails the flush the same way. A failed flush logs SQLite's reason, keeps the
-// values in memory and the writes pending for the next Flush().
+// renamed aside with a time stamp (prefs.sqlite.damaged-20261223-061500, its -wal and -shm alike; a
+// counter follows when that name is taken), an error is logged and an empty store starts; the damaged
+// file is never written. A write-ahead log that fails its own checks is copied aside the same way
+// (prefs.sqlite-wal.damaged-...) and logged as an error before SQLite reads it; the store then opens with
+// the transactions before the damage. A file that cannot be opened for writing (read-only disk,
+// permissions, a directory in its place) is read if possible and every Flush() then fails and retries; a
+// full disk fails the flush the same way. A failed flush logs SQLite's reason, keeps the values in
+// memory and the writes pending for the next Flush(). An empty (0-byte) file is noted in the log and
+// becomes a fresh store.
+//
+// Shortly after each flush a thread of the store's own copies the log into the database file (a PASSIVE
+// checkpoint, WalCheckpointer), so that a log damaged later holds at most the last moment's flushes.
 //
 // Keys are any text, including the player's own (ball ids, theme names): they are bound as parameters,
 // never spliced into SQL. Not thread-safe: the game uses it from the main thread.
@@ -102,6 +116,9 @@ private:
     void Set(std::string_view key, Value value);
     // Opens the file (moving a damaged one aside first) and reloads every key that has no pending write.
     void Attach();
+    // Keeps the values read so far and, when it can, reads the file without opening it for writing.
+    void AttachReadOnly(const std::string& reason);
+    void NoteEmptyFile() const;
     OpenResult OpenForWriting(std::string& reason);
     OpenResult OpenForReading(std::string& reason);
     OpenResult Check(sqlite3* db, std::string& reason);
@@ -115,7 +132,9 @@ private:
     std::unordered_map<std::string, Value, KeyHash, std::equal_to<>> values_;
     std::unordered_set<std::string, KeyHash, std::equal_to<>> pending_;
 
+    DamagedLogKeeper logKeeper_{"Preferences: "};
     Database db_;
+    std::unique_ptr<WalCheckpointer> checkpointer_;  // while db_ is open for writing
     bool writable_ = false;
     std::string unavailableReason_;  // why the file is not open for writing
     Statement begin_;

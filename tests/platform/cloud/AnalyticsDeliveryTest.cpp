@@ -5,6 +5,7 @@
 #include <deque>
 #include <mutex>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "LoopbackServer.h"
 #include "platform/cloud/Analytics.h"
@@ -18,8 +19,8 @@ using namespace std::chrono;
 using nlohmann::json;
 using Zarno::Test::LoopbackServer;
 
-// A batch endpoint that answers with scripted statuses (200 once the script runs out) and records every
-// batch it receives.
+// A batch endpoint that answers with scripted statuses (200 once the script runs out, 400 for a batch
+// that holds a refused event) and records every batch it receives and its answer.
 class BatchEndpoint {
 public:
     struct Answer {
@@ -36,6 +37,11 @@ public:
                 a = script_.front();
                 script_.pop_front();
             }
+            const json body = json::parse(req.body);
+            for (const json& m : body["batch"]) {
+                if (refused_ && m["properties"].value("i", -1) == *refused_) a.status = 400;
+            }
+            statuses_.push_back(a.status);
             res.status = a.status;
             if (!a.retryAfter.empty()) res.set_header("Retry-After", a.retryAfter);
             res.set_content("{}", "application/json");
@@ -47,9 +53,25 @@ public:
         std::lock_guard lock(mutex_);
         script_.insert(script_.end(), answers);
     }
+    // Refuses (400) every batch that holds the event with property "i" = i.
+    void Refuse(std::int64_t i) {
+        std::lock_guard lock(mutex_);
+        refused_ = i;
+    }
     std::vector<httplib::Request> Requests() {
         std::lock_guard lock(mutex_);
         return requests_;
+    }
+    // The "i" of every event in an accepted batch, in the order received.
+    std::vector<std::int64_t> Accepted() {
+        std::lock_guard lock(mutex_);
+        std::vector<std::int64_t> out;
+        for (std::size_t r = 0; r < requests_.size(); ++r) {
+            if (statuses_[r] != 200) continue;
+            const json body = json::parse(requests_[r].body);
+            for (const json& m : body["batch"]) out.push_back(m["properties"]["i"]);
+        }
+        return out;
     }
     // The batch arrays of every request, in order.
     std::vector<json> Batches() {
@@ -63,7 +85,9 @@ private:
     LoopbackServer server_;
     std::mutex mutex_;
     std::deque<Answer> script_;
+    std::optional<std::int64_t> refused_;
     std::vector<httplib::Request> requests_;
+    std::vector<int> statuses_;
 };
 
 class AnalyticsDeliveryTest : public ::testing::Test {
@@ -131,7 +155,8 @@ TEST_F(AnalyticsDeliveryTest, BatchesCarryTrackMessagesInOrderWithTheWriteKey) {
 
 TEST_F(AnalyticsDeliveryTest, FailuresAreRetriedWithBackoffAndNothingIsLost) {
     LogCapture quiet;
-    endpoint_.Script({{500, ""}, {503, ""}, {429, "1"}, {401, ""}});
+    // 404: a wrong address or an endpoint that is down, healed by a fixed build or server.
+    endpoint_.Script({{500, ""}, {503, ""}, {429, "1"}, {401, ""}, {404, ""}});
     Prefill(5);
     const auto start = steady_clock::now();
     auto analytics = Make();
@@ -140,41 +165,54 @@ TEST_F(AnalyticsDeliveryTest, FailuresAreRetriedWithBackoffAndNothingIsLost) {
     EXPECT_GE(steady_clock::now() - start, milliseconds(950));
 
     const auto batches = endpoint_.Batches();
-    ASSERT_EQ(batches.size(), 5u);
+    ASSERT_EQ(batches.size(), 6u);
     std::vector<std::int64_t> delivered;
     for (const json& m : batches.back()) delivered.push_back(m["properties"]["i"]);
     EXPECT_EQ(delivered, (std::vector<std::int64_t>{0, 1, 2, 3, 4}));
     // Every retry resent the same messages: same ids, so the server can drop repeats.
     for (const json& batch : batches) EXPECT_EQ(batch[0]["messageId"], batches.back()[0]["messageId"]);
     const AnalyticsStats stats = analytics->Stats();
-    EXPECT_EQ(stats.failedAttempts, 4);
+    EXPECT_EQ(stats.failedAttempts, 5);
     EXPECT_EQ(stats.delivered, 5);
     EXPECT_EQ(stats.poisonDropped, 0);
     EXPECT_TRUE(quiet.Contains(LogLevel::Warning, "check the write key"));
 }
 
-TEST_F(AnalyticsDeliveryTest, TooLargeHalvesTheBatchAndPoisonIsDropped) {
+TEST_F(AnalyticsDeliveryTest, TooLargeHalvesTheBatchUntilTheServerTakesIt) {
     LogCapture quiet;
-    endpoint_.Script({{413, ""}, {413, ""}, {200, ""}, {400, ""}});
+    endpoint_.Script({{413, ""}, {413, ""}});
     Prefill(8);
     auto analytics = Make(8);
     ASSERT_TRUE(analytics->WaitUntilDelivered(seconds(10)));
 
     std::vector<std::size_t> sizes;
-    std::vector<std::int64_t> order;
-    for (const json& b : endpoint_.Batches()) {
-        sizes.push_back(b.size());
-        for (const json& m : b) order.push_back(m["properties"]["i"]);
-    }
-    // 8 too large, 4 too large, 2 taken; success grows the batch again: 4 rejected, the last 2 taken.
+    for (const json& b : endpoint_.Batches()) sizes.push_back(b.size());
+    // 8 too large, 4 too large, 2 taken; success grows the batch again: 4 taken, the last 2 taken.
     EXPECT_EQ(sizes, (std::vector<std::size_t>{8, 4, 2, 4, 2}));
-    EXPECT_EQ(std::vector<std::int64_t>(order.end() - 8, order.end()),
-              (std::vector<std::int64_t>{0, 1, 2, 3, 4, 5, 6, 7}))
+    EXPECT_EQ(endpoint_.Accepted(), (std::vector<std::int64_t>{0, 1, 2, 3, 4, 5, 6, 7}))
         << "oldest first throughout";
     const AnalyticsStats stats = analytics->Stats();
-    EXPECT_EQ(stats.poisonDropped, 4);
-    EXPECT_EQ(stats.delivered, 4);
-    EXPECT_TRUE(quiet.Contains(LogLevel::Error, "rejected a batch"));
+    EXPECT_EQ(stats.poisonDropped, 0);
+    EXPECT_EQ(stats.delivered, 8);
+}
+
+TEST_F(AnalyticsDeliveryTest, ARejectedBatchIsSplitUntilOnlyTheRefusedEventIsDropped) {
+    LogCapture quiet;
+    endpoint_.Refuse(13);
+    Prefill(21);
+    auto analytics = Make();
+    ASSERT_TRUE(analytics->WaitUntilDelivered(seconds(10)));
+
+    std::vector<std::int64_t> expected;
+    for (std::int64_t i = 0; i < 21; ++i) {
+        if (i != 13) expected.push_back(i);
+    }
+    EXPECT_EQ(endpoint_.Accepted(), expected) << "each other event delivered once, oldest first";
+    const AnalyticsStats stats = analytics->Stats();
+    EXPECT_EQ(stats.poisonDropped, 1);
+    EXPECT_EQ(stats.delivered, 20);
+    EXPECT_TRUE(quiet.Contains(LogLevel::Error, "rejected the event \"e\""));
+    EXPECT_EQ(quiet.Count(LogLevel::Error), 1u);
 }
 
 TEST_F(AnalyticsDeliveryTest, ASingleEventTooLargeIsPoison) {

@@ -1,4 +1,6 @@
 // Kills a writing child at random moments and checks that every flush it reported survives, whole.
+// Every other child copies its log into the database right after each flush, so that kills also land
+// in checkpoints and in logs started over on top of older frames.
 //
 // The normal run does 200 kills. The long run is registered with CTest as disabled; run it with
 //   build/release/tests/platform/storage/test_storage --gtest_also_run_disabled_tests
@@ -37,7 +39,7 @@ struct Child {
     int reports = -1;  // read end of the child's standard output
 };
 
-Child SpawnWriter(const std::filesystem::path& file) {
+Child SpawnWriter(const std::filesystem::path& file, int checkpointDelayMs) {
     int fds[2];
     if (::pipe2(fds, O_CLOEXEC) != 0) {
         ADD_FAILURE() << "pipe: " << std::strerror(errno);
@@ -48,7 +50,9 @@ Child SpawnWriter(const std::filesystem::path& file) {
     posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
     const std::string program = ZARNO_CRASH_WRITER;
     const std::string path = file.string();
-    char* argv[] = {const_cast<char*>(program.c_str()), const_cast<char*>(path.c_str()), nullptr};
+    const std::string delay = std::to_string(checkpointDelayMs);
+    char* argv[] = {const_cast<char*>(program.c_str()), const_cast<char*>(path.c_str()),
+                    const_cast<char*>(delay.c_str()), nullptr};
     Child child;
     const int rc = posix_spawn(&child.pid, program.c_str(), &actions, nullptr, argv, environ);
     posix_spawn_file_actions_destroy(&actions);
@@ -98,7 +102,7 @@ void RunKillRounds(int rounds) {
     std::int32_t durable = 0;  // the newest flush known to be durable
     LogCapture capture;
     for (int round = 0; round < rounds; ++round) {
-        Child child = SpawnWriter(file);
+        Child child = SpawnWriter(file, round % 2 == 0 ? PreferenceStoreSettings{}.checkpointDelayMs : 0);
         ASSERT_GT(child.pid, 0);
         std::int32_t reported = durable;
         std::int32_t seq = 0;

@@ -1,4 +1,5 @@
-// The store on a bad disk: damaged files, a read-only directory, a full disk, a missing directory.
+// The store on a bad disk: damaged files and logs, files that cannot be opened, a read-only directory,
+// a full disk, a missing directory.
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -17,11 +18,14 @@
 #include <functional>
 #include <iterator>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/core/Log.h"
+#include "platform/storage/AsideFile.h"
 #include "platform/storage/PreferenceStore.h"
 #include "support/TestPaths.h"
+#include "support/WalDamage.h"
 
 namespace Zarno {
 namespace {
@@ -38,12 +42,14 @@ void WriteFile(const fs::path& path, const std::string& bytes) {
     out << bytes;
 }
 
-std::vector<fs::path> DamagedFiles(const fs::path& dir) {
+// The files kept aside in `dir`: damaged stores by default, damaged logs with the prefix of their copies.
+std::vector<fs::path> DamagedFiles(const fs::path& dir,
+                                   const std::string& prefix = std::string(PreferenceStore::kFileName) +
+                                                               ".damaged-") {
     std::vector<fs::path> found;
     for (const auto& entry : fs::directory_iterator(dir)) {
         const std::string name = entry.path().filename().string();
-        if (name.starts_with(std::string(PreferenceStore::kFileName) + ".damaged-") &&
-            !name.ends_with("-wal") && !name.ends_with("-shm")) {
+        if (name.starts_with(prefix) && !name.ends_with("-wal") && !name.ends_with("-shm")) {
             found.push_back(entry.path());
         }
     }
@@ -153,12 +159,22 @@ TEST(PreferenceStoreDamage, DamagedFilesAreMovedAsideUntouchedAndAFreshStoreStar
                           nullptr, nullptr);
              sqlite3_close(db);
          }},
+        {"garbage while an earlier damaged copy holds this second's name",
+         [](const fs::path& file) {
+             WriteFile(file, std::string(3000, 'Y'));
+             WriteFile(AsideFile::StampedName(file, "damaged"), "an earlier damaged store");
+         }},
     };
     for (const DamageCase& c : cases) {
         SCOPED_TRACE(c.name);
         Zarno::Test::TempDir dir;
         const fs::path file = dir.path() / PreferenceStore::kFileName;
         c.damage(file);
+        const std::vector<fs::path> earlier = DamagedFiles(dir.path());
+        std::vector<std::string> earlierContents;
+        for (const fs::path& path : earlier) {
+            earlierContents.push_back(ReadFile(path));
+        }
         const std::string original = ReadFile(file);
         const bool hadLog = fs::exists(file.string() + "-wal");
         const std::string originalLog = hadLog ? ReadFile(file.string() + "-wal") : "";
@@ -171,7 +187,11 @@ TEST(PreferenceStoreDamage, DamagedFilesAreMovedAsideUntouchedAndAFreshStoreStar
             store.SetInt("coins", 3);
             EXPECT_TRUE(store.Flush());
         }
-        const std::vector<fs::path> damaged = DamagedFiles(dir.path());
+        std::vector<fs::path> damaged = DamagedFiles(dir.path());
+        for (std::size_t i = 0; i < earlier.size(); ++i) {
+            EXPECT_EQ(ReadFile(earlier[i]), earlierContents[i]) << "an earlier copy was replaced";
+            std::erase(damaged, earlier[i]);
+        }
         ASSERT_EQ(damaged.size(), 1u);
         // Compared as a truth value: a failure must not print kilobytes of binary.
         EXPECT_TRUE(ReadFile(damaged[0]) == original) << "the damaged file was changed";
@@ -199,6 +219,162 @@ TEST(PreferenceStoreDamage, ASecondDamageNeverOverwritesTheFirst) {
     std::sort(contents.begin(), contents.end());
     EXPECT_EQ(contents[0], std::string(2000, 'f') + "first damage");
     EXPECT_EQ(contents[1], std::string(2000, 's') + "second damage");
+}
+
+TEST(PreferenceStoreDamage, AnEmptyFileIsNotedAndBecomesAFreshStore) {
+    Zarno::Test::TempDir dir;
+    const fs::path file = dir.path() / PreferenceStore::kFileName;
+    WriteFile(file, "");
+    {
+        LogCapture capture;
+        PreferenceStore store(SettingsFor(file));
+        EXPECT_TRUE(capture.Contains(LogLevel::Info, "empty (0 bytes)"));
+        EXPECT_EQ(capture.Count(LogLevel::Error), 0u);
+        store.SetInt("coins", 1);
+        EXPECT_TRUE(store.Flush());
+    }
+    EXPECT_TRUE(DamagedFiles(dir.path()).empty());
+    LogCapture capture;
+    EXPECT_EQ(PreferenceStore(SettingsFor(file)).GetInt("coins", 0), 1);
+    EXPECT_FALSE(capture.Contains("empty"));
+}
+
+TEST(PreferenceStoreDamage, ADamagedLogIsCopiedAsideAndTheStoreOpensWithWhatPrecedesTheDamage) {
+    for (const Zarno::Test::WalDamageCase& c : Zarno::Test::WalDamageCases()) {
+        SCOPED_TRACE(c.name);
+        Zarno::Test::TempDir dir;
+        const fs::path file = dir.path() / PreferenceStore::kFileName;
+        const fs::path log = file.string() + "-wal";
+        {
+            PreferenceStore store(SettingsFor(file));
+            store.SetInt("base", 1);
+            ASSERT_TRUE(store.Flush());
+        }
+        ASSERT_EQ(Zarno::Test::CommitToLogOnly(file, {"INSERT INTO prefs(key, value) VALUES('k1', 1)",
+                                                      "INSERT INTO prefs(key, value) VALUES('k2', 2)",
+                                                      "INSERT INTO prefs(key, value) VALUES('k3', 3)"}),
+                  "");
+        std::string wal = ReadFile(log);
+        ASSERT_GE(Zarno::Test::WalFrameCount(wal), 3u);
+        c.change(wal);
+        WriteFile(log, wal);
+
+        std::vector<std::string> expected = {"base", "k1", "k2", "k3"};
+        expected.resize(1 + static_cast<std::size_t>(c.commitsKept));
+        {
+            LogCapture capture;
+            PreferenceStore store(SettingsFor(file));
+            EXPECT_EQ(capture.Contains(LogLevel::Error, "write-ahead log"), c.damaged);
+            EXPECT_EQ(capture.Count(LogLevel::Error), c.damaged ? 1u : 0u);
+            EXPECT_EQ(store.Keys(), expected);
+            EXPECT_TRUE(store.IsWritable());
+            store.SetInt("after", 1);
+            EXPECT_TRUE(store.Flush());
+        }
+        const std::vector<fs::path> copies =
+            DamagedFiles(dir.path(), std::string(PreferenceStore::kFileName) + "-wal.damaged-");
+        EXPECT_EQ(copies.size(), c.damaged ? 1u : 0u);
+        if (c.damaged && copies.size() == 1) {
+            EXPECT_TRUE(ReadFile(copies[0]) == wal) << "the copy differs from the damaged log";
+        }
+        EXPECT_TRUE(DamagedFiles(dir.path()).empty()) << "the database itself was sound";
+        LogCapture quiet;
+        PreferenceStore reopened(SettingsFor(file));
+        EXPECT_TRUE(reopened.HasKey("after"));
+        EXPECT_EQ(quiet.Count(LogLevel::Error), 0u);
+    }
+}
+
+TEST(PreferenceStoreDamage, EachFlushReachesTheDatabaseFileSoonSoADamagedLogCostsLittle) {
+    Zarno::Test::TempDir dir;
+    const fs::path file = dir.path() / PreferenceStore::kFileName;
+    PreferenceStoreSettings settings = SettingsFor(file);
+    settings.checkpointDelayMs = 20;
+    PreferenceStore store(settings);
+    // Two flushes: the checkpoint after the first must not be the only one.
+    for (const int coins : {7, 8}) {
+        store.SetInt("coins", coins);
+        ASSERT_TRUE(store.Flush());
+        // The database file alone, as a lost log would leave it.
+        const fs::path alone = dir.path() / "alone.sqlite";
+        int stored = 0;
+        for (int wait = 0; wait < 500 && stored != coins; ++wait) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            fs::copy_file(file, alone, fs::copy_options::overwrite_existing);
+            sqlite3* db = nullptr;
+            const std::string uri = "file:" + alone.string() + "?immutable=1";
+            sqlite3_open_v2(uri.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+            sqlite3_stmt* query = nullptr;
+            if (sqlite3_prepare_v2(db, "SELECT value FROM prefs WHERE key = 'coins'", -1, &query, nullptr) ==
+                    SQLITE_OK &&
+                sqlite3_step(query) == SQLITE_ROW) {
+                stored = sqlite3_column_int(query, 0);
+            }
+            sqlite3_finalize(query);
+            sqlite3_close(db);
+        }
+        EXPECT_EQ(stored, coins) << "the flush stayed in the log only";
+    }
+}
+
+struct OpenFailureCase {
+    const char* name;
+    // Leaves something at or around the file that keeps SQLite from opening it for writing, for root too.
+    std::function<void(const fs::path& file)> block;
+    std::function<void(const fs::path& file)> unblock;
+    // The flushed value still read while the file is blocked (0: none).
+    std::int32_t readCoins;
+};
+
+TEST(PreferenceStoreFailure, AFileThatCannotBeOpenedIsLeftAloneAndRetriedUntilItOpens) {
+    const auto storeCoins = [](const fs::path& file) {
+        PreferenceStore store(SettingsFor(file));
+        store.SetInt("coins", 5);
+        ASSERT_TRUE(store.Flush());
+    };
+    const std::vector<OpenFailureCase> cases = {
+        {"a directory in the file's place", [](const fs::path& file) { fs::create_directory(file); },
+         [](const fs::path& file) { fs::remove(file); }, 0},
+        {"a regular file in the directory's place",
+         [](const fs::path& file) {
+             fs::remove(file.parent_path());
+             WriteFile(file.parent_path(), "not a directory");
+         },
+         [](const fs::path& file) {
+             fs::remove(file.parent_path());
+             fs::create_directory(file.parent_path());
+         },
+         0},
+        {"a directory in the log's place",
+         [&](const fs::path& file) {
+             storeCoins(file);
+             fs::create_directory(file.string() + "-wal");
+         },
+         [](const fs::path& file) { fs::remove(file.string() + "-wal"); }, 5},
+    };
+    for (const OpenFailureCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Zarno::Test::TempDir dir;
+        const fs::path file = dir.path() / "data" / PreferenceStore::kFileName;
+        fs::create_directory(file.parent_path());
+        c.block(file);
+        LogCapture capture;
+        PreferenceStore store(SettingsFor(file));
+        EXPECT_FALSE(store.IsWritable());
+        EXPECT_TRUE(capture.Contains(LogLevel::Error, "cannot open"));
+        EXPECT_FALSE(capture.Contains("damaged"));
+        EXPECT_EQ(store.GetInt("coins", 0), c.readCoins);
+        store.SetInt("gems", 2);
+        EXPECT_FALSE(store.Flush());
+        EXPECT_EQ(store.PendingCount(), 1u);
+
+        c.unblock(file);
+        EXPECT_TRUE(store.Flush());
+        EXPECT_TRUE(DamagedFiles(file.parent_path()).empty());
+        const PreferenceStore reopened(SettingsFor(file));
+        EXPECT_EQ(reopened.GetInt("coins", 0), c.readCoins);
+        EXPECT_EQ(reopened.GetInt("gems", 0), 2);
+    }
 }
 
 TEST(PreferenceStoreFailure, AMissingDirectoryKeepsWritesPendingUntilItExists) {

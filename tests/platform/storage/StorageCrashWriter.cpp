@@ -2,19 +2,24 @@
 // writing the number of each completed flush (4 bytes, native order) to standard output, until it is
 // killed. Exits 3 when a flush fails, 4 when the reader is gone.
 //
-// Usage: storage_crash_writer FILE
+// Usage: storage_crash_writer FILE [CHECKPOINT_DELAY_MS]
 
 #include <unistd.h>
 
 #include <cstdint>
+#include <cstdlib>
 
 #include "CrashPattern.h"
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
+    if (argc != 2 && argc != 3) {
         return 2;
     }
-    Zarno::PreferenceStore store({.file = argv[1], .flushOnDestroy = false});
+    Zarno::PreferenceStoreSettings settings{.file = argv[1], .flushOnDestroy = false};
+    if (argc == 3) {
+        settings.checkpointDelayMs = std::atoi(argv[2]);
+    }
+    Zarno::PreferenceStore store(settings);
     std::int32_t seq = store.GetInt("seq", 0);
     for (;;) {
         ++seq;
