@@ -132,7 +132,17 @@ TEST(ZarnoProcess, RefusesWhatCannotStart) {
             std::cout << "[ SKIPPED  ] " << shown << ": no display for a window\n";
             continue;
         }
+        // A window run loads the GL driver, whose allocations the sanitizer cannot name once the driver is
+        // unloaded at exit: leaks are not checked there, as in every display test.
+        const char* before = std::getenv("LSAN_OPTIONS");
+        const std::optional<std::string> saved = before ? std::optional<std::string>(before) : std::nullopt;
+        if (c.needsDisplay) setenv("LSAN_OPTIONS", "detect_leaks=0", 1);
         ZarnoProcess zarno(dir.path(), c.args);
+        if (saved) {
+            setenv("LSAN_OPTIONS", saved->c_str(), 1);
+        } else {
+            unsetenv("LSAN_OPTIONS");
+        }
         EXPECT_EQ(zarno.Wait(60), 2) << shown << "\n" << zarno.Err();
         EXPECT_NE(zarno.Err().find(c.fragment), std::string::npos) << shown << "\n" << zarno.Err();
     }
