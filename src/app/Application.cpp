@@ -136,9 +136,10 @@ void Application::SetUpAds() {
     // The rewarded-video SDK, shared as AdMediationSdk; with "none" there is none and every offer is
     // unavailable.
     if (options_.ads == "fake") {
-        auto fake = engine_->AddService(std::make_shared<FakeAdSdk>());
-        engine_->AddService(
-            std::shared_ptr<AdMediationSdk>(engine_->GetService<FakeAdSdk>(), [](AdMediationSdk*) {}));
+        // One object under two names: the console drives the fake, the game sees the interface.
+        auto fake = std::make_shared<FakeAdSdk>();
+        engine_->AddService(fake);
+        engine_->AddService<AdMediationSdk>(fake);
         RegisterAdsCommands(*console_, *fake);
     } else if (options_.ads == "house") {
         HouseAdsSettings settings;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "platform/ui/Button.h"
@@ -59,9 +60,9 @@ public:
     int currentStars = 0;
     int currentCoins = 0;
     int levelCoins = 0;
-    // The catalogue's own record of this level (owned by the progress manager); null in a bonus level
-    // and in debug mode.
-    LevelData* levelData = nullptr;
+    // The catalogue's own record of this level (shared with the progress manager, so it outlives a
+    // catalogue rebuild while the scene runs); null in a bonus level and in debug mode.
+    std::shared_ptr<LevelData> levelData;
     bool debugMode = false;
     bool isBonusLevel = false;
     Zarno::ObjectHandle ballHolder;

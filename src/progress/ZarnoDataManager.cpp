@@ -158,14 +158,14 @@ ThemeData* ZarnoDataManager::CurrentTheme() {
     return &themes[SelectedTheme];
 }
 
-LevelData* ZarnoDataManager::CurrentLevel() {
+std::shared_ptr<LevelData> ZarnoDataManager::CurrentLevel() {
     ThemeData* theme = CurrentTheme();
     if (theme == nullptr || theme->LevelDatas.empty()) {
         if (theme != nullptr) Log::Error("ZarnoDataManager: theme '", theme->name, "' has no levels");
         return nullptr;
     }
     SelectedLevel = ClampIndex(SelectedLevel, static_cast<int>(theme->LevelDatas.size()), "level");
-    return theme->LevelDatas[SelectedLevel].get();
+    return theme->LevelDatas[SelectedLevel];
 }
 
 ThemeData* ZarnoDataManager::NextTheme() {

@@ -57,7 +57,7 @@ public:
     // an update shrank it) to the nearest valid one, with a warning; they are nullptr only for an empty
     // catalogue.
     ThemeData* CurrentTheme();
-    LevelData* CurrentLevel();
+    std::shared_ptr<LevelData> CurrentLevel();
     ThemeData* NextTheme();
     BallData* CurrentBall();
     int LastSelectTheme() const;

@@ -10,7 +10,7 @@ void StartScene::OnPlayClicked() {
     ZarnoDataManager* data = ZarnoDataManager::Instance(engine());
     if (data == nullptr) return;
     ThemeData* theme = data->CurrentTheme();
-    LevelData* level = data->CurrentLevel();
+    const std::shared_ptr<LevelData> level = data->CurrentLevel();
     if (theme == nullptr || level == nullptr) return;
     data->InitPlayLevel();
     LoadScene(LevelData::SceneName(theme->name, level->levelNo));

@@ -64,8 +64,9 @@ protected:
         Zarno::CloudSettings cloud;
         cloud.address = "fake";
         cloud_ = engine_.AddService(std::make_shared<Zarno::CloudService>(cloud));
-        sdk_ = engine_.AddService(std::make_shared<Zarno::FakeAdSdk>());
-        engine_.AddService(std::shared_ptr<Zarno::AdMediationSdk>(sdk_, [](Zarno::AdMediationSdk*) {}));
+        auto sdk = std::make_shared<Zarno::FakeAdSdk>();
+        sdk_ = engine_.AddService(sdk);
+        engine_.AddService<Zarno::AdMediationSdk>(sdk);
         data_ = MakeManager();
         const Zarno::TemplateRef classic = loader->Template("templates/balls/classic.json");
         for (BallData& ball : data_->balls) ball.ballTemplate = classic;

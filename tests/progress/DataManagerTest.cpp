@@ -184,7 +184,7 @@ TEST_F(DataManager, UnreadableRecordsAndOutOfRangeIndicesAreSurvived) {
     EXPECT_EQ(m->CurrentTheme(), &m->themes[2]);
     EXPECT_EQ(m->CurrentLevel(), nullptr) << "the last theme has no levels";
     m->SelectedTheme = 0;
-    EXPECT_EQ(m->CurrentLevel(), m->themes[0].LevelDatas[0].get());
+    EXPECT_EQ(m->CurrentLevel(), m->themes[0].LevelDatas[0]);
     EXPECT_EQ(m->CurrentBall(), &m->balls[2]);
     EXPECT_TRUE(capture.Contains(LogLevel::Warning, "stored ball 12 is outside the catalogue of 3"));
 }

@@ -19,8 +19,9 @@ protected:
         Zarno::CloudSettings s;
         s.address = "fake";
         cloud_ = engine_.AddService(std::make_shared<Zarno::CloudService>(s));
-        sdk_ = engine_.AddService(std::make_shared<Zarno::FakeAdSdk>());
-        engine_.AddService(std::shared_ptr<Zarno::AdMediationSdk>(sdk_, [](Zarno::AdMediationSdk*) {}));
+        auto sdk = std::make_shared<Zarno::FakeAdSdk>();
+        sdk_ = engine_.AddService(sdk);
+        engine_.AddService<Zarno::AdMediationSdk>(sdk);
         engine_.BeginConstruction();
         cloudStat_ = engine_.CreateObject("c")->AddComponent<CloudStat>();
         ads_ = engine_.CreateObject("a")->AddComponent<AdsManager>();
