@@ -144,9 +144,10 @@ void Application::SetUpAds() {
     } else if (options_.ads == "house") {
         HouseAdsSettings settings;
         settings.seed = options_.seed;
-        HouseAdsSdk* house = engine_->AddSystem(std::make_unique<HouseAdsSdk>(settings));
-        // The engine owns the system; the service entry only points at it.
-        engine_->AddService(std::shared_ptr<AdMediationSdk>(house, [](AdMediationSdk*) {}));
+        // A system (it runs on the frame's clock) that the game reaches as its ad SDK.
+        auto house = std::make_shared<HouseAdsSdk>(settings);
+        engine_->AddSystem(house);
+        engine_->AddService<AdMediationSdk>(house);
     }
 }
 

@@ -59,6 +59,9 @@ public:
     // Systems, called in the order added. The engine owns them.
     template <class S>
     S* AddSystem(std::unique_ptr<S> system);
+    // A system that is also shared under another name (a service it implements, say).
+    template <class S>
+    S* AddSystem(std::shared_ptr<S> system);
     template <class S>
     S* GetSystem() const;
 
@@ -176,7 +179,7 @@ private:
     ComponentFactory factory_;
     RoutineScheduler routines_{time_};
     Random random_;
-    std::vector<std::unique_ptr<EngineSystem>> systems_;
+    std::vector<std::shared_ptr<EngineSystem>> systems_;
     std::unordered_map<std::type_index, EngineSystem*> systemsByType_;
     std::unordered_map<std::type_index, std::shared_ptr<void>> services_;
     std::unordered_map<std::type_index, Handle<Component>> cached_;
@@ -219,6 +222,11 @@ private:
 
 template <class S>
 S* Engine::AddSystem(std::unique_ptr<S> system) {
+    return AddSystem(std::shared_ptr<S>(std::move(system)));
+}
+
+template <class S>
+S* Engine::AddSystem(std::shared_ptr<S> system) {
     S* raw = system.get();
     systemsByType_[typeid(S)] = raw;
     systems_.push_back(std::move(system));
