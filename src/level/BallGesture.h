@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "play/ZarnoPlayer.h"
 #include "platform/core/Math.h"
 #include "platform/input/Touch.h"
+#include "play/ZarnoPlayer.h"
 
 namespace Fendrik {
 

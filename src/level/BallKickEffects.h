@@ -1,8 +1,8 @@
 #pragma once
 
-#include "play/ZarnoPlayer.h"
 #include "platform/core/Engine.h"
 #include "platform/render/ParticleSystem.h"
+#include "play/ZarnoPlayer.h"
 
 namespace Fendrik {
 

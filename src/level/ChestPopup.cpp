@@ -9,7 +9,7 @@ void ChestPopup::OnOpenCoinsOrGemEnd() {
 }
 
 Zarno::Routine ChestPopup::ShowFollowUp() {
-    co_await Zarno::WaitSeconds{2.0f};
+    co_await Zarno::WaitSeconds{kFollowUpDelay};
     if (auto* player = object().GetComponent<Zarno::ClipPlayer>()) player->Play("result-success-chest-popup");
 }
 

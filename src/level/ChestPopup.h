@@ -4,10 +4,12 @@
 
 namespace Fendrik {
 
-// On the chest dialog: once the opening clip has shown the reward, waits 2 s and plays the follow-up
-// clip "result-success-chest-popup" (the dialog's continue button comes in with it).
+// On the chest dialog: once the opening clip has shown the reward, waits kFollowUpDelay and plays the
+// follow-up clip "result-success-chest-popup" (the dialog's continue button comes in with it).
 class ChestPopup : public Zarno::Component {
 public:
+    static constexpr float kFollowUpDelay = 2.0f;  // s, for the reward to be read
+
     Zarno::ObjectHandle popup1;       // reserved
     Zarno::ObjectHandle btnContinue;  // the dialog's continue button; Escape presses it once shown
 

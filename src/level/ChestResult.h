@@ -6,6 +6,10 @@ namespace Fendrik {
 
 // One chest outcome: the tier and the amount paid (coins or gems).
 struct ChestResult {
+    // The draw is taken from [kDrawMin, kDrawEnd).
+    static constexpr int kDrawMin = 0;
+    static constexpr int kDrawEnd = 21;
+
     ChestType chestType = ChestType::no;
     int num = 0;
 

@@ -4,22 +4,28 @@
 #include <memory>
 #include <string>
 
+#include "level/BonusLevelEnd.h"
+#include "level/ChestOffer.h"
+#include "level/LevelServices.h"
+#include "level/ReviveOffer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/Text.h"
 #include "play/LevelPlayState.h"
 #include "progress/LevelData.h"
+#include "progress/LevelOrder.h"
 #include "screens/BaseScene.h"
 
 namespace Fendrik {
 
-class AdsManager;
-
 // The controller of one attempt at one level: prepares the scene (dialogs hidden, the chosen ball
 // spawned, coins already collected removed), keeps the attempt's state, drives the HUD and the pause
-// menu, and leads out of the level. A level scene started without the progress manager plays in
-// debug mode: nothing is read or stored, no service is called.
+// menu, and leads out of the level. The handlers the buttons name are its entry points; the revive
+// offer, the chest offer and the bonus level's end are parts of their own (ReviveOffer, ChestOffer,
+// BonusLevelEnd), and which level comes next is the progress room's (LevelOrder). A level scene
+// started without the progress manager plays in debug mode: nothing is read or stored, no service is
+// called (its LevelServices are empty).
 class LevelScene : public BaseScene, public LevelPlayState {
 public:
     Zarno::ComponentRef<Zarno::Text> levelstarsText;
@@ -126,47 +132,28 @@ public:
     // Seconds played, truncated toward zero, as the finish reports send them.
     int SecondsPlayed() const { return static_cast<int>(timeSpan); }
 
-private:
+    // For the scene's parts.
+    const LevelServices& services() const { return services_; }
     void PlayButtonSound() const;
     void PlayWarningSound() const;
-    // Revive limits and price, read afresh from remote configuration each time.
-    int ReviveLimit() const;
-    int RevivePrice() const;
-    void PrepareReviveOffer();
-    Zarno::Routine ReadyRevive();
-    Zarno::RoutineId readyRevive_ = 0;
-    Zarno::Routine ReviveCountDown();
-    void OnReviveRewarded();
-    void OnSkipRewarded();
-    void EndBonusLevel();
-    void OnBonusRewarded();
-    void OnChestRewarded();
-    void OnChestFailedToLoad();
-    // The chest video is over; unless it opened the chest, the offer's buttons come back.
-    void OnChestVideoEnded();
-    // Escape on the chest dialog acts as the button that leads out of it, when one is shown: "No
-    // Thanks" while the chest is offered, "Continue" once the opened chest has brought it in. While
-    // the chest video plays (both offer buttons hidden) and during the opening clip there is none, so
-    // Escape does nothing: it never throws away a chest being paid for with a video, nor cuts the
-    // reveal short.
-    void OnChestEscape();
-    void PlayChestOpening();
-    bool chestOpened_ = false;  // the chest has been opened (with its reward or empty)
-    // A rewarded-video callback that does nothing once this scene is gone.
-    std::function<void()> WhileAlive(void (LevelScene::*step)());
-    // The ad facade when it has a rewarded video ready, else null.
-    AdsManager* ReadyAds() const;
-    // Shows a rewarded video at `location`: `rewarded` runs once it is earned, `failedToLoad` (or
-    // nothing) when a load fails while this video is showing, `ended` (or nothing) once the video is
-    // over, closed or failed to play, after any reward. The ad layer drops all three when the video
-    // ends, so a later video's failure reaches none of them.
-    void ShowRewardedVideo(AdsManager& ads, const std::string& location, void (LevelScene::*rewarded)(),
-                           void (LevelScene::*failedToLoad)() = nullptr,
-                           void (LevelScene::*ended)() = nullptr);
+    // Shows a rewarded video at `location`: `rewarded` runs once it is earned, `failedToLoad` (if
+    // given) when a load fails while this video is showing, `ended` (if given) once the video is
+    // over, closed or failed to play, after any reward. None of them runs once this scene is gone,
+    // and the ad layer drops all three when the video ends, so a later video's failure reaches none.
+    void ShowRewardedVideo(AdsManager& ads, const std::string& location, std::function<void()> rewarded,
+                           std::function<void()> failedToLoad = {}, std::function<void()> ended = {});
+
+private:
+    // `step`, guarded so that it does nothing once this scene is gone.
+    std::function<void()> WhileAlive(std::function<void()> step);
     void ShowSoundState();
     void ReportUnfinished();
-    static void Show(const Zarno::ObjectHandle& obj, bool shown);
-    static bool IsShown(const Zarno::ObjectHandle& obj);
+    void LeaveForward(const LevelOrder::Step& step);
+
+    LevelServices services_;
+    ReviveOffer revive_{*this};
+    ChestOffer chest_{*this};
+    BonusLevelEnd bonusEnd_{*this};
 };
 
 }  // namespace Fendrik

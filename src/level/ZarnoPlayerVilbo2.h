@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "level/BallGesture.h"
-#include "play/ZarnoPlayer.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/PhysicsEvents.h"
 #include "platform/input/Touch.h"
 #include "platform/physics/RigidBody.h"
+#include "play/ZarnoPlayer.h"
 
 namespace Zarno {
 class MeshRenderer;
