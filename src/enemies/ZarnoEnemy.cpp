@@ -1,5 +1,7 @@
 #include "enemies/ZarnoEnemy.h"
 
+#include "platform/core/ComponentFactory.h"
+
 namespace Fendrik {
 
 void ZarnoEnemy::OnStart() {
@@ -37,6 +39,22 @@ void ZarnoEnemy::RunAnimation(int animationId, float speed, bool isStopped) {
         a->speed = speed;
         a->isStopped = isStopped;
     }
+}
+
+void ZarnoEnemy::Register(Zarno::ComponentFactory& factory) {
+    factory.Register<ZarnoEnemy>("ZarnoEnemy")
+        .Field("Player", &ZarnoEnemy::Player)
+        .Field("agent", &ZarnoEnemy::agent)
+        .Field("animator", &ZarnoEnemy::animator)
+        .Field("attackForce", &ZarnoEnemy::attackForce)
+        .Field("status", &ZarnoEnemy::status)
+        .Field("isFreezed", &ZarnoEnemy::isFreezed)
+        .RuntimeState()
+        .Field("originalAnimatorSpeed", &ZarnoEnemy::originalAnimatorSpeed)
+        .RuntimeState()
+        .Handler("SetIdle", &ZarnoEnemy::SetIdle)
+        .Handler("Freeze", &ZarnoEnemy::Freeze)
+        .Handler("UnFreeze", &ZarnoEnemy::UnFreeze);
 }
 
 }  // namespace Fendrik

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "play/BallWatcher.h"
-#include "play/ZarnoPlayer.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Engine.h"
 #include "platform/navigation/NavMeshAgent.h"
+#include "play/BallWatcher.h"
+#include "play/ZarnoPlayer.h"
 
 namespace Fendrik {
 
@@ -14,6 +14,9 @@ namespace Fendrik {
 // and the difficulty roll are the monster's behaviour on top of these.
 class ZarnoEnemy : public Zarno::Component, public BallWatcher {
 public:
+    // Registers the component's type, fields and handlers with the factory.
+    static void Register(Zarno::ComponentFactory& factory);
+
     // Stored as its integer value. A monster in DISTRACT or DIE never kicks the ball.
     enum class Status : int { STAY = 0, GOOUT = 1, GOBACK = 2, DISTRACT = 3, DIE = 4 };
 

@@ -1,5 +1,6 @@
 #include "enemies/ZarnoFreezeObject.h"
 
+#include "platform/core/ComponentFactory.h"
 #include "platform/core/Log.h"
 #include "platform/physics/RigidBody.h"
 
@@ -60,6 +61,24 @@ Zarno::Routine ZarnoFreezeObject::cleanupIfNeeded(float delay) {
                      ", isTouchingPlayer=", TrueFalse(isTouchingPlayer));
     while (isPlayerFreeze() && isTouchingPlayer) co_await Zarno::WaitSeconds{1.0f};
     Remove();
+}
+
+void ZarnoFreezeObject::Register(Zarno::ComponentFactory& factory) {
+    factory.Register<ZarnoFreezeObject>("ZarnoFreezeObject")
+        .Field("UNFREEZE_REQUIRE_TAPS", &ZarnoFreezeObject::UNFREEZE_REQUIRE_TAPS)
+        .Field("unfreeze_count", &ZarnoFreezeObject::unfreeze_count)
+        .RuntimeState()
+        .Field("decomposeParticle", &ZarnoFreezeObject::decomposeParticle)
+        .Field("unFreezeSound", &ZarnoFreezeObject::unFreezeSound)
+        .Field("audioSource", &ZarnoFreezeObject::audioSource)
+        .Field("cleanupDelay", &ZarnoFreezeObject::cleanupDelay)
+        .Field("escapeScaleDown", &ZarnoFreezeObject::escapeScaleDown)
+        .Field("willDestroyAfterEscape", &ZarnoFreezeObject::willDestroyAfterEscape)
+        .Field("isDestoryed", &ZarnoFreezeObject::isDestoryed)
+        .RuntimeState()
+        .Field("isTouchingPlayer", &ZarnoFreezeObject::isTouchingPlayer)
+        .RuntimeState()
+        .Field("player", &ZarnoFreezeObject::player);
 }
 
 }  // namespace Fendrik

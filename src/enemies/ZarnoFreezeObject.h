@@ -1,10 +1,10 @@
 #pragma once
 
-#include "play/ZarnoPlayer.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
 #include "platform/core/PhysicsEvents.h"
 #include "platform/render/ParticleSystem.h"
+#include "play/ZarnoPlayer.h"
 
 namespace Fendrik {
 
@@ -14,6 +14,9 @@ namespace Fendrik {
 // after `cleanupDelay` seconds; one holding the ball lasts until a second after the ball is free.
 class ZarnoFreezeObject : public Zarno::Component {
 public:
+    // Registers the component's type, fields and handlers with the factory.
+    static void Register(Zarno::ComponentFactory& factory);
+
     int UNFREEZE_REQUIRE_TAPS = 50;
     int unfreeze_count = 0;
     Zarno::ComponentRef<Zarno::ParticleSystem> decomposeParticle;

@@ -1,5 +1,7 @@
 #include "level/BallKickEffects.h"
 
+#include "platform/core/ComponentFactory.h"
+
 #include <algorithm>
 
 #include "level/ZarnoPlayerFollow.h"
@@ -28,6 +30,14 @@ void BallKickEffects::OnLateFrame() {
     const float strength = shakeAmplitude * std::max(shakeLeft_, 0.0f) / shakeTime;
     const Zarno::Vec3 nudge(random.Range(-1.0f, 1.0f), random.Range(-1.0f, 1.0f), 0.0f);
     camera->object().SetPosition(camera->object().position() + nudge * strength);
+}
+
+void BallKickEffects::Register(Zarno::ComponentFactory& factory) {
+    factory.Register<BallKickEffects>("BallKickEffects")
+        .Field("dust", &BallKickEffects::dust)
+        .Field("dustCount", &BallKickEffects::dustCount)
+        .Field("shakeAmplitude", &BallKickEffects::shakeAmplitude)
+        .Field("shakeTime", &BallKickEffects::shakeTime);
 }
 
 }  // namespace Fendrik

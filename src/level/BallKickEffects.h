@@ -10,6 +10,9 @@ namespace Fendrik {
 // the ground and shakes the level's camera a little, fading over `shakeTime`.
 class BallKickEffects : public Zarno::Component {
 public:
+    // Registers the component's type, fields and handlers with the factory.
+    static void Register(Zarno::ComponentFactory& factory);
+
     Zarno::ComponentRef<Zarno::ParticleSystem> dust;
     int dustCount = 14;
     float shakeAmplitude = 0.12f;  // metres

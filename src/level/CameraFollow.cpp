@@ -1,5 +1,7 @@
 #include "level/CameraFollow.h"
 
+#include "platform/core/ComponentFactory.h"
+
 namespace Fendrik {
 
 using Zarno::Vec3;
@@ -13,6 +15,12 @@ void CameraFollow::OnFrame() {
     object().SetRotation(Zarno::LookRotation(dir));
     const Vec3 p = target->position() - dir * distanceFromObject;
     object().SetPosition(Vec3(p.x, target->position().y + distanceFromObject * 0.5f, p.z));
+}
+
+void CameraFollow::Register(Zarno::ComponentFactory& factory) {
+    factory.Register<CameraFollow>("CameraFollow")
+        .Field("playerObject", &CameraFollow::playerObject)
+        .Field("distanceFromObject", &CameraFollow::distanceFromObject);
 }
 
 }  // namespace Fendrik

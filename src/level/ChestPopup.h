@@ -8,6 +8,9 @@ namespace Fendrik {
 // follow-up clip "result-success-chest-popup" (the dialog's continue button comes in with it).
 class ChestPopup : public Zarno::Component {
 public:
+    // Registers the component's type, fields and handlers with the factory.
+    static void Register(Zarno::ComponentFactory& factory);
+
     static constexpr float kFollowUpDelay = 2.0f;  // s, for the reward to be read
 
     Zarno::ObjectHandle popup1;       // reserved

@@ -1,5 +1,7 @@
 #include "level/CollectButton.h"
 
+#include "platform/core/ComponentFactory.h"
+
 #include <cmath>
 
 #include "platform/ui/Button.h"
@@ -24,6 +26,13 @@ void CollectButton::OnFrame() {
         pulsePeriod > 0.0f ? 0.5f - 0.5f * std::cos(6.2831853f * pulseTime_ / pulsePeriod) : 0.0f;
     const float scale = 1.0f + pulse * wave;
     object().SetLocalScale(Zarno::Vec3(scale, scale, 1.0f));
+}
+
+void CollectButton::Register(Zarno::ComponentFactory& factory) {
+    factory.Register<CollectButton>("CollectButton")
+        .Field("loading", &CollectButton::loading)
+        .Field("pulse", &CollectButton::pulse)
+        .Field("pulsePeriod", &CollectButton::pulsePeriod);
 }
 
 }  // namespace Fendrik

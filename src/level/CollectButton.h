@@ -8,6 +8,9 @@ namespace Fendrik {
 // gently; otherwise greyed, with its waiting indicator shown.
 class CollectButton : public Zarno::Component {
 public:
+    // Registers the component's type, fields and handlers with the factory.
+    static void Register(Zarno::ComponentFactory& factory);
+
     Zarno::ObjectHandle loading;
     float pulse = 0.04f;       // share of the button's size the pulse adds at its peak
     float pulsePeriod = 1.2f;  // seconds

@@ -1,5 +1,7 @@
 #include "level/LevelScene.h"
 
+#include "platform/core/ComponentFactory.h"
+
 #include <algorithm>
 
 #include "enemies/ZarnoEnemy.h"
@@ -422,6 +424,86 @@ void LevelScene::GotoBonusLevel() {
 
 void LevelScene::OnBonusLevelCollectClicked() {
     bonusEnd_.OnCollectClicked();
+}
+
+void LevelScene::Register(Zarno::ComponentFactory& factory) {
+    factory.Register<LevelScene, BaseScene>("LevelScene")
+        .Field("levelstarsText", &LevelScene::levelstarsText)
+        .Field("levelcoinsText", &LevelScene::levelcoinsText)
+        .Field("levelText", &LevelScene::levelText)
+        .Field("pauseBtn", &LevelScene::pauseBtn)
+        .Field("rewardCoinsText", &LevelScene::rewardCoinsText)
+        .Field("continueButton", &LevelScene::continueButton)
+        .Field("replayButton", &LevelScene::replayButton)
+        .Field("achievement", &LevelScene::achievement)
+        .Field("loseRewardCoinsText", &LevelScene::loseRewardCoinsText)
+        .Field("skipButton", &LevelScene::skipButton)
+        .Field("soundToggle", &LevelScene::soundToggle)
+        .Field("bonusLevelRewardCoinsText", &LevelScene::bonusLevelRewardCoinsText)
+        .Field("chestBoxRewardText", &LevelScene::chestBoxRewardText)
+        .Field("chestBoxRewardIcon", &LevelScene::chestBoxRewardIcon)
+        .Field("chestNoThksBtn", &LevelScene::chestNoThksBtn)
+        .Field("chestCollectBtn", &LevelScene::chestCollectBtn)
+        .Field("reviveBtn", &LevelScene::reviveBtn)
+        .Field("reviveGem", &LevelScene::reviveGem)
+        .Field("reviveReward", &LevelScene::reviveReward)
+        .Field("skipBtn", &LevelScene::skipBtn)
+        .Field("reviveText", &LevelScene::reviveText)
+        .Field("reviveCounter", &LevelScene::reviveCounter)
+        .Field("bonusCollectBtn", &LevelScene::bonusCollectBtn)
+        .Field("bonusNoThksBtn", &LevelScene::bonusNoThksBtn)
+        .Field("bonusContinueBtn", &LevelScene::bonusContinueBtn)
+        .Field("textureCoin", &LevelScene::textureCoin)
+        .Field("textureGem", &LevelScene::textureGem)
+        .Field("startMenu", &LevelScene::startMenu)
+        .Field("pauseMenu", &LevelScene::pauseMenu)
+        .Field("successDialog", &LevelScene::successDialog)
+        .Field("loseDialog", &LevelScene::loseDialog)
+        .Field("chestDialog", &LevelScene::chestDialog)
+        .Field("bonusLevelComplete", &LevelScene::bonusLevelComplete)
+        .Field("gamePlaying", &LevelScene::gamePlaying)
+        .RuntimeState()
+        .Field("currentStars", &LevelScene::currentStars)
+        .RuntimeState()
+        .Field("currentCoins", &LevelScene::currentCoins)
+        .RuntimeState()
+        .Field("levelCoins", &LevelScene::levelCoins)
+        .RuntimeState()
+        .Field("debugMode", &LevelScene::debugMode)
+        .RuntimeState()
+        .Field("isBonusLevel", &LevelScene::isBonusLevel)
+        .RuntimeState()
+        .Field("ballHolder", &LevelScene::ballHolder)
+        .Field("mainCamera", &LevelScene::mainCamera)
+        .Field("reviveCount", &LevelScene::reviveCount)
+        .RuntimeState()
+        .Field("timeSpan", &LevelScene::timeSpan)
+        .RuntimeState()
+        .Handler("UpdateUI", &LevelScene::UpdateUI)
+        .Handler("OnPlayButtonClicked", &LevelScene::OnPlayButtonClicked)
+        .Handler("OnPausedClicked", &LevelScene::OnPausedClicked)
+        .Handler("OnResumeClicked", &LevelScene::OnResumeClicked)
+        .Handler("ToggleSound", &LevelScene::ToggleSound)
+        .Handler("OnHomeClicked", &LevelScene::OnHomeClicked)
+        .Handler("OnBackClicked", &LevelScene::OnBackClicked)
+        .Handler("OnClearData", &LevelScene::OnClearData)
+        .Handler("OnRetryClicked", &LevelScene::OnRetryClicked)
+        .Handler("GotoNextLevel", &LevelScene::GotoNextLevel)
+        .Handler("PickUpStar", &LevelScene::PickUpStar)
+        .Handler("OnLevelSuccess", &LevelScene::OnLevelSuccess)
+        .Handler("OnLevelFail", &LevelScene::OnLevelFail)
+        .Handler("OnSuccessContinueClicked", &LevelScene::OnSuccessContinueClicked)
+        .Handler("OnReviveClicked", &LevelScene::OnReviveClicked)
+        .Handler("OnReviveSuccess", &LevelScene::OnReviveSuccess)
+        .Handler("FreezeEnemies", &LevelScene::FreezeEnemies)
+        .Handler("UnFreezeEnemies", &LevelScene::UnFreezeEnemies)
+        .Handler("OnSkipClicked", &LevelScene::OnSkipClicked)
+        .Handler("ShowChestScreen", &LevelScene::ShowChestScreen)
+        .Handler("OnCollectChestBoxClicked", &LevelScene::OnCollectChestBoxClicked)
+        .Handler("OnNoThanksClicked", &LevelScene::OnNoThanksClicked)
+        .Handler("OnChestContinueClicked", &LevelScene::OnChestContinueClicked)
+        .Handler("GotoBonusLevel", &LevelScene::GotoBonusLevel)
+        .Handler("OnBonusLevelCollectClicked", &LevelScene::OnBonusLevelCollectClicked);
 }
 
 }  // namespace Fendrik

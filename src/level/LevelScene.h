@@ -17,6 +17,10 @@
 #include "progress/LevelOrder.h"
 #include "screens/BaseScene.h"
 
+namespace Zarno {
+class ComponentFactory;
+}
+
 namespace Fendrik {
 
 // The controller of one attempt at one level: prepares the scene (dialogs hidden, the chosen ball
@@ -28,6 +32,9 @@ namespace Fendrik {
 // called (its LevelServices are empty).
 class LevelScene : public BaseScene, public LevelPlayState {
 public:
+    // Registers the component's type, fields and handlers with the factory.
+    static void Register(Zarno::ComponentFactory& factory);
+
     Zarno::ComponentRef<Zarno::Text> levelstarsText;
     Zarno::ComponentRef<Zarno::Text> levelcoinsText;
     Zarno::ComponentRef<Zarno::Text> levelText;

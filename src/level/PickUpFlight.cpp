@@ -1,5 +1,7 @@
 #include "level/PickUpFlight.h"
 
+#include "platform/core/ComponentFactory.h"
+
 #include <algorithm>
 
 #include "level/LevelScene.h"
@@ -72,6 +74,16 @@ void PickUpFlight::OnFrame() {
         icon->SetLocalScale(Zarno::Vec3(scale, scale, 1.0f));
     }
     std::erase_if(flights_, [](const Flight& f) { return f.icon.IsEmpty(); });
+}
+
+void PickUpFlight::Register(Zarno::ComponentFactory& factory) {
+    factory.Register<PickUpFlight>("PickUpFlight")
+        .Field("coinIcon", &PickUpFlight::coinIcon)
+        .Field("starIcon", &PickUpFlight::starIcon)
+        .Field("coinTarget", &PickUpFlight::coinTarget)
+        .Field("starTarget", &PickUpFlight::starTarget)
+        .Field("duration", &PickUpFlight::duration)
+        .Field("size", &PickUpFlight::size);
 }
 
 }  // namespace Fendrik

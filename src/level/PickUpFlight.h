@@ -10,6 +10,9 @@ namespace Fendrik {
 // it was on the screen to its HUD counter, shrinking a little, and vanishes there.
 class PickUpFlight : public Zarno::Component {
 public:
+    // Registers the component's type, fields and handlers with the factory.
+    static void Register(Zarno::ComponentFactory& factory);
+
     enum Kind : int { Coin = 0, Star = 1 };
 
     Zarno::AssetRef coinIcon;

@@ -1,6 +1,7 @@
 #include "level/PickUpSparkle.h"
 
 #include "level/PickUpFlight.h"
+#include "platform/core/ComponentFactory.h"
 #include "play/ZarnoPlayer.h"
 
 namespace Fendrik {
@@ -18,6 +19,13 @@ void PickUpSparkle::OnTriggerEnter(const Zarno::TriggerContact& contact) {
     if (burst == nullptr) return;
     burst->SetPosition(object().position());
     engine().Destroy(burst, lifetime);
+}
+
+void PickUpSparkle::Register(Zarno::ComponentFactory& factory) {
+    factory.Register<PickUpSparkle>("PickUpSparkle")
+        .Field("effect", &PickUpSparkle::effect)
+        .Field("lifetime", &PickUpSparkle::lifetime)
+        .Field("flight", &PickUpSparkle::flight);
 }
 
 }  // namespace Fendrik

@@ -10,6 +10,9 @@ namespace Fendrik {
 // sparkles nothing.
 class PickUpSparkle : public Zarno::Component {
 public:
+    // Registers the component's type, fields and handlers with the factory.
+    static void Register(Zarno::ComponentFactory& factory);
+
     Zarno::TemplateRef effect;
     float lifetime = 1.5f;  // seconds
     int flight = -1;

@@ -1,6 +1,7 @@
 #include "level/ZarnoCoin.h"
 
 #include "level/LevelScene.h"
+#include "platform/core/ComponentFactory.h"
 #include "play/ZarnoPlayer.h"
 #include "services/ZarnoSoundManager.h"
 
@@ -14,6 +15,12 @@ void ZarnoCoin::OnTriggerEnter(const Zarno::TriggerContact& contact) {
     if (ZarnoSoundManager* sound = ZarnoSoundManager::Instance(engine())) sound->PlayCollectCoinSound();
     if (LevelScene* level = LevelScene::Instance(engine())) level->PickUpCoin(index, value);
     engine().Destroy(&object(), 0.1f);
+}
+
+void ZarnoCoin::Register(Zarno::ComponentFactory& factory) {
+    factory.Register<ZarnoCoin>("ZarnoCoin")
+        .Field("value", &ZarnoCoin::value)
+        .Field("index", &ZarnoCoin::index);
 }
 
 }  // namespace Fendrik

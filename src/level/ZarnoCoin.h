@@ -8,6 +8,9 @@ namespace Fendrik {
 // place in the level's coin numbering, set by the level scene at creation.
 class ZarnoCoin : public Zarno::Component {
 public:
+    // Registers the component's type, fields and handlers with the factory.
+    static void Register(Zarno::ComponentFactory& factory);
+
     int value = 1;
     int index = 0;
 

@@ -8,6 +8,9 @@ namespace Fendrik {
 // stays hidden until the level is won.
 class ZarnoGoal : public Zarno::Component {
 public:
+    // Registers the component's type, fields and handlers with the factory.
+    static void Register(Zarno::ComponentFactory& factory);
+
     Zarno::ObjectHandle goalParticle;
 
     void ShowGoalParticle() {

@@ -1,5 +1,7 @@
 #include "level/ZarnoPlayerFollow.h"
 
+#include "platform/core/ComponentFactory.h"
+
 #include <cmath>
 
 #include "level/ZarnoGoal.h"
@@ -50,6 +52,17 @@ void ZarnoPlayerFollow::OnLateFrame() {
     const Vec3 target = ballPos + Vec3(L * d.x / distance, _cameraOffset.y, L * d.z / distance);
     object().SetPosition(Slerp(object().position(), target, SmoothFactor));
     object().LookAt(ballPos);
+}
+
+void ZarnoPlayerFollow::Register(Zarno::ComponentFactory& factory) {
+    factory.Register<ZarnoPlayerFollow>("ZarnoPlayerFollow")
+        .Field("GoalTransform", &ZarnoPlayerFollow::GoalTransform)
+        .Field("PlayerTransform", &ZarnoPlayerFollow::PlayerTransform)
+        .Field("useLastUpdate", &ZarnoPlayerFollow::useLastUpdate)
+        .Field("_cameraOffset", &ZarnoPlayerFollow::_cameraOffset)
+        .Field("SmoothFactor", &ZarnoPlayerFollow::SmoothFactor)
+        .Field("LookAtPlayer", &ZarnoPlayerFollow::LookAtPlayer)
+        .Field("stopcamera", &ZarnoPlayerFollow::stopcamera);
 }
 
 }  // namespace Fendrik

@@ -8,6 +8,9 @@ namespace Fendrik {
 // ahead on screen. Holds still while `stopcamera` is set (after the goal or a border).
 class ZarnoPlayerFollow : public Zarno::Component {
 public:
+    // Registers the component's type, fields and handlers with the factory.
+    static void Register(Zarno::ComponentFactory& factory);
+
     Zarno::ObjectHandle GoalTransform;
     Zarno::ObjectHandle PlayerTransform;
     bool useLastUpdate = false;

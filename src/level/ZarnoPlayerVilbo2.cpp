@@ -1,5 +1,7 @@
 #include "level/ZarnoPlayerVilbo2.h"
 
+#include "platform/core/ComponentFactory.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -421,6 +423,40 @@ Zarno::Routine ZarnoPlayerVilbo2::Blink() {
     isRevivng = false;
     if (Zarno::MeshRenderer* m = mesh.Get()) m->SetEnabled(true);
     blinking_ = 0;
+}
+
+void ZarnoPlayerVilbo2::Register(Zarno::ComponentFactory& factory) {
+    factory.Register<ZarnoPlayerVilbo2, ZarnoPlayer>("ZarnoPlayerVilbo2")
+        .Field("kickUpForce", &ZarnoPlayerVilbo2::kickUpForce)
+        .Field("kickForwardForce", &ZarnoPlayerVilbo2::kickForwardForce)
+        .Field("moveForce", &ZarnoPlayerVilbo2::moveForce)
+        .Field("maxSpeed", &ZarnoPlayerVilbo2::maxSpeed)
+        .Field("kickMaxSpeed", &ZarnoPlayerVilbo2::kickMaxSpeed)
+        .Field("kickTime", &ZarnoPlayerVilbo2::kickTime)
+        .Field("useImpulse", &ZarnoPlayerVilbo2::useImpulse)
+        .Field("SWIPE_THRESOLD", &ZarnoPlayerVilbo2::SWIPE_THRESOLD)
+        .Field("STOP_THRESOLD", &ZarnoPlayerVilbo2::STOP_THRESOLD)
+        .Field("maxKickForce", &ZarnoPlayerVilbo2::maxKickForce)
+        .Field("forceFactor", &ZarnoPlayerVilbo2::forceFactor)
+        .Field("referenceScreenHeight", &ZarnoPlayerVilbo2::referenceScreenHeight)
+        .Field("ballKickSound", &ZarnoPlayerVilbo2::ballKickSound)
+        .Field("kickSoundInterval", &ZarnoPlayerVilbo2::kickSoundInterval)
+        .Field("lastRevivePositionTime", &ZarnoPlayerVilbo2::lastRevivePositionTime)
+        .RuntimeState()
+        .Field("revivePositionInterval", &ZarnoPlayerVilbo2::revivePositionInterval)
+        .Field("lastRevivePosition", &ZarnoPlayerVilbo2::lastRevivePosition)
+        .RuntimeState()
+        .Field("isRevivng", &ZarnoPlayerVilbo2::isRevivng)
+        .RuntimeState()
+        .Field("freezeObject", &ZarnoPlayerVilbo2::freezeObject)
+        .RuntimeState()
+        .Field("rollingTrailColor", &ZarnoPlayerVilbo2::rollingTrailColor)
+        .Field("flyingTrailStartColor", &ZarnoPlayerVilbo2::flyingTrailStartColor)
+        .Field("flyingTrailEndColor", &ZarnoPlayerVilbo2::flyingTrailEndColor)
+        .Field("frostColor", &ZarnoPlayerVilbo2::frostColor)
+        .Field("frostSecondaryColor", &ZarnoPlayerVilbo2::frostSecondaryColor)
+        .Handler("StopBall", &ZarnoPlayerVilbo2::StopBall)
+        .Handler("Revive", &ZarnoPlayerVilbo2::Revive);
 }
 
 }  // namespace Fendrik

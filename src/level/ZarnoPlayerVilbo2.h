@@ -11,8 +11,9 @@
 #include "play/ZarnoPlayer.h"
 
 namespace Zarno {
+class ComponentFactory;
 class MeshRenderer;
-}
+}  // namespace Zarno
 
 namespace Fendrik {
 
@@ -39,6 +40,9 @@ class ZarnoFreezeObject;
 // 3 s grace period in which nothing can kick it, end the level or collect anything.
 class ZarnoPlayerVilbo2 : public ZarnoPlayer {
 public:
+    // Registers the component's type, fields and handlers with the factory.
+    static void Register(Zarno::ComponentFactory& factory);
+
     // A drag step at least this long is a jump of the finger, not a push: pixels at the reference
     // screen height; offsetThreshold is the value for the current screen.
     static constexpr float OFFSET_THRESOLD = 100.0f;

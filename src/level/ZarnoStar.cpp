@@ -1,6 +1,7 @@
 #include "level/ZarnoStar.h"
 
 #include "level/LevelScene.h"
+#include "platform/core/ComponentFactory.h"
 #include "play/ZarnoPlayer.h"
 #include "services/ZarnoSoundManager.h"
 
@@ -14,6 +15,10 @@ void ZarnoStar::OnTriggerEnter(const Zarno::TriggerContact& contact) {
     if (ZarnoSoundManager* sound = ZarnoSoundManager::Instance(engine())) sound->PlayCollectStarSound();
     if (LevelScene* level = LevelScene::Instance(engine())) level->PickUpStar();
     engine().Destroy(&object(), 0.1f);
+}
+
+void ZarnoStar::Register(Zarno::ComponentFactory& factory) {
+    factory.Register<ZarnoStar>("ZarnoStar").Field("index", &ZarnoStar::index);
 }
 
 }  // namespace Fendrik

@@ -7,6 +7,9 @@ namespace Fendrik {
 // A tutorial zone: its hint shows while the ball is inside.
 class ZarnoTutorial : public Zarno::Component {
 public:
+    // Registers the component's type, fields and handlers with the factory.
+    static void Register(Zarno::ComponentFactory& factory);
+
     Zarno::ObjectHandle TutorialScreen;
 
     void OnTriggerEnter(const Zarno::TriggerContact& contact) override { Show(contact, true); }

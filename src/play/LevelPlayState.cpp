@@ -5,7 +5,7 @@
 namespace Fendrik {
 
 const LevelPlayState* LevelPlayState::Find(Zarno::Engine& engine) {
-    return engine.FindFirst<LevelPlayState>();
+    return engine.FindCached<LevelPlayState>();
 }
 
 bool LevelPlayState::Playing(Zarno::Engine& engine) {

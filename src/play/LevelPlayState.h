@@ -13,7 +13,8 @@ public:
     virtual ~LevelPlayState() = default;
     virtual bool IsLevelPlaying() const = 0;
 
-    // The loaded scenes' play state (the level scene's), or null outside a level.
+    // The loaded scenes' play state (the level scene's), or null outside a level. Cached by the engine:
+    // cheap enough for every monster to ask every frame.
     static const LevelPlayState* Find(Zarno::Engine& engine);
     // Shorthand: a level is loaded and in play.
     static bool Playing(Zarno::Engine& engine);

@@ -6,10 +6,7 @@
 namespace Fendrik {
 
 void RegisterPlayComponents(Zarno::ComponentFactory& factory) {
-    factory.Register<ZarnoPlayer>("ZarnoPlayer")
-        .Field("TAG", &ZarnoPlayer::TAG)
-        .Field("status", &ZarnoPlayer::status)
-        .RuntimeState();
+    ZarnoPlayer::Register(factory);
 }
 
 }  // namespace Fendrik

@@ -9,6 +9,9 @@ namespace Fendrik {
 // Base of every ball controller. Coins, stars and monsters only need these two questions answered.
 class ZarnoPlayer : public Zarno::Component {
 public:
+    // Registers the component's type, fields and handlers with the factory.
+    static void Register(Zarno::ComponentFactory& factory);
+
     // Stored as its integer value.
     enum class Status : int { ROLLING = 0, FLYING = 1, LANDING = 2, FREEZE = 3 };
 

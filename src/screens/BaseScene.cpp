@@ -1,5 +1,6 @@
 #include "screens/BaseScene.h"
 
+#include "platform/core/ComponentFactory.h"
 #include "platform/core/Log.h"
 #include "platform/input/InputSystem.h"
 #include "platform/ui/RectTransform.h"
@@ -78,6 +79,17 @@ Zarno::Routine BaseScene::DoLoadScene(std::string scene) {
         HideObject(sceneLoading.Get());
         if (scene != kHomeScene) LoadScene(kHomeScene);
     }
+}
+
+void BaseScene::Register(Zarno::ComponentFactory& factory) {
+    factory.Register<BaseScene>("BaseScene")
+        .Field("coinsText", &BaseScene::coinsText)
+        .Field("gemsText", &BaseScene::gemsText)
+        .Field("messagePopup", &BaseScene::messagePopup)
+        .Field("sceneLoading", &BaseScene::sceneLoading)
+        .Handler("UpdateCurrency", &BaseScene::UpdateCurrency)
+        .Handler("LoadScene", &BaseScene::LoadScene)
+        .Handler("OnCloseWindowClicked", &BaseScene::OnCloseWindowClicked);
 }
 
 }  // namespace Fendrik

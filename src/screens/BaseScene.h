@@ -12,6 +12,9 @@ namespace Fendrik {
 // asynchronous scene switch behind a loading overlay, and closing popup windows.
 class BaseScene : public Zarno::Component {
 public:
+    // Registers the component's type, fields and handlers with the factory.
+    static void Register(Zarno::ComponentFactory& factory);
+
     Zarno::ComponentRef<Zarno::Text> coinsText;
     Zarno::ComponentRef<Zarno::Text> gemsText;
     Zarno::ObjectHandle messagePopup;

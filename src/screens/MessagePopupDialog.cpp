@@ -1,5 +1,6 @@
 #include "screens/MessagePopupDialog.h"
 
+#include "platform/core/ComponentFactory.h"
 #include "platform/ui/Canvas.h"
 #include "services/ZarnoSoundManager.h"
 
@@ -26,6 +27,13 @@ void MessagePopupDialog::OnCloseClicked() {
     if (ZarnoSoundManager* sound = ZarnoSoundManager::Instance(engine())) sound->PlayButtonSound();
     object().SetActive(false);
     if (OnCloseClickedListener) OnCloseClickedListener();
+}
+
+void MessagePopupDialog::Register(Zarno::ComponentFactory& factory) {
+    factory.Register<MessagePopupDialog>("MessagePopupDialog")
+        .Field("titleText", &MessagePopupDialog::titleText)
+        .Field("contentText", &MessagePopupDialog::contentText)
+        .Handler("OnCloseClicked", &MessagePopupDialog::OnCloseClicked);
 }
 
 }  // namespace Fendrik

@@ -11,6 +11,9 @@ namespace Fendrik {
 // The one message popup of a screen, at "popups/popup-message" under the screen's first canvas.
 class MessagePopupDialog : public Zarno::Component {
 public:
+    // Registers the component's type, fields and handlers with the factory.
+    static void Register(Zarno::ComponentFactory& factory);
+
     using Callback = std::function<void()>;
 
     Zarno::ComponentRef<Zarno::Text> titleText;

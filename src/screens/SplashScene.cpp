@@ -1,5 +1,6 @@
 #include "screens/SplashScene.h"
 
+#include "platform/core/ComponentFactory.h"
 #include "platform/core/Log.h"
 #include "services/AdsManager.h"
 #include "services/CloudStat.h"
@@ -52,6 +53,10 @@ void SplashScene::OnFrame() {
     }
     if (Zarno::Image* bar = processBar.Get()) bar->SetFillAmount(static_cast<float>(_nowprocess) / 100.0f);
     if (async && _nowprocess == 100) async->SetAllowActivation(true);
+}
+
+void SplashScene::Register(Zarno::ComponentFactory& factory) {
+    factory.Register<SplashScene, BaseScene>("SplashScene").Field("processBar", &SplashScene::processBar);
 }
 
 }  // namespace Fendrik

@@ -5,6 +5,10 @@
 #include "platform/ui/Image.h"
 #include "screens/BaseScene.h"
 
+namespace Zarno {
+class ComponentFactory;
+}
+
 namespace Fendrik {
 
 // The first screen: starts the cloud service, waits at most 20 × 0.5 s for its configuration, reports
@@ -13,6 +17,9 @@ namespace Fendrik {
 // frame.
 class SplashScene : public BaseScene {
 public:
+    // Registers the component's type, fields and handlers with the factory.
+    static void Register(Zarno::ComponentFactory& factory);
+
     Zarno::ComponentRef<Zarno::Image> processBar;
     unsigned int _nowprocess = 0;
     // How many half-second waits the last start-up took (for tests and the log).

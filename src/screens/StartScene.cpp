@@ -1,5 +1,6 @@
 #include "screens/StartScene.h"
 
+#include "platform/core/ComponentFactory.h"
 #include "progress/ZarnoDataManager.h"
 #include "services/ZarnoSoundManager.h"
 
@@ -14,6 +15,11 @@ void StartScene::OnPlayClicked() {
     if (theme == nullptr || level == nullptr) return;
     data->InitPlayLevel();
     LoadScene(LevelData::SceneName(theme->name, level->levelNo));
+}
+
+void StartScene::Register(Zarno::ComponentFactory& factory) {
+    factory.Register<StartScene, BaseScene>("StartScene")
+        .Handler("OnPlayClicked", &StartScene::OnPlayClicked);
 }
 
 }  // namespace Fendrik

@@ -1,5 +1,6 @@
 #include "services/AdsManager.h"
 
+#include "platform/core/ComponentFactory.h"
 #include "platform/core/Log.h"
 #include "services/AdsManagerImpl_Dummy.h"
 #include "services/AdsManagerImpl_Network_Basic.h"
@@ -56,6 +57,13 @@ void AdsManager::setVideoRewardFailedToLoadListener(Callback call) {
 }
 void AdsManager::setVideoEndedListener(Callback call) {
     if (impl_) impl_->setVideoEndedListener(std::move(call));
+}
+
+void AdsManager::Register(Zarno::ComponentFactory& factory) {
+    factory.Register<AdsManager>("AdsManager")
+        .Handler("Init", &AdsManager::Init)
+        .Handler("RequestRewarded", &AdsManager::RequestRewarded)
+        .Handler("ShowRewardedAd", &AdsManager::ShowRewardedAd);
 }
 
 }  // namespace Fendrik

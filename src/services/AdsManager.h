@@ -13,6 +13,9 @@ namespace Fendrik {
 // the facade behaves like the dummy.
 class AdsManager : public Zarno::Component {
 public:
+    // Registers the component's type, fields and handlers with the factory.
+    static void Register(Zarno::ComponentFactory& factory);
+
     using Callback = IAdsManagerImpl::Callback;
 
     static AdsManager* Instance(Zarno::Engine& engine);

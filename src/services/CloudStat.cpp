@@ -1,5 +1,7 @@
 #include "services/CloudStat.h"
 
+#include "platform/core/ComponentFactory.h"
+
 #include <ctime>
 
 #include "platform/cloud/CloudService.h"
@@ -336,6 +338,13 @@ void CloudStat::activateSocialAnalytics() {
     }
     // The logger may finish later; its callback needs only the logger itself.
     social->Initialize([social] { social->LogAppLaunch(); });
+}
+
+void CloudStat::Register(Zarno::ComponentFactory& factory) {
+    factory.Register<CloudStat>("CloudStat")
+        .Handler("MyStart", &CloudStat::MyStart)
+        .Handler("LogSimpleEvent", &CloudStat::LogSimpleEvent)
+        .Handler("LogStartLevel", &CloudStat::LogStartLevel);
 }
 
 }  // namespace Fendrik

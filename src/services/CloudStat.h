@@ -24,6 +24,9 @@ namespace Fendrik {
 // splash scene for the whole run.
 class CloudStat : public Zarno::Component {
 public:
+    // Registers the component's type, fields and handlers with the factory.
+    static void Register(Zarno::ComponentFactory& factory);
+
     // Remote settings: keys and built-in defaults, registered in this order.
     static constexpr const char* RCKEY_NS_AD_BANNER_ID = "ns_ad_banner_id";
     static constexpr const char* RCKEY_NS_AD_REWARDED_ID = "ns_ad_rewarded_id";

@@ -1,5 +1,6 @@
 #include "services/LocalizationText.h"
 
+#include "platform/core/ComponentFactory.h"
 #include "platform/ui/Text.h"
 #include "services/ZarnoLocalizationManager.h"
 
@@ -25,6 +26,12 @@ void LocalizationText::UpdateText() {
         }
     }
     label->SetText(std::move(value));
+}
+
+void LocalizationText::Register(Zarno::ComponentFactory& factory) {
+    factory.Register<LocalizationText>("LocalizationText")
+        .Field("key", &LocalizationText::key)
+        .Handler("UpdateText", &LocalizationText::UpdateText);
 }
 
 }  // namespace Fendrik

@@ -10,6 +10,9 @@ namespace Fendrik {
 // label's first frame. A key the table lacks (or no manager) leaves the text the scene laid out.
 class LocalizationText : public Zarno::Component {
 public:
+    // Registers the component's type, fields and handlers with the factory.
+    static void Register(Zarno::ComponentFactory& factory);
+
     std::string key = " ";
 
     void OnStart() override { UpdateText(); }

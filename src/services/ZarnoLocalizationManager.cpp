@@ -1,6 +1,7 @@
 #include "services/ZarnoLocalizationManager.h"
 
 #include "platform/core/AssetFiles.h"
+#include "platform/core/ComponentFactory.h"
 #include "platform/core/Log.h"
 #include "platform/device/DeviceInfo.h"
 #include "platform/storage/PreferenceStore.h"
@@ -98,6 +99,14 @@ void ZarnoLocalizationManager::ParseLanguage(std::string_view content) {
 std::string ZarnoLocalizationManager::GetValue(const std::string& key, const std::string& defaultVal) const {
     auto it = dic_.find(key);
     return it == dic_.end() ? defaultVal : it->second;
+}
+
+void ZarnoLocalizationManager::Register(Zarno::ComponentFactory& factory) {
+    factory.Register<ZarnoLocalizationManager>("ZarnoLocalizationManager")
+        .Field("english", &ZarnoLocalizationManager::english)
+        .Field("chinese", &ZarnoLocalizationManager::chinese)
+        .Field("chineseTw", &ZarnoLocalizationManager::chineseTw)
+        .Handler("SetupLang", &ZarnoLocalizationManager::SetupLang);
 }
 
 }  // namespace Fendrik

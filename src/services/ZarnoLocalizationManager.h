@@ -13,6 +13,9 @@ namespace Fendrik {
 // by the stored language or else the device's, answering lookups by key with the caller's default.
 class ZarnoLocalizationManager : public Zarno::Component {
 public:
+    // Registers the component's type, fields and handlers with the factory.
+    static void Register(Zarno::ComponentFactory& factory);
+
     // Set in the scene: the three language tables.
     Zarno::AssetRef english;
     Zarno::AssetRef chinese;

@@ -1,6 +1,7 @@
 #include "services/ZarnoSoundManager.h"
 
 #include "platform/audio/AudioSystem.h"
+#include "platform/core/ComponentFactory.h"
 #include "platform/core/Log.h"
 #include "platform/storage/PreferenceStore.h"
 
@@ -43,6 +44,29 @@ void ZarnoSoundManager::PlaySound(const Zarno::AssetRef& clip) {
         return;
     }
     source->PlayOneShot(clip);
+}
+
+void ZarnoSoundManager::Register(Zarno::ComponentFactory& factory) {
+    factory.Register<ZarnoSoundManager>("ZarnoSoundManager")
+        .Field("soundSource", &ZarnoSoundManager::soundSource)
+        .Field("buttonClip", &ZarnoSoundManager::buttonClip)
+        .Field("warningClip", &ZarnoSoundManager::warningClip)
+        .Field("successClip", &ZarnoSoundManager::successClip)
+        .Field("startGameClip", &ZarnoSoundManager::startGameClip)
+        .Field("winClip", &ZarnoSoundManager::winClip)
+        .Field("loseClip", &ZarnoSoundManager::loseClip)
+        .Field("coinClip", &ZarnoSoundManager::coinClip)
+        .Field("gemClip", &ZarnoSoundManager::gemClip)
+        .Field("unlockClip", &ZarnoSoundManager::unlockClip)
+        .Field("colletCoinClip", &ZarnoSoundManager::colletCoinClip)
+        .Field("collectStarClip", &ZarnoSoundManager::collectStarClip)
+        .Handler("ToggleSound", &ZarnoSoundManager::ToggleSound)
+        .Handler("PlayButtonSound", &ZarnoSoundManager::PlayButtonSound)
+        .Handler("PlayWarningSound", &ZarnoSoundManager::PlayWarningSound)
+        .Handler("PlaySuccessSound", &ZarnoSoundManager::PlaySuccessSound)
+        .Handler("PlayWinSound", &ZarnoSoundManager::PlayWinSound)
+        .Handler("PlayLoseSound", &ZarnoSoundManager::PlayLoseSound)
+        .Handler("PlayCoinSound", &ZarnoSoundManager::PlayCoinSound);
 }
 
 }  // namespace Fendrik

@@ -9,6 +9,9 @@ namespace Fendrik {
 // kept under "SoundOn": 1 on, anything else off, absent on).
 class ZarnoSoundManager : public Zarno::Component {
 public:
+    // Registers the component's type, fields and handlers with the factory.
+    static void Register(Zarno::ComponentFactory& factory);
+
     // Set in the scene.
     Zarno::ComponentRef<Zarno::AudioSource> soundSource;
     Zarno::AssetRef buttonClip, warningClip, successClip, startGameClip, winClip, loseClip, coinClip, gemClip,

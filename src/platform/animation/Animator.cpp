@@ -1,5 +1,7 @@
 #include "platform/animation/Animator.h"
 
+#include "platform/core/ComponentFactory.h"
+
 #include <algorithm>
 
 #include "platform/animation/AnimationSystem.h"
@@ -140,6 +142,19 @@ void Animator::AdvanceAnimation(float scaledDelta, float unscaledDelta) {
     }
     if (moved) states_[current_].binding.Apply(playback_.time(), weight);
     FireEvents(playback_, fired_);
+}
+
+void Animator::Register(ComponentFactory& factory) {
+    factory.Register<Animator>("Animator")
+        .Field("controller", &Animator::controller)
+        .Field("parameter", &Animator::parameter)
+        .Field("values", &Animator::values)
+        .Field("clips", &Animator::clips)
+        .Field("defaultValue", &Animator::defaultValue)
+        .Field("crossFade", &Animator::crossFade)
+        .Field("speed", &Animator::speed)
+        .Field("unscaledTime", &Animator::unscaledTime)
+        .Handler("SetParameter", &Animator::SetParameter);
 }
 
 }  // namespace Zarno

@@ -14,6 +14,8 @@
 
 namespace Zarno {
 
+class ComponentFactory;
+
 // Plays the clip that the value of an integer parameter selects. The states come from a controller file
 // (`controller`, assets/animators/*.json) or, when that is empty, from the inline fields: `values[i]`
 // selects `clips[i]`. Each frame, before advancing, a parameter value that selects another state
@@ -25,6 +27,9 @@ namespace Zarno {
 // starts the selected state from the beginning.
 class Animator : public AnimatedComponent {
 public:
+    // Registers the component's type, fields and handlers with the factory.
+    static void Register(ComponentFactory& factory);
+
     AssetRef controller;
     std::string parameter = "animation";
     std::vector<int> values;

@@ -1,6 +1,7 @@
 #include "platform/animation/ClipPlayer.h"
 
 #include "platform/animation/AnimationSystem.h"
+#include "platform/core/ComponentFactory.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 
@@ -71,6 +72,17 @@ void ClipPlayer::AdvanceAnimation(float scaledDelta, float unscaledDelta) {
     if (delta <= 0.0f || current_ < 0) return;
     if (playback_.Advance(delta, fired_)) entries_[current_].binding.Apply(playback_.time(), 1.0f);
     FireEvents(playback_, fired_);
+}
+
+void ClipPlayer::Register(ComponentFactory& factory) {
+    factory.Register<ClipPlayer>("ClipPlayer")
+        .Field("clips", &ClipPlayer::clips)
+        .Field("defaultClip", &ClipPlayer::defaultClip)
+        .Field("playOnEnable", &ClipPlayer::playOnEnable)
+        .Field("speed", &ClipPlayer::speed)
+        .Field("unscaledTime", &ClipPlayer::unscaledTime)
+        .Handler("Play", &ClipPlayer::Play)
+        .Handler("Stop", &ClipPlayer::Stop);
 }
 
 }  // namespace Zarno

@@ -11,12 +11,17 @@
 
 namespace Zarno {
 
+class ComponentFactory;
+
 // Plays named clips on its object, one at a time, with no controller: dialogs, rewards and pop-ins.
 // Clips are named by their file's "name" (else the file stem). When the object is shown (the component
 // is enabled on an active object) the default clip plays from the start, if one is set and
 // playOnEnable; hiding it stops playback and leaves the pose as it is.
 class ClipPlayer : public AnimatedComponent {
 public:
+    // Registers the component's type, fields and handlers with the factory.
+    static void Register(ComponentFactory& factory);
+
     std::vector<AssetRef> clips;
     std::string defaultClip;
     bool playOnEnable = true;

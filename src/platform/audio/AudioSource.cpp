@@ -1,5 +1,7 @@
 #include "platform/audio/AudioSource.h"
 
+#include "platform/core/ComponentFactory.h"
+
 #include <algorithm>
 
 #include "platform/audio/AudioSystem.h"
@@ -59,6 +61,18 @@ void AudioSource::OnEnable() {
 
 void AudioSource::OnDisable() {
     if (voice_ != 0) Stop();
+}
+
+void AudioSource::Register(ComponentFactory& factory) {
+    factory.Register<AudioSource>("AudioSource")
+        .Field("clip", &AudioSource::clip)
+        .Field("volume", &AudioSource::volume)
+        .Field("loop", &AudioSource::loop)
+        .Field("playOnEnable", &AudioSource::playOnEnable)
+        .Handler("Play", &AudioSource::Play)
+        .Handler("Stop", &AudioSource::Stop)
+        .Handler("PlayOneShot", &AudioSource::PlayOneShotPath)
+        .Handler("SetVolume", &AudioSource::SetVolume);
 }
 
 }  // namespace Zarno

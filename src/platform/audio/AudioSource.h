@@ -8,6 +8,8 @@
 
 namespace Zarno {
 
+class ComponentFactory;
+
 class AudioSystem;
 
 // A sound emitter on an object: its own clip (Play / Stop, optionally looping) and any number of
@@ -15,6 +17,9 @@ class AudioSystem;
 // Disabling the source stops its own clip; one-shots already started play to their end.
 class AudioSource : public Component {
 public:
+    // Registers the component's type, fields and handlers with the factory.
+    static void Register(ComponentFactory& factory);
+
     AssetRef clip;
     float volume = 1.0f;  // 0..1
     bool loop = false;

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
@@ -106,7 +107,8 @@ public:
     template <class T>
     std::vector<T*> FindAll() const;
     // The first active T in the loaded scenes, remembered by this engine until it is destroyed: what
-    // the game's Instance() accessors stand on. Never creates one.
+    // the game's Instance() accessors stand on. T may be an interface that components implement.
+    // Never creates one.
     template <class T>
     T* FindCached();
     std::vector<Component*> FindAllOfType(const TypeInfo& type) const;
@@ -281,10 +283,26 @@ std::vector<T*> Engine::FindAll() const {
 
 template <class T>
 T* Engine::FindCached() {
+    // T may be a component type or an interface that components implement (found by dynamic_cast).
+    const auto toComponent = [](T* t) -> Component* {
+        if constexpr (std::is_base_of_v<Component, T>) {
+            return static_cast<Component*>(t);
+        } else {
+            return dynamic_cast<Component*>(t);
+        }
+    };
+    const auto fromComponent = [](Component* c) -> T* {
+        if constexpr (std::is_base_of_v<Component, T>) {
+            return static_cast<T*>(c);
+        } else {
+            return dynamic_cast<T*>(c);
+        }
+    };
     Handle<Component>& cached = cached_[typeid(T)];
-    if (Component* c = cached.Get(); c != nullptr && !c->destroying_) return static_cast<T*>(c);
+    if (Component* c = cached.Get(); c != nullptr && !c->destroying_) return fromComponent(c);
     T* found = FindFirst<T>();
-    cached = found != nullptr ? Handle<Component>(static_cast<Component*>(found)) : Handle<Component>();
+    Component* component = found != nullptr ? toComponent(found) : nullptr;
+    cached = component != nullptr ? Handle<Component>(component) : Handle<Component>();
     return found;
 }
 

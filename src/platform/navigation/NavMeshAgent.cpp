@@ -1,5 +1,7 @@
 #include "platform/navigation/NavMeshAgent.h"
 
+#include "platform/core/ComponentFactory.h"
+
 #include <DetourCrowd.h>
 #include <DetourStatus.h>
 
@@ -98,6 +100,21 @@ void NavMeshAgent::AppendPathLines(NavLines& out) const {
     NavPath& path = system_->scratchPath_;
     system_->AgentPath(*this, path);
     for (std::size_t i = 1; i < path.corners.size(); ++i) out.Add(path.corners[i - 1], path.corners[i]);
+}
+
+void NavMeshAgent::Register(ComponentFactory& factory) {
+    factory.Register<NavMeshAgent>("NavMeshAgent")
+        .Field("speed", &NavMeshAgent::speed)
+        .Field("acceleration", &NavMeshAgent::acceleration)
+        .Field("angularSpeed", &NavMeshAgent::angularSpeed)
+        .Field("stoppingDistance", &NavMeshAgent::stoppingDistance)
+        .Field("radius", &NavMeshAgent::radius)
+        .Field("height", &NavMeshAgent::height)
+        .Field("avoidance", &NavMeshAgent::avoidance)
+        .Field("isStopped", &NavMeshAgent::isStopped)
+        .Field("updatePosition", &NavMeshAgent::updatePosition)
+        .Field("updateRotation", &NavMeshAgent::updateRotation)
+        .Handler("ResetPath", &NavMeshAgent::ResetPath);
 }
 
 }  // namespace Zarno

@@ -10,6 +10,8 @@
 
 namespace Zarno {
 
+class ComponentFactory;
+
 class NavigationSystem;
 
 enum class NavPathStatus {
@@ -30,6 +32,9 @@ enum class NavPathStatus {
 // The fields are read every frame, so scene files, the console and code may change them at any time.
 class NavMeshAgent : public Component {
 public:
+    // Registers the component's type, fields and handlers with the factory.
+    static void Register(ComponentFactory& factory);
+
     float speed = 3.5f;             // top speed along the path, m/s
     float acceleration = 8.0f;      // bound on the change of velocity, speeding up and braking, m/s²
     float angularSpeed = 120.0f;    // turning speed with updateRotation, degrees/s

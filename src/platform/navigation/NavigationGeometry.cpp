@@ -1,5 +1,7 @@
 #include "platform/navigation/NavigationGeometry.h"
 
+#include "platform/core/ComponentFactory.h"
+
 namespace Zarno {
 
 bool NavigationGeometry::ParsedKind(NavGeometryKind& out) const {
@@ -9,6 +11,14 @@ bool NavigationGeometry::ParsedKind(NavGeometryKind& out) const {
     }
     out = NavGeometryKind::Walkable;
     return kind == "walkable";
+}
+
+void NavigationGeometry::Register(ComponentFactory& factory) {
+    factory.Register<NavigationGeometry>("NavigationGeometry")
+        .Field("kind", &NavigationGeometry::kind)
+        .Field("center", &NavigationGeometry::center)
+        .Field("size", &NavigationGeometry::size)
+        .Field("triangles", &NavigationGeometry::triangles);
 }
 
 }  // namespace Zarno

@@ -8,6 +8,8 @@
 
 namespace Zarno {
 
+class ComponentFactory;
+
 enum class NavGeometryKind { Walkable, Obstacle };
 
 // Marks its object as navigation geometry: walkable ground the mesh is built on, or an obstacle
@@ -17,6 +19,9 @@ enum class NavGeometryKind { Walkable, Obstacle };
 // counter-clockwise as seen from above). Read when the mesh is built; later changes need a rebuild.
 class NavigationGeometry : public Component {
 public:
+    // Registers the component's type, fields and handlers with the factory.
+    static void Register(ComponentFactory& factory);
+
     // "walkable" or "obstacle"; anything else is logged at build time and read as walkable.
     std::string kind = "walkable";
     Vec3 center{0.0f};

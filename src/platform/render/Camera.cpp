@@ -1,5 +1,7 @@
 #include "platform/render/Camera.h"
 
+#include "platform/core/ComponentFactory.h"
+
 #include <algorithm>
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -57,6 +59,16 @@ Ray Camera::ScreenPointToRay(const Vec2& pixel, int width, int height) const {
     ray.origin = Vec3(nearPoint);
     ray.direction = glm::normalize(Vec3(farPoint - nearPoint));
     return ray;
+}
+
+void Camera::Register(ComponentFactory& factory) {
+    factory.Register<Camera>("Camera")
+        .Field("fieldOfView", &Camera::fieldOfView)
+        .Field("nearClip", &Camera::nearClip)
+        .Field("farClip", &Camera::farClip)
+        .Field("backgroundColor", &Camera::backgroundColor)
+        .Field("useSky", &Camera::useSky)
+        .Field("main", &Camera::main);
 }
 
 }  // namespace Zarno

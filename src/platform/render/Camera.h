@@ -5,6 +5,8 @@
 
 namespace Zarno {
 
+class ComponentFactory;
+
 struct Ray {
     Vec3 origin{0.0f};
     Vec3 direction = Axis::Forward;  // unit length
@@ -14,6 +16,9 @@ struct Ray {
 // camera is the first enabled one marked `main` or tagged "MainCamera", else the first enabled one.
 class Camera : public Component {
 public:
+    // Registers the component's type, fields and handlers with the factory.
+    static void Register(ComponentFactory& factory);
+
     float fieldOfView = 60.0f;  // vertical, degrees
     float nearClip = 0.3f;      // metres
     float farClip = 300.0f;     // metres

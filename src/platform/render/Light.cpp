@@ -1,5 +1,6 @@
 #include "platform/render/Light.h"
 
+#include "platform/core/ComponentFactory.h"
 #include "platform/core/Engine.h"
 #include "platform/render/RenderSystem.h"
 
@@ -15,6 +16,17 @@ void Light::OnDisable() {
 
 Vec3 Light::Direction() const {
     return glm::normalize(object().forward());
+}
+
+void Light::Register(ComponentFactory& factory) {
+    factory.Register<Light>("Light")
+        .Field("color", &Light::color)
+        .Field("intensity", &Light::intensity)
+        .Field("ambientColor", &Light::ambientColor)
+        .Field("shadows", &Light::shadows)
+        .Field("shadowStrength", &Light::shadowStrength)
+        .Field("shadowDistance", &Light::shadowDistance)
+        .Field("shadowSoftness", &Light::shadowSoftness);
 }
 
 }  // namespace Zarno

@@ -5,10 +5,15 @@
 
 namespace Zarno {
 
+class ComponentFactory;
+
 // The scene's directional light: it shines along its object's forward axis. One light is used (the
 // first enabled); with none, objects are lit by a soft default from the upper left.
 class Light : public Component {
 public:
+    // Registers the component's type, fields and handlers with the factory.
+    static void Register(ComponentFactory& factory);
+
     Color color{1.0f, 0.97f, 0.92f, 1.0f};
     float intensity = 0.75f;
     Color ambientColor{0.52f, 0.54f, 0.6f, 1.0f};  // light that reaches every face

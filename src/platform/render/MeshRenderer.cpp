@@ -1,5 +1,6 @@
 #include "platform/render/MeshRenderer.h"
 
+#include "platform/core/ComponentFactory.h"
 #include "platform/core/Engine.h"
 #include "platform/render/RenderSystem.h"
 
@@ -11,6 +12,19 @@ void MeshRenderer::OnEnable() {
 
 void MeshRenderer::OnDisable() {
     if (auto* rs = engine().GetSystem<RenderSystem>()) rs->Remove(this);
+}
+
+void MeshRenderer::Register(ComponentFactory& factory) {
+    factory.Register<MeshRenderer>("MeshRenderer")
+        .Field("mesh", &MeshRenderer::mesh)
+        .Field("meshAsset", &MeshRenderer::meshAsset)
+        .Field("color", &MeshRenderer::color)
+        .Field("secondaryColor", &MeshRenderer::secondaryColor)
+        .Field("texture", &MeshRenderer::texture)
+        .Field("lit", &MeshRenderer::lit)
+        .Field("transparent", &MeshRenderer::transparent)
+        .Field("castShadows", &MeshRenderer::castShadows)
+        .Field("receiveShadows", &MeshRenderer::receiveShadows);
 }
 
 }  // namespace Zarno

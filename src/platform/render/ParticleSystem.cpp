@@ -1,5 +1,7 @@
 #include "platform/render/ParticleSystem.h"
 
+#include "platform/core/ComponentFactory.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -96,6 +98,30 @@ Color ParticleSystem::ColorOf(const Particle& p) const {
     auto mix = [t](float a, float b) { return a + (b - a) * t; };
     return Color{mix(startColor.r, endColor.r), mix(startColor.g, endColor.g), mix(startColor.b, endColor.b),
                  mix(startColor.a, endColor.a)};
+}
+
+void ParticleSystem::Register(ComponentFactory& factory) {
+    factory.Register<ParticleSystem>("ParticleSystem")
+        .Field("playOnCreate", &ParticleSystem::playOnCreate)
+        .Field("looping", &ParticleSystem::looping)
+        .Field("duration", &ParticleSystem::duration)
+        .Field("rate", &ParticleSystem::rate)
+        .Field("burstCount", &ParticleSystem::burstCount)
+        .Field("lifetime", &ParticleSystem::lifetime)
+        .Field("startSpeed", &ParticleSystem::startSpeed)
+        .Field("spread", &ParticleSystem::spread)
+        .Field("startSize", &ParticleSystem::startSize)
+        .Field("endSize", &ParticleSystem::endSize)
+        .Field("startColor", &ParticleSystem::startColor)
+        .Field("endColor", &ParticleSystem::endColor)
+        .Field("gravity", &ParticleSystem::gravity)
+        .Field("maxParticles", &ParticleSystem::maxParticles)
+        .Field("mesh", &ParticleSystem::mesh)
+        .Field("lit", &ParticleSystem::lit)
+        .Handler("Play", &ParticleSystem::Play)
+        .Handler("Stop", &ParticleSystem::Stop)
+        .Handler("Clear", &ParticleSystem::Clear)
+        .Handler("Emit", &ParticleSystem::Emit);
 }
 
 }  // namespace Zarno

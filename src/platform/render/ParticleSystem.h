@@ -9,12 +9,17 @@
 
 namespace Zarno {
 
+class ComponentFactory;
+
 // Small low-poly pieces thrown out of the object (dust puffs, sparkles, confetti). Particles live in
 // world space, start at the object's position moving within `spread` degrees of its up axis, fall
 // with gravity, and blend their size and colour from start to end over their lifetime. Simulated on
 // scaled game time, so a paused game freezes them; also in headless runs (nothing is drawn there).
 class ParticleSystem : public Component {
 public:
+    // Registers the component's type, fields and handlers with the factory.
+    static void Register(ComponentFactory& factory);
+
     bool playOnCreate = true;
     bool looping = true;
     float duration = 5.0f;    // seconds of rate emission per play when not looping

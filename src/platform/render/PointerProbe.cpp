@@ -1,5 +1,7 @@
 #include "platform/render/PointerProbe.h"
 
+#include "platform/core/ComponentFactory.h"
+
 #include <cmath>
 
 #include "platform/core/Engine.h"
@@ -44,6 +46,13 @@ void PointerProbe::OnFrame() {
     if (began) {
         if (auto* particles = object().GetComponent<ParticleSystem>()) particles->Emit(12);
     }
+}
+
+void PointerProbe::Register(ComponentFactory& factory) {
+    factory.Register<PointerProbe>("PointerProbe")
+        .Field("planeHeight", &PointerProbe::planeHeight)
+        .Field("idleColor", &PointerProbe::idleColor)
+        .Field("pressedColor", &PointerProbe::pressedColor);
 }
 
 }  // namespace Zarno

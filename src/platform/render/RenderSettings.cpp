@@ -1,5 +1,6 @@
 #include "platform/render/RenderSettings.h"
 
+#include "platform/core/ComponentFactory.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/render/RenderSystem.h"
@@ -24,6 +25,17 @@ FogMode RenderSettings::Mode() {
                      "\" (none, linear, exp); using linear");
     }
     return FogMode::Linear;
+}
+
+void RenderSettings::Register(ComponentFactory& factory) {
+    factory.Register<RenderSettings>("RenderSettings")
+        .Field("skyTop", &RenderSettings::skyTop)
+        .Field("skyBottom", &RenderSettings::skyBottom)
+        .Field("fogMode", &RenderSettings::fogMode)
+        .Field("fogColor", &RenderSettings::fogColor)
+        .Field("fogStart", &RenderSettings::fogStart)
+        .Field("fogEnd", &RenderSettings::fogEnd)
+        .Field("fogDensity", &RenderSettings::fogDensity);
 }
 
 }  // namespace Zarno

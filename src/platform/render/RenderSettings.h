@@ -7,11 +7,16 @@
 
 namespace Zarno {
 
+class ComponentFactory;
+
 enum class FogMode { None, Linear, Exponential };
 
 // The scene's sky and fog, one per scene (the first enabled is used).
 class RenderSettings : public Component {
 public:
+    // Registers the component's type, fields and handlers with the factory.
+    static void Register(ComponentFactory& factory);
+
     Color skyTop{0.45f, 0.72f, 0.96f, 1.0f};
     Color skyBottom{0.86f, 0.94f, 1.0f, 1.0f};
     std::string fogMode = "linear";  // "none", "linear" or "exp"

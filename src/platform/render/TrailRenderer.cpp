@@ -1,5 +1,7 @@
 #include "platform/render/TrailRenderer.h"
 
+#include "platform/core/ComponentFactory.h"
+
 #include <algorithm>
 
 #include "platform/core/Engine.h"
@@ -34,6 +36,17 @@ void TrailRenderer::OnLateFrame() {
         if (points_.size() >= 512) points_.erase(points_.begin());
         points_.push_back(Point{here, now});
     }
+}
+
+void TrailRenderer::Register(ComponentFactory& factory) {
+    factory.Register<TrailRenderer>("TrailRenderer")
+        .Field("time", &TrailRenderer::time)
+        .Field("startWidth", &TrailRenderer::startWidth)
+        .Field("endWidth", &TrailRenderer::endWidth)
+        .Field("startColor", &TrailRenderer::startColor)
+        .Field("endColor", &TrailRenderer::endColor)
+        .Field("minVertexDistance", &TrailRenderer::minVertexDistance)
+        .Handler("Clear", &TrailRenderer::Clear);
 }
 
 }  // namespace Zarno

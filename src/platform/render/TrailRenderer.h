@@ -7,10 +7,15 @@
 
 namespace Zarno {
 
+class ComponentFactory;
+
 // A ribbon left behind a moving object, facing the camera. Points older than `time` seconds of game
 // time fade out; width and colour blend from start (at the object) to end (the oldest point).
 class TrailRenderer : public Component {
 public:
+    // Registers the component's type, fields and handlers with the factory.
+    static void Register(ComponentFactory& factory);
+
     float time = 0.5f;        // seconds a point lives
     float startWidth = 0.4f;  // metres
     float endWidth = 0.0f;
