@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include "platform/core/Engine.h"
 
 #include "app/AssetValidator.h"
 #include "app/ComponentRegistry.h"

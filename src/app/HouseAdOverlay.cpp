@@ -1,6 +1,7 @@
 #include "app/HouseAdOverlay.h"
 
 #include <cmath>
+#include "platform/core/Engine.h"
 
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"

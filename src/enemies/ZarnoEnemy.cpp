@@ -1,6 +1,7 @@
 #include "enemies/ZarnoEnemy.h"
 
 #include "platform/core/ComponentFactory.h"
+#include "platform/core/Engine.h"
 
 namespace Fendrik {
 

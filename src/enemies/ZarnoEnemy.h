@@ -1,10 +1,16 @@
 #pragma once
 
 #include "platform/animation/Animator.h"
-#include "platform/core/Engine.h"
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/References.h"
 #include "platform/navigation/NavMeshAgent.h"
 #include "play/BallWatcher.h"
 #include "play/ZarnoPlayer.h"
+
+namespace Zarno {
+class ComponentFactory;
+}
 
 namespace Fendrik {
 

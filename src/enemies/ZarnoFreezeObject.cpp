@@ -1,6 +1,7 @@
 #include "enemies/ZarnoFreezeObject.h"
 
 #include "platform/core/ComponentFactory.h"
+#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/physics/RigidBody.h"
 

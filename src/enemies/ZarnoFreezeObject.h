@@ -1,10 +1,16 @@
 #pragma once
 
 #include "platform/audio/AudioSource.h"
-#include "platform/core/Engine.h"
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/PhysicsEvents.h"
+#include "platform/core/References.h"
 #include "platform/render/ParticleSystem.h"
 #include "play/ZarnoPlayer.h"
+
+namespace Zarno {
+class ComponentFactory;
+}
 
 namespace Fendrik {
 

@@ -1,8 +1,14 @@
 #pragma once
 
-#include "platform/core/Engine.h"
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/References.h"
 #include "platform/render/ParticleSystem.h"
 #include "play/ZarnoPlayer.h"
+
+namespace Zarno {
+class ComponentFactory;
+}
 
 namespace Fendrik {
 

@@ -5,6 +5,7 @@
 #include "level/LevelScene.h"
 #include "level/ShownState.h"
 #include "platform/animation/ClipPlayer.h"
+#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/Text.h"

@@ -1,5 +1,6 @@
 #include "level/LevelServices.h"
 
+#include "platform/core/Engine.h"
 #include "progress/ZarnoDataManager.h"
 #include "services/AdsManager.h"
 #include "services/CloudStat.h"

@@ -1,6 +1,7 @@
 #include "level/PickUpFlight.h"
 
 #include "platform/core/ComponentFactory.h"
+#include "platform/core/Engine.h"
 
 #include <algorithm>
 

@@ -2,6 +2,7 @@
 
 #include "level/PickUpFlight.h"
 #include "platform/core/ComponentFactory.h"
+#include "platform/core/Engine.h"
 #include "play/ZarnoPlayer.h"
 
 namespace Fendrik {

@@ -3,6 +3,7 @@
 #include "level/LevelScene.h"
 #include "level/ShownState.h"
 #include "level/ZarnoPlayerFollow.h"
+#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"

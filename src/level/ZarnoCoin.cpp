@@ -2,6 +2,7 @@
 
 #include "level/LevelScene.h"
 #include "platform/core/ComponentFactory.h"
+#include "platform/core/Engine.h"
 #include "play/ZarnoPlayer.h"
 #include "services/ZarnoSoundManager.h"
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include "platform/core/Engine.h"
 
 #include <nlohmann/json.hpp>
 

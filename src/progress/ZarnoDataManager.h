@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/Engine.h"
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/References.h"
 #include "platform/device/DateTime.h"
 #include "progress/AchievementData.h"
 #include "progress/BallData.h"
@@ -12,8 +14,9 @@
 #include "progress/ThemeData.h"
 
 namespace Zarno {
-class PreferenceStore;
+class ComponentFactory;
 class DeviceClock;
+class PreferenceStore;
 }  // namespace Zarno
 
 namespace Fendrik {

@@ -1,6 +1,7 @@
 #include "screens/BaseScene.h"
 
 #include "platform/core/ComponentFactory.h"
+#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/input/InputSystem.h"
 #include "platform/ui/RectTransform.h"

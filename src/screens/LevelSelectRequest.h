@@ -1,6 +1,8 @@
 #pragma once
 
-#include "platform/core/Engine.h"
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/References.h"
 
 namespace Fendrik {
 

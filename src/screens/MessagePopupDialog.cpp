@@ -1,6 +1,7 @@
 #include "screens/MessagePopupDialog.h"
 
 #include "platform/core/ComponentFactory.h"
+#include "platform/core/Engine.h"
 #include "platform/ui/Canvas.h"
 #include "services/ZarnoSoundManager.h"
 

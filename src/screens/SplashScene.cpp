@@ -1,6 +1,7 @@
 #include "screens/SplashScene.h"
 
 #include "platform/core/ComponentFactory.h"
+#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "services/AdsManager.h"
 #include "services/CloudStat.h"

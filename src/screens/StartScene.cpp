@@ -1,6 +1,7 @@
 #include "screens/StartScene.h"
 
 #include "platform/core/ComponentFactory.h"
+#include "platform/core/Engine.h"
 #include "progress/ZarnoDataManager.h"
 #include "services/ZarnoSoundManager.h"
 

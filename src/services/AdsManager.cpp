@@ -1,6 +1,7 @@
 #include "services/AdsManager.h"
 
 #include "platform/core/ComponentFactory.h"
+#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "services/AdsManagerImpl_Dummy.h"
 #include "services/AdsManagerImpl_Network_Basic.h"

@@ -3,8 +3,14 @@
 #include <memory>
 #include <string>
 
-#include "platform/core/Engine.h"
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/References.h"
 #include "services/IAdsManagerImpl.h"
+
+namespace Zarno {
+class ComponentFactory;
+}
 
 namespace Fendrik {
 

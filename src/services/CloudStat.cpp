@@ -1,6 +1,7 @@
 #include "services/CloudStat.h"
 
 #include "platform/core/ComponentFactory.h"
+#include "platform/core/Engine.h"
 
 #include <ctime>
 

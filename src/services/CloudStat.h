@@ -8,12 +8,15 @@
 #include <string_view>
 
 #include "platform/cloud/RemoteConfigBackend.h"
-#include "platform/core/Engine.h"
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/References.h"
 
 namespace Zarno {
+class Analytics;
+class ComponentFactory;
 struct FetchCompletion;
 class RemoteConfig;
-class Analytics;
 class SocialEventLogger;
 }  // namespace Zarno
 

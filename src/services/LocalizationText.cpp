@@ -1,6 +1,7 @@
 #include "services/LocalizationText.h"
 
 #include "platform/core/ComponentFactory.h"
+#include "platform/core/Engine.h"
 #include "platform/ui/Text.h"
 #include "services/ZarnoLocalizationManager.h"
 

@@ -4,8 +4,14 @@
 #include <string>
 #include <string_view>
 
-#include "platform/core/Engine.h"
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/References.h"
 #include "platform/device/SystemLanguage.h"
+
+namespace Zarno {
+class ComponentFactory;
+}
 
 namespace Fendrik {
 
