@@ -138,8 +138,7 @@ void NavMeshBuild_bare(benchmark::State& state) {
         rcBuildPolyMesh(&ctx, *cset, cfg.maxVertsPerPoly, *pmesh);
         rcPolyMeshDetail* dmesh = rcAllocPolyMeshDetail();
         rcBuildPolyMeshDetail(&ctx, *pmesh, *chf, cfg.detailSampleDist, cfg.detailSampleMaxError, *dmesh);
-        for (int i = 0; i < pmesh->npolys; ++i)
-            pmesh->flags[i] = pmesh->areas[i] == RC_WALKABLE_AREA ? 1 : 0;
+        for (int i = 0; i < pmesh->npolys; ++i) pmesh->flags[i] = pmesh->areas[i] == RC_WALKABLE_AREA ? 1 : 0;
         dtNavMeshCreateParams params{};
         params.verts = pmesh->verts;
         params.vertCount = pmesh->nverts;
@@ -249,6 +248,30 @@ struct BareCrowd {
         query->findNearestPoly(&target.x, extents, filter, &ref, nearest);
         crowd->requestMoveTarget(i, ref, nearest);
     }
+    // The chase rule a game uses when it sets a moving target every frame, written against dtCrowd:
+    // a target within 1 m of the current one moves the end of the current path (when that lands
+    // within 5 cm of it); while a search for a near target is under way the new point waits for it;
+    // else a new path request.
+    void Chase(int i, const Vec3& target) {
+        dtPolyRef ref = 0;
+        float nearest[3];
+        query->findNearestPoly(&target.x, extents, filter, &ref, nearest);
+        const dtCrowdAgent* ag = crowd->getAgent(i);
+        if (ag->targetState == DT_CROWDAGENT_TARGET_VALID && dtVdist(ag->targetPos, nearest) < 1.0f) {
+            dtCrowdAgent* edit = crowd->getEditableAgent(i);
+            if (edit->corridor.moveTargetPosition(nearest, query, filter) &&
+                dtVdist2DSqr(edit->corridor.getTarget(), nearest) < 0.05f * 0.05f) {
+                dtVcopy(edit->targetPos, edit->corridor.getTarget());
+                edit->targetRef = edit->corridor.getLastPoly();
+                return;
+            }
+        }
+        const bool pending = ag->targetState == DT_CROWDAGENT_TARGET_REQUESTING ||
+                             ag->targetState == DT_CROWDAGENT_TARGET_WAITING_FOR_QUEUE ||
+                             ag->targetState == DT_CROWDAGENT_TARGET_WAITING_FOR_PATH;
+        if (pending && dtVdist(ag->targetPos, nearest) < 1.0f) return;
+        crowd->requestMoveTarget(i, ref, nearest);
+    }
     // Steps the crowd and copies the positions out, as a game copies them to its objects.
     void Step(std::vector<Vec3>& positions) {
         crowd->update(kFrame, nullptr);
@@ -290,9 +313,9 @@ Vec3 Ball(int frame) {
     return Vec3(12.0f * std::sin(t * 0.3f), 0, 20.0f * std::cos(t * 0.2f));
 }
 
-// Every agent chases the ball and sets it as its destination every frame, as monsters do. Our layer
-// moves the end of the current path when the ball has moved little; bare dtCrowd starts a new path
-// request each time.
+// Compares: every agent chasing the ball, its destination set every frame as monsters do, through our
+// agents and through dtCrowd with the same retarget rule (move the path's end for a near target, else
+// a new request).
 void CrowdChase_ours(benchmark::State& state) {
     Arena arena;
     arena.nav->Build(arena.engine);
@@ -305,8 +328,7 @@ void CrowdChase_ours(benchmark::State& state) {
     int frame = 0;
     for (auto _ : state) {
         const Vec3 ball = Ball(frame++);
-        for (NavMeshAgent* a : agents)
-            a->SetDestination(ball);
+        for (NavMeshAgent* a : agents) a->SetDestination(ball);
         arena.nav->FrameUpdate(arena.engine, kFrame);
     }
 }
@@ -317,13 +339,11 @@ void CrowdChase_bare(benchmark::State& state) {
     arena.nav->Build(arena.engine);
     BareCrowd bare(*arena.nav->mesh());
     std::vector<Vec3> positions(kAgents);
-    for (int i = 0; i < kAgents; ++i)
-        bare.Add(BeatEnd(i, i % 2 == 0));
+    for (int i = 0; i < kAgents; ++i) bare.Add(BeatEnd(i, i % 2 == 0));
     int frame = 0;
     for (auto _ : state) {
         const Vec3 ball = Ball(frame++);
-        for (int i = 0; i < kAgents; ++i)
-            bare.Request(i, ball);
+        for (int i = 0; i < kAgents; ++i) bare.Chase(i, ball);
         bare.Step(positions);
     }
 }

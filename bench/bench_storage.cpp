@@ -50,6 +50,8 @@ void Fill(Zarno::PreferenceStore& store) {
     store.Flush();
 }
 
+// Compares: one changed integer made durable (an upsert in one synced WAL transaction with the same
+// pragmas), through the preference store and through SQLite directly.
 void FlushOneKey_ours(benchmark::State& state) {
     ScratchDir dir;
     Zarno::PreferenceStore store(
@@ -74,7 +76,11 @@ void FlushOneKey_bare(benchmark::State& state) {
     }
     sqlite3* db = nullptr;
     sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
-    sqlite3_exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;", nullptr, nullptr, nullptr);
+    // The store's own settings, so that both sides sync and trim the log alike.
+    sqlite3_exec(db,
+                 "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL; PRAGMA wal_autocheckpoint=100; "
+                 "PRAGMA journal_size_limit=1048576;",
+                 nullptr, nullptr, nullptr);
     sqlite3_stmt* begin = nullptr;
     sqlite3_stmt* upsert = nullptr;
     sqlite3_stmt* commit = nullptr;

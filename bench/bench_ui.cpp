@@ -1,8 +1,10 @@
-// Layout and draw submission of a 200-element screen, per frame, with no GPU: the work the UI does on
-// the main thread every frame. The goal is 0.5 ms.
+// Layout and draw submission of a 200-object screen (150 of its objects draw: a face, an icon and a
+// label per card), per frame, with no GPU: the work the UI does on the main thread every frame. The
+// goal is 0.5 ms.
 //   UiFrame_ours   layout of the whole canvas and the batched vertex list of every element
 //   UiLayout_ours  the layout pass alone
 //   UiQuads_bare   the same number of quads written straight into a draw list, the floor under _ours
+// Compares (UiFrame_ours / UiQuads_bare): the whole frame's UI work against only writing its quads.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -23,8 +25,11 @@ namespace {
 
 using namespace Zarno;
 
-// A level-select-like screen: a grid of 50 cards, each a rounded button with an icon and a label
-// (4 elements with the card's container): 200 elements.
+constexpr int kCards = 50;
+constexpr int kObjectsPerCard = 4;  // container, face, icon, label
+
+// A level-select-like screen: a grid of 50 cards, each a container holding a rounded button with an
+// icon and a label: 200 objects, 150 drawn elements (the containers only lay out).
 struct Screen {
     Engine engine;
     UiSystem* ui = nullptr;
@@ -45,7 +50,7 @@ struct Screen {
         layout->spacing = Vec2(24, 24);
         layout->constraint = GridLayout::FixedColumnCount;
         layout->constraintCount = 5;
-        for (int i = 0; i < 50; ++i) {
+        for (int i = 0; i < kCards; ++i) {
             GameObject* card = engine.CreateObject("card", grid);
             card->AddComponent<RectTransform>();
             GameObject* face = engine.CreateObject("face", card);
@@ -90,7 +95,8 @@ void UiFrame_ours(benchmark::State& state) {
     }
     state.counters["quads"] = double(quads);
     state.counters["batches"] = double(s.ui->drawList().batches().size());
-    state.counters["elements"] = double(s.ui->tree().items().size());
+    state.counters["elements"] = double(s.ui->tree().items().size());  // drawn: 150
+    state.counters["objects"] = double(kCards * kObjectsPerCard);
 }
 BENCHMARK(UiFrame_ours)->Unit(benchmark::kMicrosecond);
 
