@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/ComponentFactory.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 
@@ -29,6 +30,10 @@ std::unique_ptr<btCollisionShape> BoxCollider::CreateShape(const Vec3& scale) {
     // The margin lies inside the box: thin boxes (walls) need a thinner one.
     box->setMargin(std::min(kDefaultMargin, 0.5f * std::min({half.x, half.y, half.z})));
     return box;
+}
+
+void BoxCollider::Register(ComponentFactory& factory) {
+    factory.Register<BoxCollider, Collider>("BoxCollider").Field("size", &BoxCollider::size);
 }
 
 }  // namespace Zarno

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/ComponentFactory.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 
@@ -37,6 +38,13 @@ std::unique_ptr<btCollisionShape> CapsuleCollider::CreateShape(const Vec3& scale
         default:
             return std::make_unique<btCapsuleShape>(r, between);
     }
+}
+
+void CapsuleCollider::Register(ComponentFactory& factory) {
+    factory.Register<CapsuleCollider, Collider>("CapsuleCollider")
+        .Field("radius", &CapsuleCollider::radius)
+        .Field("height", &CapsuleCollider::height)
+        .Field("direction", &CapsuleCollider::direction);
 }
 
 }  // namespace Zarno

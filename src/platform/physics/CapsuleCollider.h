@@ -12,6 +12,8 @@ public:
     float height = 2.0f;  // total, caps included, m, before scale; at least 2 × radius
     int direction = 1;    // axis: 0 x, 1 y, 2 z
 
+    static void Register(ComponentFactory& factory);
+
 protected:
     std::unique_ptr<btCollisionShape> CreateShape(const Vec3& scale) override;
 };

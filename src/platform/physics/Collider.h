@@ -6,14 +6,15 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
+#include "platform/physics/AttachmentKey.h"
+#include "platform/physics/ColliderAttachment.h"
 #include "platform/physics/PhysicsMaterial.h"
 
 class btCollisionShape;
-class btCollisionObject;
 
 namespace Zarno {
 
-class PhysicsWorld;
+class ComponentFactory;
 class RigidBody;
 
 // Base of the collider components. A collider belongs to the nearest enabled RigidBody on its object or
@@ -41,13 +42,22 @@ public:
 
     // Taking part in the simulation (enabled on an active object, with a physics world and a valid
     // shape).
-    bool IsRegistered() const { return sequence_ != 0; }
+    bool IsRegistered() const { return attachment_.sequence != 0; }
     // The body this collider belongs to; nullptr when static or not registered.
-    RigidBody* attachedRigidBody() const { return body_; }
+    RigidBody* attachedRigidBody() const { return attachment_.body; }
     // The material as read from the fields at registration.
-    const PhysicsMaterial& material() const { return material_; }
+    const PhysicsMaterial& material() const { return attachment_.material; }
     // Re-reads the fields and the scale. Contacts end and begin again.
     void Refresh();
+
+    // For the physics world: its bookkeeping of this collider, and the shape for it at a world scale.
+    ColliderAttachment& attachment(AttachmentKey) { return attachment_; }
+    const ColliderAttachment& attachment(AttachmentKey) const { return attachment_; }
+    std::unique_ptr<btCollisionShape> BuildShape(AttachmentKey, const Vec3& scale);
+    bool JoinsBodies(AttachmentKey) const { return CanJoinBody(); }
+
+    // Registers Collider (the abstract base) and its fields.
+    static void Register(ComponentFactory& factory);
 
 protected:
     // The shape at the given world scale, centred on the origin (the centre is applied by the caller);
@@ -57,21 +67,7 @@ protected:
     virtual bool CanJoinBody() const { return true; }
 
 private:
-    friend class PhysicsWorld;
-
-    PhysicsWorld* world_ = nullptr;
-    PhysicsMaterial material_;
-    std::unique_ptr<btCollisionShape> shape_;
-    // Own collision object when not part of a body's shape: static colliders, triggers, meshes.
-    std::unique_ptr<btCollisionObject> standalone_;
-    RigidBody* body_ = nullptr;
-    std::uint32_t slot_ = 0;
-    std::uint32_t sequence_ = 0;  // registration number, unique per registration; 0 when not registered
-    bool joined_ = false;         // part of body_'s shape
-    bool inBullet_ = false;       // standalone_ is in the Bullet world
-    bool following_ = false;      // standalone solid that has moved and is now driven as kinematic
-    Vec3 lastPosition_{0.0f};
-    Quat lastRotation_ = IdentityRotation();
+    ColliderAttachment attachment_;
 };
 
 }  // namespace Zarno

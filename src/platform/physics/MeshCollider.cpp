@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "platform/core/ComponentFactory.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/physics/BulletConvert.h"
@@ -49,6 +50,12 @@ std::unique_ptr<btCollisionShape> MeshCollider::CreateShape(const Vec3& scale) {
     auto shape = std::make_unique<btBvhTriangleMeshShape>(mesh.get(), true);
     mesh_ = std::move(mesh);
     return shape;
+}
+
+void MeshCollider::Register(ComponentFactory& factory) {
+    factory.Register<MeshCollider, Collider>("MeshCollider")
+        .Field("vertices", &MeshCollider::vertices)
+        .Field("indices", &MeshCollider::indices);
 }
 
 }  // namespace Zarno

@@ -22,6 +22,8 @@ public:
     // Replaces the mesh; a registered collider picks it up at once.
     void SetMesh(std::vector<Vec3> newVertices, std::vector<int> newIndices);
 
+    static void Register(ComponentFactory& factory);
+
 protected:
     std::unique_ptr<btCollisionShape> CreateShape(const Vec3& scale) override;
     bool CanJoinBody() const override { return false; }

@@ -8,21 +8,22 @@
 #include "platform/core/Handle.h"
 #include "platform/core/Math.h"
 #include "platform/core/PhysicsEvents.h"
-#include "platform/core/StepMask.h"
+#include "platform/physics/ContactDelivery.h"
+#include "platform/physics/ContactTracker.h"
 
 class btDefaultCollisionConfiguration;
 class btCollisionDispatcher;
 class btBroadphaseInterface;
 class btSequentialImpulseConstraintSolver;
 class btDiscreteDynamicsWorld;
-class btCollisionObject;
 
 namespace Zarno {
 
+class BulletAttachment;
 class Collider;
 class Component;
 class Engine;
-class GameObject;
+class PhysicsQueries;
 class RigidBody;
 
 struct PhysicsSettings {
@@ -87,89 +88,29 @@ public:
     // Joins what was enabled since the last step (steps and queries do this themselves).
     void Flush();
 
-    std::size_t ColliderCount() const { return liveColliders_; }
-    std::size_t BodyCount() const { return bodies_.size(); }
+    std::size_t ColliderCount() const { return tracker_.Registered(); }
+    std::size_t BodyCount() const;
     // Touching pairs and overlapping trigger pairs after the last step.
-    std::size_t PairCount() const { return pairs_.size(); }
+    std::size_t PairCount() const { return tracker_.PairCount(); }
 
 private:
     friend class Collider;
     friend class RigidBody;
-
-    enum class EventKind : std::uint8_t { Begin, Stay, End, Enter, StayInside, Exit };
-
-    // Everything an event needs about one side, copied when the collider registers.
-    struct Side {
-        Collider* collider = nullptr;
-        RigidBody* body = nullptr;
-        Handle<Component> colliderHandle;
-        ObjectHandle object;
-        Handle<Component> bodyHandle;
-        ObjectHandle bodyObject;  // empty when the body is on the collider's own object
-        std::uint32_t sequence = 0;
-        bool trigger = false;
-    };
-    struct RawPoint {
-        Vec3 point;
-        Vec3 normal;  // toward the pair's first side
-        float separation;
-    };
-    struct Entry {  // one manifold's touching points
-        std::uint64_t key;
-        std::uint32_t slots[2];
-        std::uint32_t order;
-        std::uint32_t pointBegin;
-        std::uint32_t pointCount;
-        bool flip;
-    };
-    struct Pair {
-        std::uint64_t key;  // (lower sequence << 32) | higher sequence
-        std::uint32_t slots[2];
-        std::uint32_t pointBegin;
-        std::uint32_t pointCount;
-        std::uint8_t told;  // bit per side: its begin has been delivered
-        bool trigger;
-    };
-    struct Event {
-        EventKind kind;
-        std::uint64_t key;
-        std::uint8_t told;
-        Side sides[2];
-        std::uint32_t pointBegin;
-        std::uint32_t pointCount;
-        Vec3 relativeVelocity;  // first side minus second
-    };
-
-    // Ends and exits are owed to the sides that heard the begin, whatever happened since.
-    static bool Owed(EventKind kind);
 
     // Registration, called by the components.
     void AddCollider(Collider& collider);
     void RemoveCollider(Collider& collider);
     void AddBody(RigidBody& body);
     void RemoveBody(RigidBody& body);
-    void MarkDirty(RigidBody& body);
-
-    RigidBody* FindBody(const GameObject& object) const;
-    void Attach(Collider& collider);
+    // Leaves and joins again, to the body that is now nearest.
     void Reattach(Collider& collider);
-    void TakeOutOfBullet(RigidBody& body);
-    void RebuildBody(RigidBody& body);
-    void AddStandalone(Collider& collider);
-    void RemoveStandalone(Collider& collider);
-    void SyncStandalone(Collider& collider);
-    void SyncBodiesBefore();
-    void CopyBodiesAfter();
-    void GatherContacts();
-    void DiffPairs();
-    Collider* ColliderOf(const btCollisionObject& object, int childIndex) const;
-    bool IsStaticSolid(const Collider& collider) const;
-    const Pair* FindPair(std::uint64_t key) const;
-    Pair* FindPair(std::uint64_t key);
-    Event MakeEvent(EventKind kind, const Pair& pair) const;
-    void Deliver(Engine& engine, const Event& event);
-    void DeliverSide(Engine& engine, const Event& event, int side);
 
+    // This step's touching pairs, from the contact manifolds.
+    void GatherContacts();
+
+    // The world keeps the Bullet world and which colliders take part; its parts do the rest: the
+    // attachment unit the Bullet objects, the tracker the pairs and their events, the deliverer the
+    // handlers, the queries the rays and overlaps.
     PhysicsSettings settings_;
     std::unique_ptr<btDefaultCollisionConfiguration> configuration_;
     std::unique_ptr<btCollisionDispatcher> dispatcher_;
@@ -177,26 +118,11 @@ private:
     std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
     std::unique_ptr<btDiscreteDynamicsWorld> world_;
 
-    std::vector<Side> slots_;  // by collider slot; sequence 0 marks a free slot
-    std::vector<std::uint32_t> freeSlots_;
-    std::uint32_t nextSequence_ = 1;
-    std::size_t liveColliders_ = 0;
-    std::vector<RigidBody*> bodies_;      // registration order
-    std::vector<Collider*> standalones_;  // registration order
-    std::vector<RigidBody*> dirtyBodies_;
-    std::vector<Collider*> pendingStandalones_;
-    bool dirty_ = false;
-
-    // Per-step buffers, kept between steps so that a steady scene allocates nothing.
-    std::vector<RawPoint> rawPoints_;
-    std::vector<Entry> entries_;
-    std::vector<RawPoint> points_;  // the pairs' points, contiguous per pair
-    std::vector<Pair> pairs_;       // touching now, sorted by key
-    std::vector<Pair> merged_;
-    std::vector<Event> events_;
-    std::vector<std::unique_ptr<Contact>> contacts_;  // one per delivery depth
-    std::vector<std::unique_ptr<TriggerContact>> triggerContacts_;
-    int depth_ = 0;
+    std::unique_ptr<BulletAttachment> attachment_;
+    std::unique_ptr<PhysicsQueries> queries_;
+    ContactTracker tracker_;
+    ContactDelivery delivery_;
+    std::vector<Collider*> colliders_;  // by contact slot; nullptr where free
 };
 
 }  // namespace Zarno

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/ComponentFactory.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
@@ -33,28 +34,47 @@ float BulletDamping(float drag) {
 RigidBody::RigidBody() = default;
 
 RigidBody::~RigidBody() {
-    if (world_ != nullptr && IsRegistered()) world_->RemoveBody(*this);
+    if (attachment_.world != nullptr && IsRegistered()) attachment_.world->RemoveBody(*this);
 }
 
 void RigidBody::OnEnable() {
-    world_ = engine().GetSystem<PhysicsWorld>();
-    if (world_ == nullptr) {
+    attachment_.world = engine().GetSystem<PhysicsWorld>();
+    if (attachment_.world == nullptr) {
         Log::Warning("RigidBody on '", object().Path(),
                      "': the engine has no physics world; it does not move");
         return;
     }
-    world_->AddBody(*this);
+    attachment_.world->AddBody(*this);
 }
 
 void RigidBody::OnDisable() {
-    if (world_ != nullptr) world_->RemoveBody(*this);
+    if (attachment_.world != nullptr) attachment_.world->RemoveBody(*this);
 }
 
 // ----- settings -----
 
+void RigidBody::BeginSimulation(AttachmentKey) {
+    // The velocity fields, as data, give the starting velocities.
+    const Vec3 v = velocity;
+    const Vec3 w = angularVelocity;
+    applied_ = Applied{};
+    ApplySettings(true);
+    if (!appliedKinematic_) {
+        attachment_.body->setLinearVelocity(ToBt(v));
+        attachment_.body->setAngularVelocity(ToBt(w));
+    }
+    MirrorVelocities();
+}
+
+void RigidBody::ShapeChanged(AttachmentKey) {
+    ApplyMassProperties();
+    ApplyGravity();
+    ApplyContinuous();
+}
+
 void RigidBody::ApplySettings(bool force) {
-    if (!body_) return;
-    btRigidBody& b = *body_;
+    if (!attachment_.body) return;
+    btRigidBody& b = *attachment_.body;
     // Velocities written as data (not by the methods) since the last step; read before a change of
     // mode clears them, so that turning kinematic off and setting a velocity together works.
     const bool velocityWritten = !force && velocity != mirroredVelocity_;
@@ -105,7 +125,7 @@ void RigidBody::ApplySettings(bool force) {
 
 void RigidBody::ApplyKinematic(bool kinematic) {
     appliedKinematic_ = kinematic;
-    btRigidBody& b = *body_;
+    btRigidBody& b = *attachment_.body;
     b.setLinearVelocity(btVector3(0, 0, 0));
     b.setAngularVelocity(btVector3(0, 0, 0));
     b.clearForces();
@@ -127,14 +147,14 @@ void RigidBody::ApplyKinematic(bool kinematic) {
 }
 
 void RigidBody::ApplyMassProperties() {
-    btRigidBody& b = *body_;
+    btRigidBody& b = *attachment_.body;
     const float m = appliedKinematic_
                         ? 0.0f
                         : (applied_.mass > 0.0f && std::isfinite(applied_.mass) ? applied_.mass : 1.0f);
     btVector3 inertia(0, 0, 0);
     if (m > 0.0f) {
         const btCollisionShape* shape = b.getCollisionShape();
-        if (shape != nullptr && shape != empty_.get()) {
+        if (shape != nullptr && shape != attachment_.empty.get()) {
             shape->calculateLocalInertia(m, inertia);
         } else {
             // A body without solid colliders turns like a solid ball of radius 0.5 m.
@@ -151,14 +171,14 @@ void RigidBody::ApplyMassProperties() {
 }
 
 void RigidBody::ApplyGravity() {
-    if (!body_) return;
-    const bool on = applied_.useGravity && !appliedKinematic_ && world_ != nullptr;
-    body_->setGravity(on ? ToBt(world_->gravity()) : btVector3(0, 0, 0));
+    if (!attachment_.body) return;
+    const bool on = applied_.useGravity && !appliedKinematic_ && attachment_.world != nullptr;
+    attachment_.body->setGravity(on ? ToBt(attachment_.world->gravity()) : btVector3(0, 0, 0));
 }
 
 void RigidBody::ApplyContinuous() {
-    btRigidBody& b = *body_;
-    if (!applied_.continuous || b.getCollisionShape() == empty_.get()) {
+    btRigidBody& b = *attachment_.body;
+    if (!applied_.continuous || b.getCollisionShape() == attachment_.empty.get()) {
         b.setCcdMotionThreshold(0.0f);
         b.setCcdSweptSphereRadius(0.0f);
         return;
@@ -174,8 +194,8 @@ void RigidBody::ApplyContinuous() {
 }
 
 void RigidBody::MirrorVelocities() {
-    velocity = ToVec(body_->getLinearVelocity());
-    angularVelocity = ToVec(body_->getAngularVelocity());
+    velocity = ToVec(attachment_.body->getLinearVelocity());
+    angularVelocity = ToVec(attachment_.body->getAngularVelocity());
     mirroredVelocity_ = velocity;
     mirroredAngularVelocity_ = angularVelocity;
 }
@@ -183,32 +203,32 @@ void RigidBody::MirrorVelocities() {
 // ----- operations -----
 
 Vec3 RigidBody::Velocity() const {
-    return body_ ? ToVec(body_->getLinearVelocity()) : velocity;
+    return attachment_.body ? ToVec(attachment_.body->getLinearVelocity()) : velocity;
 }
 
 void RigidBody::SetVelocity(const Vec3& v) {
     velocity = v;
     mirroredVelocity_ = v;
-    if (!body_ || appliedKinematic_) return;
-    body_->setLinearVelocity(ToBt(v));
-    if (v != Vec3(0.0f)) body_->activate(true);
+    if (!attachment_.body || appliedKinematic_) return;
+    attachment_.body->setLinearVelocity(ToBt(v));
+    if (v != Vec3(0.0f)) attachment_.body->activate(true);
 }
 
 Vec3 RigidBody::AngularVelocity() const {
-    return body_ ? ToVec(body_->getAngularVelocity()) : angularVelocity;
+    return attachment_.body ? ToVec(attachment_.body->getAngularVelocity()) : angularVelocity;
 }
 
 void RigidBody::SetAngularVelocity(const Vec3& w) {
     angularVelocity = w;
     mirroredAngularVelocity_ = w;
-    if (!body_ || appliedKinematic_) return;
-    body_->setAngularVelocity(ToBt(w));
-    if (w != Vec3(0.0f)) body_->activate(true);
+    if (!attachment_.body || appliedKinematic_) return;
+    attachment_.body->setAngularVelocity(ToBt(w));
+    if (w != Vec3(0.0f)) attachment_.body->activate(true);
 }
 
 void RigidBody::AddForce(const Vec3& force, ForceMode mode) {
-    if (!body_ || appliedKinematic_) return;
-    btRigidBody& b = *body_;
+    if (!attachment_.body || appliedKinematic_) return;
+    btRigidBody& b = *attachment_.body;
     const btVector3 f = ToBt(force);
     switch (mode) {
         case ForceMode::Force:
@@ -228,8 +248,8 @@ void RigidBody::AddForce(const Vec3& force, ForceMode mode) {
 }
 
 void RigidBody::AddTorque(const Vec3& torque, ForceMode mode) {
-    if (!body_ || appliedKinematic_) return;
-    btRigidBody& b = *body_;
+    if (!attachment_.body || appliedKinematic_) return;
+    btRigidBody& b = *attachment_.body;
     const btVector3 t = ToBt(torque);
     switch (mode) {
         case ForceMode::Force:
@@ -251,7 +271,7 @@ void RigidBody::AddTorque(const Vec3& torque, ForceMode mode) {
 
 void RigidBody::SetKinematic(bool kinematic) {
     isKinematic = kinematic;
-    if (body_ && kinematic != appliedKinematic_) ApplyKinematic(kinematic);
+    if (attachment_.body && kinematic != appliedKinematic_) ApplyKinematic(kinematic);
 }
 
 void RigidBody::SetUseGravity(bool on) {
@@ -266,43 +286,65 @@ void RigidBody::SetMass(float kg) {
 }
 
 Vec3 RigidBody::Position() const {
-    return body_ ? ToVec(body_->getWorldTransform().getOrigin()) : object().position();
+    return attachment_.body ? ToVec(attachment_.body->getWorldTransform().getOrigin()) : object().position();
 }
 
 Quat RigidBody::Rotation() const {
-    return body_ ? ToQuat(body_->getWorldTransform().getRotation()) : object().rotation();
+    return attachment_.body ? ToQuat(attachment_.body->getWorldTransform().getRotation())
+                            : object().rotation();
 }
 
 void RigidBody::SetPosition(const Vec3& world) {
     GameObject& o = object();
     o.SetPosition(world);
-    if (!body_) return;
-    btTransform t = body_->getWorldTransform();
+    if (!attachment_.body) return;
+    btTransform t = attachment_.body->getWorldTransform();
     t.setOrigin(ToBt(world));
-    body_->setWorldTransform(t);
-    body_->setInterpolationWorldTransform(t);
-    body_->activate(true);
-    lastPosition_ = o.position();
+    attachment_.body->setWorldTransform(t);
+    attachment_.body->setInterpolationWorldTransform(t);
+    attachment_.body->activate(true);
+    attachment_.lastPosition = o.position();
 }
 
 void RigidBody::SetRotation(const Quat& world) {
     GameObject& o = object();
     o.SetRotation(world);
-    if (!body_) return;
-    btTransform t = body_->getWorldTransform();
+    if (!attachment_.body) return;
+    btTransform t = attachment_.body->getWorldTransform();
     t.setRotation(ToBt(glm::normalize(world)));
-    body_->setWorldTransform(t);
-    body_->setInterpolationWorldTransform(t);
-    body_->activate(true);
-    lastRotation_ = o.rotation();
+    attachment_.body->setWorldTransform(t);
+    attachment_.body->setInterpolationWorldTransform(t);
+    attachment_.body->activate(true);
+    attachment_.lastRotation = o.rotation();
 }
 
 bool RigidBody::IsSleeping() const {
-    return body_ && !body_->isActive();
+    return attachment_.body && !attachment_.body->isActive();
 }
 
 void RigidBody::WakeUp() {
-    if (body_) body_->activate(true);
+    if (attachment_.body) attachment_.body->activate(true);
+}
+
+void RigidBody::Register(ComponentFactory& factory) {
+    factory.Register<RigidBody>("RigidBody")
+        .Field("mass", &RigidBody::mass)
+        .Field("drag", &RigidBody::drag)
+        .Field("angularDrag", &RigidBody::angularDrag)
+        .Field("useGravity", &RigidBody::useGravity)
+        .Field("isKinematic", &RigidBody::isKinematic)
+        .Field("continuousCollision", &RigidBody::continuousCollision)
+        .Field("freezePositionX", &RigidBody::freezePositionX)
+        .Field("freezePositionY", &RigidBody::freezePositionY)
+        .Field("freezePositionZ", &RigidBody::freezePositionZ)
+        .Field("freezeRotationX", &RigidBody::freezeRotationX)
+        .Field("freezeRotationY", &RigidBody::freezeRotationY)
+        .Field("freezeRotationZ", &RigidBody::freezeRotationZ)
+        .Field("sleepThreshold", &RigidBody::sleepThreshold)
+        .Field("angularSleepThreshold", &RigidBody::angularSleepThreshold)
+        .Field("velocity", &RigidBody::velocity)
+        .Field("angularVelocity", &RigidBody::angularVelocity)
+        .Handler("WakeUp", &RigidBody::WakeUp);
 }
 
 }  // namespace Zarno

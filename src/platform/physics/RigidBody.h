@@ -5,15 +5,13 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
-
-class btRigidBody;
-class btCollisionShape;
-class btCompoundShape;
+#include "platform/physics/AttachmentKey.h"
+#include "platform/physics/BodyAttachment.h"
 
 namespace Zarno {
 
 class Collider;
-class PhysicsWorld;
+class ComponentFactory;
 
 // How AddForce and AddTorque read their vector.
 enum class ForceMode {
@@ -82,13 +80,28 @@ public:
     bool IsSleeping() const;
     void WakeUp();
     // Registered with a physics world and simulating.
-    bool IsRegistered() const { return body_ != nullptr; }
+    bool IsRegistered() const { return attachment_.body != nullptr; }
     // The colliders that belong to this body, in the order they joined.
-    const std::vector<Collider*>& colliders() const { return attached_; }
+    const std::vector<Collider*>& colliders() const { return attachment_.attached; }
+
+    // For the physics world: its bookkeeping of this body, and the moments it hands the body's
+    // settings to Bullet.
+    BodyAttachment& attachment(AttachmentKey) { return attachment_; }
+    const BodyAttachment& attachment(AttachmentKey) const { return attachment_; }
+    // Just created in Bullet: every setting applied, the velocity fields as the starting velocities.
+    void BeginSimulation(AttachmentKey);
+    // Before a step: the fields changed by data since the last one.
+    void ApplyChangedFields(AttachmentKey) { ApplySettings(false); }
+    // Its shape was rebuilt: mass properties, gravity and sweeping follow the new shape.
+    void ShapeChanged(AttachmentKey);
+    void GravityChanged(AttachmentKey) { ApplyGravity(); }
+    // After a step: the velocity fields report Bullet's.
+    void ReportVelocities(AttachmentKey) { MirrorVelocities(); }
+
+    // Registers RigidBody with its fields and handlers.
+    static void Register(ComponentFactory& factory);
 
 private:
-    friend class PhysicsWorld;
-
     // The body's settings as last given to Bullet.
     struct Applied {
         float mass = 0.0f;
@@ -108,21 +121,11 @@ private:
     void ApplyContinuous();
     void MirrorVelocities();
 
-    PhysicsWorld* world_ = nullptr;
-    std::unique_ptr<btRigidBody> body_;
-    std::unique_ptr<btCollisionShape> empty_;    // the shape while no solid collider belongs to it
-    std::unique_ptr<btCompoundShape> compound_;  // when the shape is more than one centred collider
-    std::vector<Collider*> attached_;            // every collider that belongs to it
-    std::vector<Collider*> solids_;              // the ones in its shape, in child order
+    BodyAttachment attachment_;
     Applied applied_;
     bool appliedKinematic_ = false;
-    bool inBullet_ = false;
-    bool dirty_ = false;  // shape to rebuild before the next step or query
-    Vec3 lastPosition_{0.0f};
-    Quat lastRotation_ = IdentityRotation();
-    Vec3 mirroredVelocity_{0.0f};
+    Vec3 mirroredVelocity_{0.0f};  // the velocity fields as last written by the body itself
     Vec3 mirroredAngularVelocity_{0.0f};
-    Vec3 preStepVelocity_{0.0f};
 };
 
 }  // namespace Zarno

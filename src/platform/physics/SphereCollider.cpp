@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/ComponentFactory.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 
@@ -19,6 +20,10 @@ std::unique_ptr<btCollisionShape> SphereCollider::CreateShape(const Vec3& scale)
         r = 0.001f;
     }
     return std::make_unique<btSphereShape>(r);
+}
+
+void SphereCollider::Register(ComponentFactory& factory) {
+    factory.Register<SphereCollider, Collider>("SphereCollider").Field("radius", &SphereCollider::radius);
 }
 
 }  // namespace Zarno

@@ -9,6 +9,8 @@ class SphereCollider : public Collider {
 public:
     float radius = 0.5f;  // m, before scale
 
+    static void Register(ComponentFactory& factory);
+
 protected:
     std::unique_ptr<btCollisionShape> CreateShape(const Vec3& scale) override;
 };

@@ -1,0 +1,409 @@
+#include "platform/physics/BulletAttachment.h"
+
+#include <btBulletDynamicsCommon.h>
+
+#include <algorithm>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/physics/BulletConvert.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/CollisionFilter.h"
+#include "platform/physics/RigidBody.h"
+
+namespace Zarno {
+
+using namespace PhysicsDetail;
+
+namespace {
+
+// The material of one side of a new contact point: the child shape's collider inside a compound, else
+// the object's own collider (triangle meshes hand over a temporary triangle with no user pointer).
+const PhysicsMaterial* MaterialOf(const btCollisionObjectWrapper* wrapper) {
+    if (const void* p = wrapper->getCollisionShape()->getUserPointer())
+        return &static_cast<const Collider*>(p)->material();
+    const btCollisionObject* object = wrapper->getCollisionObject();
+    if (object->getUserIndex() == kColliderObject)
+        return &static_cast<const Collider*>(object->getUserPointer())->material();
+    if (object->getUserIndex() == kBodyObject) {
+        const auto* body = static_cast<const RigidBody*>(object->getUserPointer());
+        if (!body->colliders().empty()) return &body->colliders().front()->material();
+    }
+    return nullptr;
+}
+
+// Bullet's hook for contact points of objects that ask for custom materials (all of ours).
+bool CombineMaterials(btManifoldPoint& point, const btCollisionObjectWrapper* a, int, int,
+                      const btCollisionObjectWrapper* b, int, int) {
+    const PhysicsMaterial* ma = MaterialOf(a);
+    const PhysicsMaterial* mb = MaterialOf(b);
+    if (ma == nullptr || mb == nullptr) return false;
+    point.m_combinedFriction = PhysicsMaterial::CombinedFriction(*ma, *mb);
+    point.m_combinedRestitution = PhysicsMaterial::CombinedBounciness(*ma, *mb);
+    return true;
+}
+
+void StandalonePose(const Collider& c, Vec3& position, Quat& rotation) {
+    const GameObject& o = c.object();
+    position = c.center == Vec3(0.0f) ? o.position() : o.TransformPoint(c.center);
+    rotation = o.rotation();
+}
+
+}  // namespace
+
+BulletAttachment::BulletAttachment(const PhysicsWorld& owner, btDiscreteDynamicsWorld& world)
+    : owner_(owner), world_(world) {
+    // A plain function without state: every world may install it.
+    gContactAddedCallback = &CombineMaterials;
+}
+
+BulletAttachment::~BulletAttachment() = default;
+
+void BulletAttachment::Shutdown(const std::vector<Collider*>& colliders) {
+    const AttachmentKey key;
+    for (RigidBody* b : bodies_) {
+        BodyAttachment& a = b->attachment(key);
+        if (a.inBullet) world_.removeRigidBody(a.body.get());
+        a.inBullet = false;
+        a.world = nullptr;
+    }
+    for (Collider* c : colliders) {
+        if (c == nullptr) continue;
+        ColliderAttachment& a = c->attachment(key);
+        if (a.inBullet) world_.removeCollisionObject(a.standalone.get());
+        a.inBullet = false;
+        a.sequence = 0;
+        a.world = nullptr;
+    }
+}
+
+// ----- colliders -----
+
+RigidBody* BulletAttachment::FindBody(const GameObject& object) const {
+    const AttachmentKey key;
+    for (const GameObject* o = &object; o != nullptr; o = o->parent()) {
+        for (const auto& c : o->components()) {
+            auto* body = dynamic_cast<RigidBody*>(c.get());
+            if (body != nullptr && body->attachment(key).world == &owner_ && body->IsRegistered())
+                return body;
+        }
+    }
+    return nullptr;
+}
+
+bool BulletAttachment::PrepareCollider(Collider& c) const {
+    const AttachmentKey key;
+    ColliderAttachment& a = c.attachment(key);
+    const GameObject& o = c.object();
+    PhysicsMaterial m;
+    m.friction = std::max(0.0f, c.friction);
+    m.bounciness = std::clamp(c.bounciness, 0.0f, 1.0f);
+    if (!PhysicsMaterial::ParseCombine(c.frictionCombine, m.frictionCombine))
+        Log::Warning("collider on '", o.Path(), "': unknown frictionCombine '", c.frictionCombine,
+                     "', using Average");
+    if (!PhysicsMaterial::ParseCombine(c.bounceCombine, m.bounceCombine))
+        Log::Warning("collider on '", o.Path(), "': unknown bounceCombine '", c.bounceCombine,
+                     "', using Average");
+    a.material = m;
+    a.shape = c.BuildShape(key, o.lossyScale());
+    if (!a.shape) return false;  // BuildShape said why
+    a.shape->setUserPointer(&c);
+    return true;
+}
+
+void BulletAttachment::AttachCollider(Collider& c, RigidBody* body) {
+    const AttachmentKey key;
+    ColliderAttachment& a = c.attachment(key);
+    a.body = body;
+    if (body != nullptr) body->attachment(key).attached.push_back(&c);
+    a.joined = body != nullptr && !c.isTrigger && c.JoinsBodies(key);
+    if (a.joined) {
+        MarkDirty(*body);
+        return;
+    }
+    if (body != nullptr && !c.isTrigger)
+        Log::Warning("collider on '", c.object().Path(), "' cannot move with the body on '",
+                     body->object().Path(), "'; it follows its object as a static shape");
+    a.following = false;
+    pendingStandalones_.push_back(&c);
+    dirty_ = true;
+}
+
+void BulletAttachment::DetachCollider(Collider& c) {
+    const AttachmentKey key;
+    ColliderAttachment& a = c.attachment(key);
+    if (RigidBody* body = a.body) {
+        if (a.joined) {
+            // Its shape is in the body's: the body leaves Bullet until it is rebuilt without it.
+            TakeOutOfBullet(*body);
+            MarkDirty(*body);
+        }
+        std::erase(body->attachment(key).attached, &c);
+    }
+    if (!a.joined) RemoveStandalone(c);
+    a.body = nullptr;
+    a.joined = false;
+    a.shape.reset();
+}
+
+void BulletAttachment::AddStandalone(Collider& c) {
+    ColliderAttachment& a = c.attachment(AttachmentKey{});
+    Vec3 p;
+    Quat r;
+    StandalonePose(c, p, r);
+    const btTransform t = ToBt(p, r);
+    if (c.isTrigger) {
+        auto object = std::make_unique<btCollisionObject>();
+        object->setCollisionShape(a.shape.get());
+        object->setCollisionFlags(btCollisionObject::CF_NO_CONTACT_RESPONSE |
+                                  btCollisionObject::CF_STATIC_OBJECT);
+        object->setWorldTransform(t);
+        object->setInterpolationWorldTransform(t);
+        object->setUserIndex(kColliderObject);
+        object->setUserPointer(&c);
+        world_.addCollisionObject(object.get(), a.body != nullptr ? kBodyTriggerGroup : kStaticTriggerGroup,
+                                  a.body != nullptr ? kEverything : kStaticMask);
+        a.standalone = std::move(object);
+    } else {
+        btRigidBody::btRigidBodyConstructionInfo info(0.0f, nullptr, a.shape.get(), btVector3(0, 0, 0));
+        info.m_startWorldTransform = t;
+        auto body = std::make_unique<btRigidBody>(info);
+        body->setCollisionFlags(body->getCollisionFlags() | btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK);
+        body->setUserIndex(kColliderObject);
+        body->setUserPointer(&c);
+        world_.addRigidBody(body.get(), kStaticSolidGroup, kStaticMask);
+        a.standalone = std::move(body);
+    }
+    a.inBullet = true;
+    a.following = false;
+    a.lastPosition = p;
+    a.lastRotation = r;
+    standalones_.push_back(&c);
+}
+
+void BulletAttachment::RemoveStandalone(Collider& c) {
+    ColliderAttachment& a = c.attachment(AttachmentKey{});
+    std::erase(pendingStandalones_, &c);
+    if (a.inBullet) {
+        std::erase(standalones_, &c);
+        if (auto* body = btRigidBody::upcast(a.standalone.get()))
+            world_.removeRigidBody(body);
+        else
+            world_.removeCollisionObject(a.standalone.get());
+    }
+    a.inBullet = false;
+    a.following = false;
+    a.standalone.reset();
+}
+
+void BulletAttachment::SyncStandalone(Collider& c) {
+    ColliderAttachment& a = c.attachment(AttachmentKey{});
+    Vec3 p;
+    Quat r;
+    StandalonePose(c, p, r);
+    if (p == a.lastPosition && r == a.lastRotation) return;
+    a.lastPosition = p;
+    a.lastRotation = r;
+    const btTransform t = ToBt(p, r);
+    btCollisionObject& object = *a.standalone;
+    if (c.isTrigger) {
+        object.setWorldTransform(t);
+        world_.updateSingleAabb(&object);
+        return;
+    }
+    auto& body = static_cast<btRigidBody&>(object);
+    if (!a.following) {
+        // From now on Bullet moves it as a kinematic object, so that what it pushes gets its velocity.
+        world_.removeRigidBody(&body);
+        body.setCollisionFlags((body.getCollisionFlags() & ~btCollisionObject::CF_STATIC_OBJECT) |
+                               btCollisionObject::CF_KINEMATIC_OBJECT);
+        body.forceActivationState(DISABLE_DEACTIVATION);
+        world_.addRigidBody(&body, kStaticSolidGroup, kStaticMask);
+        a.following = true;
+    }
+    body.setWorldTransform(t);
+}
+
+// ----- bodies -----
+
+void BulletAttachment::AddBody(RigidBody& b) {
+    const AttachmentKey key;
+    BodyAttachment& a = b.attachment(key);
+    const GameObject& o = b.object();
+    a.empty = std::make_unique<btEmptyShape>();
+    btRigidBody::btRigidBodyConstructionInfo info(1.0f, nullptr, a.empty.get(), btVector3(0, 0, 0));
+    a.body = std::make_unique<btRigidBody>(info);
+    btRigidBody& rb = *a.body;
+    rb.setUserIndex(kBodyObject);
+    rb.setUserPointer(&b);
+    rb.setFlags(rb.getFlags() | BT_DISABLE_WORLD_GRAVITY);
+    rb.setCollisionFlags(rb.getCollisionFlags() | btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK);
+    const btTransform t = ToBt(o.position(), o.rotation());
+    rb.setWorldTransform(t);
+    rb.setInterpolationWorldTransform(t);
+    a.lastPosition = o.position();
+    a.lastRotation = o.rotation();
+    b.BeginSimulation(key);
+    bodies_.push_back(&b);
+    MarkDirty(b);
+}
+
+void BulletAttachment::RemoveBody(RigidBody& b) {
+    BodyAttachment& a = b.attachment(AttachmentKey{});
+    if (a.inBullet) world_.removeRigidBody(a.body.get());
+    a.inBullet = false;
+    a.body.reset();  // unregistered from here on
+    std::erase(bodies_, &b);
+    std::erase(dirtyBodies_, &b);
+    a.dirty = false;
+}
+
+void BulletAttachment::ForgetColliders(RigidBody& b) {
+    BodyAttachment& a = b.attachment(AttachmentKey{});
+    a.attached.clear();
+    a.solids.clear();
+    a.compound.reset();
+}
+
+void BulletAttachment::MarkDirty(RigidBody& b) {
+    dirty_ = true;
+    BodyAttachment& a = b.attachment(AttachmentKey{});
+    if (a.dirty || !b.IsRegistered()) return;
+    a.dirty = true;
+    dirtyBodies_.push_back(&b);
+}
+
+void BulletAttachment::TakeOutOfBullet(RigidBody& b) {
+    if (!b.IsRegistered()) return;
+    BodyAttachment& a = b.attachment(AttachmentKey{});
+    if (a.inBullet) world_.removeRigidBody(a.body.get());
+    a.inBullet = false;
+    a.body->setCollisionShape(a.empty.get());
+    a.compound.reset();
+    a.solids.clear();
+}
+
+void BulletAttachment::Flush() {
+    if (!dirty_) return;
+    dirty_ = false;
+    const AttachmentKey key;
+    for (std::size_t i = 0; i < dirtyBodies_.size(); ++i) {
+        RigidBody* b = dirtyBodies_[i];
+        b->attachment(key).dirty = false;
+        if (b->IsRegistered()) RebuildBody(*b);
+    }
+    dirtyBodies_.clear();
+    for (Collider* c : pendingStandalones_) {
+        const ColliderAttachment& a = c->attachment(key);
+        if (c->IsRegistered() && !a.joined && !a.inBullet) AddStandalone(*c);
+    }
+    pendingStandalones_.clear();
+}
+
+void BulletAttachment::RebuildBody(RigidBody& b) {
+    const AttachmentKey key;
+    TakeOutOfBullet(b);
+    BodyAttachment& a = b.attachment(key);
+    for (Collider* c : a.attached) {
+        if (c->attachment(key).joined) a.solids.push_back(c);
+    }
+    btRigidBody& rb = *a.body;
+    btCollisionShape* shape = a.empty.get();
+    if (a.solids.size() == 1 && &a.solids[0]->object() == &b.object() && a.solids[0]->center == Vec3(0.0f)) {
+        shape = a.solids[0]->attachment(key).shape.get();
+    } else if (!a.solids.empty()) {
+        // Child placements relative to the body, in world units (the scale is in the child shapes).
+        const GameObject& bo = b.object();
+        const Quat toBody = glm::inverse(bo.rotation());
+        const Vec3 origin = bo.position();
+        a.compound =
+            std::make_unique<btCompoundShape>(a.solids.size() > 8, static_cast<int>(a.solids.size()));
+        for (Collider* c : a.solids) {
+            const GameObject& co = c->object();
+            const Vec3 p = toBody * (co.TransformPoint(c->center) - origin);
+            const Quat r = glm::normalize(toBody * co.rotation());
+            a.compound->addChildShape(ToBt(p, r), c->attachment(key).shape.get());
+        }
+        shape = a.compound.get();
+    }
+    rb.setCollisionShape(shape);
+    b.ShapeChanged(key);
+    world_.addRigidBody(&rb, kBodyGroup, a.solids.empty() ? 0 : kEverything);
+    a.inBullet = true;
+    rb.activate(true);
+}
+
+// ----- stepping -----
+
+void BulletAttachment::SyncBefore() {
+    const AttachmentKey key;
+    for (RigidBody* b : bodies_) {
+        b->ApplyChangedFields(key);
+        BodyAttachment& a = b->attachment(key);
+        btRigidBody& rb = *a.body;
+        const GameObject& o = b->object();
+        const Vec3 p = o.position();
+        const Quat r = o.rotation();
+        if (p != a.lastPosition || r != a.lastRotation) {
+            const btTransform t = ToBt(p, r);
+            rb.setWorldTransform(t);
+            if (!b->IsKinematic()) {
+                // Moved by code: a teleport.
+                rb.setInterpolationWorldTransform(t);
+                rb.activate(true);
+            }
+            a.lastPosition = p;
+            a.lastRotation = r;
+        }
+        a.preStepVelocity = ToVec(rb.getLinearVelocity());
+    }
+    for (Collider* c : standalones_) SyncStandalone(*c);
+}
+
+void BulletAttachment::CopyAfter() {
+    const AttachmentKey key;
+    for (RigidBody* b : bodies_) {
+        BodyAttachment& a = b->attachment(key);
+        btRigidBody& rb = *a.body;
+        if (!b->IsKinematic() && rb.isActive()) {
+            GameObject& o = b->object();
+            const btTransform& t = rb.getWorldTransform();
+            o.SetPositionAndRotation(ToVec(t.getOrigin()), ToQuat(t.getRotation()));
+            // What the object reads back, so that only a move by code counts as a teleport.
+            a.lastPosition = o.position();
+            a.lastRotation = o.rotation();
+        }
+        b->ReportVelocities(key);
+    }
+}
+
+void BulletAttachment::GravityChanged() {
+    const AttachmentKey key;
+    for (RigidBody* b : bodies_) b->GravityChanged(key);
+}
+
+// ----- lookups -----
+
+Collider* BulletAttachment::ColliderOf(const btCollisionObject& object, int childIndex) const {
+    if (object.getUserIndex() == kColliderObject) return static_cast<Collider*>(object.getUserPointer());
+    if (object.getUserIndex() != kBodyObject) return nullptr;
+    const auto* body = static_cast<const RigidBody*>(object.getUserPointer());
+    const BodyAttachment& a = body->attachment(AttachmentKey{});
+    if (a.solids.empty()) return nullptr;
+    if (a.compound && object.getCollisionShape() == a.compound.get()) {
+        if (childIndex < 0 || childIndex >= static_cast<int>(a.solids.size())) return nullptr;
+        return a.solids[static_cast<std::size_t>(childIndex)];
+    }
+    return a.solids.front();
+}
+
+bool BulletAttachment::IsStaticSolid(const Collider& c) {
+    const ColliderAttachment& a = c.attachment(AttachmentKey{});
+    return !c.isTrigger && (!a.joined || a.body->IsKinematic());
+}
+
+std::uint32_t BulletAttachment::SequenceOf(const Collider& c) {
+    return c.attachment(AttachmentKey{}).sequence;
+}
+
+}  // namespace Zarno

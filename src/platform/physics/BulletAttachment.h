@@ -1,0 +1,89 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+class btCollisionObject;
+class btDiscreteDynamicsWorld;
+
+namespace Zarno {
+
+class Collider;
+class GameObject;
+class PhysicsWorld;
+class RigidBody;
+
+// The Bullet side of the world's colliders and bodies: makes, rebuilds and removes their Bullet objects,
+// and moves placements between objects and Bullet around a step. A body's shape is made of its solid
+// colliders (one centred collider on its own object as it is, more as a compound); every other
+// collider gets a collision object of its own (a static rigid body, or a trigger volume). Changes are
+// collected and made at Flush, before the next step or query.
+//
+// It works through the components' attachment state; which colliders and bodies take part, and the
+// contacts between them, are the world's business.
+class BulletAttachment {
+public:
+    BulletAttachment(const PhysicsWorld& owner, btDiscreteDynamicsWorld& world);
+    ~BulletAttachment();
+    BulletAttachment(const BulletAttachment&) = delete;
+    BulletAttachment& operator=(const BulletAttachment&) = delete;
+
+    // The nearest registered body of this world on the object or an ancestor.
+    RigidBody* FindBody(const GameObject& object) const;
+
+    // Reads the collider's material and makes its shape at the object's world scale; false when the
+    // content cannot make one (the collider said why).
+    bool PrepareCollider(Collider& collider) const;
+    // Puts a registered collider into `body`'s shape, or (no body, a trigger, or a shape that cannot
+    // move with a body) gives it a collision object of its own at the next Flush.
+    void AttachCollider(Collider& collider, RigidBody* body);
+    // Takes the collider out of Bullet: out of its body's shape (the body is rebuilt) or its own object
+    // removed. Its shape is dropped.
+    void DetachCollider(Collider& collider);
+
+    // Makes the body's Bullet body with every setting applied; it joins the world at the next Flush.
+    void AddBody(RigidBody& body);
+    // Takes the body out of Bullet and drops its Bullet body: it is no longer registered. Its colliders
+    // still name it until the world moves them elsewhere, then ForgetColliders.
+    void RemoveBody(RigidBody& body);
+    void ForgetColliders(RigidBody& body);
+    // Its shape is to be rebuilt at the next Flush.
+    void MarkDirty(RigidBody& body);
+
+    // Rebuilds what changed and adds what joined since the last call.
+    void Flush();
+    // Before a step: the bodies take their changed fields; kinematic bodies and colliders without a body
+    // take their objects' placements, dynamic bodies whose objects were moved by code are teleported.
+    void SyncBefore();
+    // After a step: dynamic bodies' placements go to their objects, their velocities to their fields.
+    void CopyAfter();
+    void GravityChanged();
+    // Leaves the Bullet world with everything still in it, for the world's destruction.
+    void Shutdown(const std::vector<Collider*>& colliders);
+
+    // The collider a Bullet object (and, inside a compound, its child) stands for.
+    Collider* ColliderOf(const btCollisionObject& object, int childIndex) const;
+    // A solid that Bullet does not move: static, or part of a kinematic body.
+    static bool IsStaticSolid(const Collider& collider);
+    static std::uint32_t SequenceOf(const Collider& collider);
+
+    std::size_t BodyCount() const { return bodies_.size(); }
+
+private:
+    void TakeOutOfBullet(RigidBody& body);
+    void RebuildBody(RigidBody& body);
+    void AddStandalone(Collider& collider);
+    void RemoveStandalone(Collider& collider);
+    void SyncStandalone(Collider& collider);
+
+    const PhysicsWorld& owner_;
+    btDiscreteDynamicsWorld& world_;
+    std::vector<RigidBody*> bodies_;      // registration order
+    std::vector<Collider*> standalones_;  // registration order
+    std::vector<RigidBody*> dirtyBodies_;
+    std::vector<Collider*> pendingStandalones_;
+    bool dirty_ = false;
+};
+
+}  // namespace Zarno

@@ -1,0 +1,153 @@
+#include "platform/physics/ContactTracker.h"
+
+#include <algorithm>
+
+namespace Zarno {
+
+std::uint64_t ContactTracker::KeyOf(std::uint32_t sequenceA, std::uint32_t sequenceB) {
+    const std::uint32_t lo = std::min(sequenceA, sequenceB);
+    const std::uint32_t hi = std::max(sequenceA, sequenceB);
+    return (static_cast<std::uint64_t>(lo) << 32) | hi;
+}
+
+// ----- registration -----
+
+std::uint32_t ContactTracker::Join(const Side& side) {
+    std::uint32_t slot;
+    if (!freeSlots_.empty()) {
+        slot = freeSlots_.back();
+        freeSlots_.pop_back();
+    } else {
+        slot = static_cast<std::uint32_t>(slots_.size());
+        slots_.emplace_back();
+    }
+    slots_[slot] = side;
+    slots_[slot].sequence = nextSequence_++;
+    ++registered_;
+    return slot;
+}
+
+void ContactTracker::Leave(std::uint32_t slot, std::vector<Event>& owed) {
+    auto involves = [slot](const Pair& p) { return p.slots[0] == slot || p.slots[1] == slot; };
+    const std::size_t before = owed.size();
+    for (const Pair& p : pairs_) {
+        if (involves(p)) owed.push_back(MakeEvent(p.trigger ? EventKind::Exit : EventKind::End, p));
+    }
+    if (owed.size() != before) std::erase_if(pairs_, involves);
+    slots_[slot] = Side{};
+    freeSlots_.push_back(slot);
+    --registered_;
+}
+
+// ----- gathering and diffing -----
+
+void ContactTracker::BeginStep() {
+    staged_.clear();
+    stagedBegin_ = 0;
+    touches_.clear();
+}
+
+void ContactTracker::AddTouch(std::uint32_t slotA, std::uint32_t slotB, const Vec3& velocityA,
+                              const Vec3& velocityB) {
+    const bool flip = slots_[slotA].sequence > slots_[slotB].sequence;
+    const auto begin = static_cast<std::uint32_t>(stagedBegin_);
+    const auto end = static_cast<std::uint32_t>(staged_.size());
+    if (flip) {
+        for (std::uint32_t k = begin; k < end; ++k) staged_[k].normal = -staged_[k].normal;
+    }
+    stagedBegin_ = end;
+    Touch t;
+    t.slots[0] = flip ? slotB : slotA;
+    t.slots[1] = flip ? slotA : slotB;
+    t.key = KeyOf(slots_[slotA].sequence, slots_[slotB].sequence);
+    t.order = static_cast<std::uint32_t>(touches_.size());
+    t.pointBegin = begin;
+    t.pointCount = end - begin;
+    t.relativeVelocity = flip ? velocityB - velocityA : velocityA - velocityB;
+    touches_.push_back(t);
+}
+
+void ContactTracker::MergeTouches() {
+    std::sort(touches_.begin(), touches_.end(), [](const Touch& a, const Touch& b) {
+        return a.key != b.key ? a.key < b.key : a.order < b.order;
+    });
+    // One pair per key, its points contiguous.
+    merged_.clear();
+    points_.clear();
+    for (std::size_t i = 0; i < touches_.size();) {
+        Pair p;
+        p.key = touches_[i].key;
+        p.slots[0] = touches_[i].slots[0];
+        p.slots[1] = touches_[i].slots[1];
+        p.pointBegin = static_cast<std::uint32_t>(points_.size());
+        p.relativeVelocity = touches_[i].relativeVelocity;
+        p.told = 0;
+        p.trigger = slots_[p.slots[0]].trigger || slots_[p.slots[1]].trigger;
+        for (; i < touches_.size() && touches_[i].key == p.key; ++i) {
+            const Touch& t = touches_[i];
+            points_.insert(points_.end(), staged_.begin() + t.pointBegin,
+                           staged_.begin() + t.pointBegin + t.pointCount);
+        }
+        p.pointCount = static_cast<std::uint32_t>(points_.size()) - p.pointBegin;
+        merged_.push_back(p);
+    }
+}
+
+void ContactTracker::EndStep() {
+    MergeTouches();
+    events_.clear();
+    std::size_t i = 0;
+    std::size_t j = 0;
+    while (i < pairs_.size() || j < merged_.size()) {
+        if (j == merged_.size() || (i < pairs_.size() && pairs_[i].key < merged_[j].key)) {
+            events_.push_back(MakeEvent(pairs_[i].trigger ? EventKind::Exit : EventKind::End, pairs_[i]));
+            ++i;
+        } else if (i == pairs_.size() || merged_[j].key < pairs_[i].key) {
+            events_.push_back(
+                MakeEvent(merged_[j].trigger ? EventKind::Enter : EventKind::Begin, merged_[j]));
+            ++j;
+        } else {
+            merged_[j].told = pairs_[i].told;
+            events_.push_back(
+                MakeEvent(merged_[j].trigger ? EventKind::StayInside : EventKind::Stay, merged_[j]));
+            ++i;
+            ++j;
+        }
+    }
+    std::swap(pairs_, merged_);
+}
+
+ContactTracker::Event ContactTracker::MakeEvent(EventKind kind, const Pair& pair) const {
+    Event e;
+    e.kind = kind;
+    e.key = pair.key;
+    e.told = pair.told;
+    e.sides[0] = slots_[pair.slots[0]];
+    e.sides[1] = slots_[pair.slots[1]];
+    const bool owed = Owed(kind);
+    e.pointBegin = pair.pointBegin;
+    e.pointCount = owed ? 0 : pair.pointCount;
+    e.relativeVelocity = owed ? Vec3(0.0f) : pair.relativeVelocity;
+    return e;
+}
+
+// ----- pairs -----
+
+const ContactTracker::Pair* ContactTracker::FindPair(std::uint64_t key) const {
+    auto it = std::lower_bound(pairs_.begin(), pairs_.end(), key,
+                               [](const Pair& p, std::uint64_t k) { return p.key < k; });
+    return it != pairs_.end() && it->key == key ? &*it : nullptr;
+}
+
+ContactTracker::Pair* ContactTracker::FindPair(std::uint64_t key) {
+    return const_cast<Pair*>(static_cast<const ContactTracker*>(this)->FindPair(key));
+}
+
+bool ContactTracker::Tell(std::uint64_t key, int side) {
+    Pair* pair = FindPair(key);
+    if (pair == nullptr) return false;
+    pair->told |= static_cast<std::uint8_t>(1u << side);
+    return true;
+}
+
+}  // namespace Zarno

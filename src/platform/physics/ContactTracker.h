@@ -1,0 +1,119 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "platform/core/Handle.h"
+#include "platform/core/Math.h"
+
+namespace Zarno {
+
+// The bookkeeping of touching pairs, in plain data: which colliders take part (by slot), which pairs
+// touch this step, how that differs from the last step, and the events that follow from it. It knows
+// nothing of Bullet or of components; the world feeds it each step's touches and delivers its events.
+//
+// A registered collider has a slot (reused after it leaves) and a sequence (never reused, so the order of
+// registration). A pair is keyed by its two sequences, lower first, and everything about a pair is told
+// from the lower-sequence side: its first side. Events come out sorted by key, so in the same order on
+// every run.
+class ContactTracker {
+public:
+    enum class EventKind : std::uint8_t { Begin, Stay, End, Enter, StayInside, Exit };
+    static constexpr std::size_t kEventKinds = 6;
+
+    // What an event needs about one side, copied when the collider joins.
+    struct Side {
+        Handle<Component> collider;
+        ObjectHandle object;
+        Handle<Component> body;
+        ObjectHandle bodyObject;  // empty when the body is on the collider's own object
+        std::uint32_t sequence = 0;
+        bool trigger = false;  // as it was when it joined
+    };
+    struct Point {
+        Vec3 point;
+        Vec3 normal;  // toward the pair's first side
+        float separation;
+    };
+    struct Event {
+        EventKind kind;
+        std::uint64_t key;
+        std::uint8_t told;  // bit per side: it heard the begin (ends and exits go only there)
+        Side sides[2];      // as they were when the event was made
+        std::uint32_t pointBegin;
+        std::uint32_t pointCount;  // none for ends and exits
+        Vec3 relativeVelocity;     // first side minus second, m/s; zero for ends and exits
+    };
+
+    // Ends and exits are owed to the sides that heard the begin, whatever happened since.
+    static bool Owed(EventKind kind) { return kind == EventKind::End || kind == EventKind::Exit; }
+
+    // Registration. Join hands out a slot and the next sequence (side.sequence is overwritten).
+    std::uint32_t Join(const Side& side);
+    // Ends the slot's pairs now: their end / exit events are appended to `owed`, and the events of this
+    // step that are still to come for those pairs are skipped by the deliverer (HasPair is false). Then
+    // the slot is free.
+    void Leave(std::uint32_t slot, std::vector<Event>& owed);
+    const Side& SideAt(std::uint32_t slot) const { return slots_[slot]; }
+    std::size_t Registered() const { return registered_; }
+
+    // This step's touches. Points staged since the last AddTouch belong to the next one; their normals
+    // point toward slotA's side. Velocities are each side's before the step, m/s.
+    void BeginStep();
+    void StagePoint(const Point& point) { staged_.push_back(point); }
+    void AddTouch(std::uint32_t slotA, std::uint32_t slotB, const Vec3& velocityA, const Vec3& velocityB);
+    // Compares this step's touches with the last step's: one Begin / Stay / End (triggers: Enter /
+    // StayInside / Exit) per pair, sorted by key. The touches become the current pairs.
+    void EndStep();
+    const std::vector<Event>& Events() const { return events_; }
+
+    // The current pairs (touching after the last step, less what has left since).
+    std::size_t PairCount() const { return pairs_.size(); }
+    bool HasPair(std::uint64_t key) const { return FindPair(key) != nullptr; }
+    // Records that `side` heard the pair's begin (or a stay); false when the pair has ended.
+    bool Tell(std::uint64_t key, int side);
+    const Point& PointAt(std::uint32_t index) const { return points_[index]; }
+
+    static std::uint64_t KeyOf(std::uint32_t sequenceA, std::uint32_t sequenceB);
+
+private:
+    struct Touch {  // one manifold's touching points
+        std::uint64_t key;
+        std::uint32_t slots[2];
+        std::uint32_t order;
+        std::uint32_t pointBegin;
+        std::uint32_t pointCount;
+        Vec3 relativeVelocity;
+    };
+    struct Pair {
+        std::uint64_t key;
+        std::uint32_t slots[2];
+        std::uint32_t pointBegin;
+        std::uint32_t pointCount;
+        Vec3 relativeVelocity;
+        std::uint8_t told;
+        bool trigger;
+    };
+
+    const Pair* FindPair(std::uint64_t key) const;
+    Pair* FindPair(std::uint64_t key);
+    void MergeTouches();
+    Event MakeEvent(EventKind kind, const Pair& pair) const;
+
+    std::vector<Side> slots_;  // sequence 0 marks a free slot
+    std::vector<std::uint32_t> freeSlots_;
+    std::uint32_t nextSequence_ = 1;
+    std::size_t registered_ = 0;
+
+    // Kept between steps, so that a steady scene allocates nothing.
+    std::vector<Point> staged_;    // this step's points, by touch
+    std::size_t stagedBegin_ = 0;  // the first point of the next touch
+    std::vector<Touch> touches_;
+    std::vector<Point> points_;  // the current pairs' points, contiguous per pair
+    std::vector<Pair> pairs_;    // sorted by key
+    std::vector<Pair> merged_;
+    std::vector<Event> events_;
+};
+
+}  // namespace Zarno
