@@ -19,4 +19,12 @@ TempDir::~TempDir() {
     std::filesystem::remove_all(path_, ignored);
 }
 
+std::filesystem::path SourceDir() {
+    return ZARNO_SOURCE_DIR;
+}
+
+std::filesystem::path BinaryDir() {
+    return ZARNO_BINARY_DIR;
+}
+
 }  // namespace Zarno::Test

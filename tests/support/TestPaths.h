@@ -18,11 +18,9 @@ private:
     std::filesystem::path path_;
 };
 
-inline std::filesystem::path SourceDir() {
-    return ZARNO_SOURCE_DIR;
-}
-inline std::filesystem::path BinaryDir() {
-    return ZARNO_BINARY_DIR;
-}
+// The source tree and the build tree of this build (defined in one file only, so that the rest of
+// the tests compile the same in every checkout).
+std::filesystem::path SourceDir();
+std::filesystem::path BinaryDir();
 
 }  // namespace Zarno::Test
