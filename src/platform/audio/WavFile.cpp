@@ -147,12 +147,14 @@ bool WavFile::WriteMono16(const std::filesystem::path& file, const std::vector<f
         error = file.string() + ": cannot write (" + sf_strerror(nullptr) + ")";
         return false;
     }
-    // libsndfile scales floats by 32767; clamping first keeps full scale at ±32767 (a NaN counts as +1).
-    std::vector<float> clamped(samples.size());
-    std::transform(samples.begin(), samples.end(), clamped.begin(),
-                   [](float s) { return std::fmax(-1.0f, std::fmin(1.0f, s)); });
-    const auto count = static_cast<sf_count_t>(clamped.size());
-    const bool written = sf_write_float(out, clamped.data(), count) == count;
+    // The steps are rounded here rather than by libsndfile (which rounds halves to even, in double), so
+    // the sound set writes the same bytes it always has: full scale is ±32767 and a NaN counts as +1.
+    std::vector<short> steps(samples.size());
+    std::transform(samples.begin(), samples.end(), steps.begin(), [](float s) {
+        return static_cast<short>(std::lround(std::fmax(-1.0f, std::fmin(1.0f, s)) * 32767.0f));
+    });
+    const auto count = static_cast<sf_count_t>(steps.size());
+    const bool written = sf_write_short(out, steps.data(), count) == count;
     const std::string reason = sf_strerror(out);
     if (sf_close(out) != 0 || !written) {
         error = file.string() + ": cannot write (" + reason + ")";
