@@ -1,5 +1,11 @@
+#include <CLI/CLI.hpp>
+
+#include <algorithm>
 #include <charconv>
+#include <functional>
+#include <map>
 #include <sstream>
+#include <string_view>
 
 #include "app/Options.h"
 
@@ -24,144 +30,221 @@ bool ParseFloat(const std::string& text, float& out) {
 constexpr float kMinFrameTime = 1e-4f;
 constexpr float kMaxFrameTime = 1.0f;
 
-bool OneOf(const std::string& value, std::initializer_list<const char*> choices) {
-    for (const char* c : choices) {
-        if (value == c) return true;
-    }
-    return false;
+// What one flag's value does to the options, given the flag's name for messages; false with `error`
+// set refuses it.
+using Apply =
+    std::function<bool(const std::string& flag, const std::string& value, Options& o, std::string& error)>;
+
+struct Flag {
+    const char* names;  // CLI11 form: "--scene", or "-h,--help"
+    const char* value;  // the value's placeholder in the help text; nullptr for a switch
+    const char* help;
+    Apply apply;
+};
+
+Apply Switch(bool Options::*member) {
+    return [member](const std::string&, const std::string&, Options& o, std::string&) {
+        o.*member = true;
+        return true;
+    };
 }
+
+// `allowEmpty` false: a path or name flag given an empty text (an unset shell variable, say) is refused
+// instead of silently meaning its default: `--data-dir ""` would otherwise write the player's own progress.
+Apply Text(std::string Options::*member, bool allowEmpty = false) {
+    return
+        [member, allowEmpty](const std::string& flag, const std::string& v, Options& o, std::string& error) {
+            if (v.empty() && !allowEmpty) {
+                error = flag + ": expected a value, got an empty text";
+                return false;
+            }
+            o.*member = v;
+            return true;
+        };
+}
+
+// One of a few words: "expected none, fake or house".
+Apply Choice(std::string Options::*member, std::vector<std::string> words) {
+    return [member, words](const std::string& flag, const std::string& v, Options& o, std::string& error) {
+        if (std::find(words.begin(), words.end(), v) == words.end()) {
+            std::string list;
+            for (std::size_t i = 0; i < words.size(); ++i)
+                list += (i == 0 ? "" : i + 1 == words.size() ? " or " : ", ") + words[i];
+            error = flag + ": expected " + list + ", got \"" + v + "\"";
+            return false;
+        }
+        o.*member = v;
+        return true;
+    };
+}
+
+// A whole number in [min, max]; `expected` words the range for the message.
+Apply Integer(long long min, long long max, const char* expected,
+              std::function<void(Options&, long long)> set) {
+    return [=](const std::string& flag, const std::string& v, Options& o, std::string& error) {
+        long long n = 0;
+        if (!ParseInt(v, min, max, n)) {
+            error = flag + ": expected " + expected + ", got \"" + v + "\"";
+            return false;
+        }
+        set(o, n);
+        return true;
+    };
+}
+
+// Every flag, in the order of the help text.
+const std::vector<Flag>& Flags() {
+    static const std::vector<Flag> flags = {
+        {"--headless", nullptr, "run without a window, GPU or audio device, at a fixed frame time",
+         Switch(&Options::headless)},
+        {"--script", "FILE", "read console commands from FILE (\"-\" for standard input)",
+         Text(&Options::script)},
+        {"--data-dir", "DIR", "where progress is stored (default $XDG_DATA_HOME/zarno)",
+         Text(&Options::dataDir)},
+        {"--assets", "DIR", "asset root (default: the repository's assets/)", Text(&Options::assetsDir)},
+        {"--seed", "N", "seed of the random source",
+         Integer(0, 1ll << 62, "a non-negative integer",
+                 [](Options& o, long long n) {
+                     o.seed = static_cast<std::uint64_t>(n);
+                     o.seedSet = true;
+                 })},
+        {"--dt", "SECONDS", "fixed frame time of headless runs (0.0001 to 1, default 1/60)",
+         [](const std::string& flag, const std::string& v, Options& o, std::string& error) {
+             if (!ParseFloat(v, o.frameTime) ||
+                 !(o.frameTime >= kMinFrameTime && o.frameTime <= kMaxFrameTime)) {
+                 error = flag + ": expected seconds from 0.0001 to 1, got \"" + v + "\"";
+                 return false;
+             }
+             return true;
+         }},
+        {"--size", "WxH", "window size in pixels (default 540x960)",
+         [](const std::string& flag, const std::string& v, Options& o, std::string& error) {
+             const std::size_t x = v.find('x');
+             long long w = 0, h = 0;
+             if (x == std::string::npos || !ParseInt(v.substr(0, x), 64, 16384, w) ||
+                 !ParseInt(v.substr(x + 1), 64, 16384, h)) {
+                 error = flag + ": expected WxH in pixels (64..16384), got \"" + v + "\"";
+                 return false;
+             }
+             o.width = static_cast<int>(w);
+             o.height = static_cast<int>(h);
+             return true;
+         }},
+        {"--scene", "NAME", "start in that scene", Text(&Options::scene)},
+        {"--cloud", "none|fake|URL", "remote configuration and analytics back end (default none)",
+         [](const std::string& flag, const std::string& v, Options& o, std::string& error) {
+             if (v != "none" && v != "fake" && !v.starts_with("https://") && !v.starts_with("http://") &&
+                 !v.starts_with("file:")) {
+                 error = flag +
+                         ": expected none, fake or an https:, http: (loopback) or file: address, got \"" + v +
+                         "\"";
+                 return false;
+             }
+             o.cloud = v;
+             return true;
+         }},
+        {"--ads", "none|fake|house", "rewarded-video back end (default house)",
+         Choice(&Options::ads, {"none", "fake", "house"})},
+        {"--notifications", "none|fake|desktop", "local notifications (default desktop)",
+         Choice(&Options::notifications, {"none", "fake", "desktop"})},
+        {"--lang", "NAME", "language instead of the system's (English, ChineseSimplified, ...)",
+         Text(&Options::lang, true)},
+        {"--safe-area-bottom", "PX", "simulate a phone's bottom safe-area inset",
+         Integer(0, 10000, "pixels (0..10000)",
+                 [](Options& o, long long n) { o.safeAreaBottom = static_cast<int>(n); })},
+        {"--screenshot", "FILE", "write a rendered frame as PNG (with --frames N: after N frames)",
+         Text(&Options::screenshot)},
+        {"--frames", "N", "frames to run before the screenshot, then quit",
+         Integer(1, 100000000, "a positive integer",
+                 [](Options& o, long long n) { o.frames = static_cast<int>(n); })},
+        {"--validate", nullptr, "check every scene, template and asset reference, then exit",
+         Switch(&Options::validate)},
+        {"-h,--help", nullptr, "this text", Switch(&Options::help)},
+    };
+    return flags;
+}
+
+// The help text's layout: each flag with its value's placeholder, the help line from column 27 (or
+// three blanks after a longer name).
+std::string Help(const CLI::App* app, std::string, CLI::AppFormatMode) {
+    std::string out = "usage: zarno [flags]\n\n";
+    for (const CLI::Option* opt : app->get_options()) {
+        std::string name = "  " + opt->get_name();
+        if (!opt->get_type_name().empty()) name += " " + opt->get_type_name();
+        name.resize(std::max(name.size() + 3, std::size_t{26}), ' ');
+        out += name + opt->get_description() + "\n";
+    }
+    return out;
+}
+
+// CLI11 tokenises the command line (which words are flags, which are their values) and keeps the
+// values as written; the options are set from them here, in the order given, so the first bad value is
+// the one reported.
+class Parser {
+public:
+    Parser() {
+        app_.set_help_flag();
+        app_.allow_extras();
+        app_.formatter_fn(Help);
+        for (const Flag& f : Flags()) {
+            CLI::Option* opt = f.value == nullptr ? app_.add_flag(f.names, f.help)->disable_flag_override()
+                                                  : app_.add_option(f.names, f.help)->type_name(f.value);
+            opt->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
+            apply_[opt] = &f.apply;
+        }
+    }
+
+    std::optional<Options> Parse(const std::vector<std::string>& args, std::string& error) {
+        std::vector<std::string> reversed(args.rbegin(), args.rend());
+        try {
+            app_.parse(reversed);
+        } catch (const CLI::ParseError& e) {
+            error = Describe(e.what());
+            return std::nullopt;
+        }
+        if (const std::vector<std::string> unknown = app_.remaining(); !unknown.empty()) {
+            error = "unknown flag \"" + unknown.front() + "\" (see --help)";
+            return std::nullopt;
+        }
+        Options o;
+        std::map<const CLI::Option*, std::size_t> used;
+        for (const CLI::Option* opt : app_.parse_order()) {
+            const std::size_t k = used[opt]++;
+            if (k >= opt->results().size()) continue;  // one result per parsed word; guarded all the same
+            if (!(*apply_.at(opt))(opt->get_name(), opt->results()[k], o, error)) return std::nullopt;
+        }
+        return o;
+    }
+
+    std::string HelpText() const { return app_.help(); }
+
+private:
+    // CLI11's messages in ours: "--script: 1 required FILE missing" is a flag with no value after it, and
+    // "headless was given a disallowed flag override" a switch written as --headless=VALUE.
+    static std::string Describe(const std::string& what) {
+        const std::size_t colon = what.find(": ");
+        if (colon != std::string::npos && what.find(" required ", colon) != std::string::npos &&
+            what.ends_with(" missing")) {
+            return what.substr(0, colon) + ": missing value";
+        }
+        constexpr std::string_view kOverride = " was given a disallowed flag override";
+        if (what.ends_with(kOverride))
+            return "--" + what.substr(0, what.size() - kOverride.size()) + ": takes no value";
+        return what + " (see --help)";
+    }
+
+    CLI::App app_{"", "zarno"};
+    std::map<const CLI::Option*, const Apply*> apply_;
+};
 
 }  // namespace
 
 std::string OptionParser::HelpText() {
-    return R"(usage: zarno [flags]
-
-  --headless              run without a window, GPU or audio device, at a fixed frame time
-  --script FILE           read console commands from FILE ("-" for standard input)
-  --data-dir DIR          where progress is stored (default $XDG_DATA_HOME/zarno)
-  --assets DIR            asset root (default: the repository's assets/)
-  --seed N                seed of the random source
-  --dt SECONDS            fixed frame time of headless runs (0.0001 to 1, default 1/60)
-  --size WxH              window size in pixels (default 540x960)
-  --scene NAME            start in that scene
-  --cloud none|fake|URL   remote configuration and analytics back end (default none)
-  --ads none|fake|house   rewarded-video back end (default house)
-  --notifications none|fake|desktop   local notifications (default desktop)
-  --lang NAME             language instead of the system's (English, ChineseSimplified, ...)
-  --safe-area-bottom PX   simulate a phone's bottom safe-area inset
-  --screenshot FILE       write a rendered frame as PNG (with --frames N: after N frames)
-  --frames N              frames to run before the screenshot, then quit
-  --validate              check every scene, template and asset reference, then exit
-  --help                  this text
-)";
+    return Parser().HelpText();
 }
 
 std::optional<Options> OptionParser::Parse(const std::vector<std::string>& args, std::string& error) {
-    Options o;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& flag = args[i];
-        auto value = [&](std::string& out) {
-            if (i + 1 >= args.size()) {
-                error = flag + ": missing value";
-                return false;
-            }
-            out = args[++i];
-            return true;
-        };
-        // A path or name flag given an empty text (an unset shell variable, say) is refused instead of
-        // silently meaning its default: `--data-dir ""` would otherwise write the player's own progress.
-        auto text = [&](std::string& out) {
-            if (!value(out)) return false;
-            if (out.empty()) error = flag + ": expected a value, got an empty text";
-            return !out.empty();
-        };
-        std::string v;
-        long long n = 0;
-        if (flag == "--headless") {
-            o.headless = true;
-        } else if (flag == "--validate") {
-            o.validate = true;
-        } else if (flag == "--help" || flag == "-h") {
-            o.help = true;
-        } else if (flag == "--script") {
-            if (!text(o.script)) return std::nullopt;
-        } else if (flag == "--data-dir") {
-            if (!text(o.dataDir)) return std::nullopt;
-        } else if (flag == "--assets") {
-            if (!text(o.assetsDir)) return std::nullopt;
-        } else if (flag == "--scene") {
-            if (!text(o.scene)) return std::nullopt;
-        } else if (flag == "--lang") {
-            if (!value(o.lang)) return std::nullopt;
-        } else if (flag == "--screenshot") {
-            if (!text(o.screenshot)) return std::nullopt;
-        } else if (flag == "--seed") {
-            if (!value(v)) return std::nullopt;
-            if (!ParseInt(v, 0, (1ll << 62), n)) {
-                error = "--seed: expected a non-negative integer, got \"" + v + "\"";
-                return std::nullopt;
-            }
-            o.seed = static_cast<std::uint64_t>(n);
-            o.seedSet = true;
-        } else if (flag == "--frames") {
-            if (!value(v)) return std::nullopt;
-            if (!ParseInt(v, 1, 100000000, n)) {
-                error = "--frames: expected a positive integer, got \"" + v + "\"";
-                return std::nullopt;
-            }
-            o.frames = static_cast<int>(n);
-        } else if (flag == "--safe-area-bottom") {
-            if (!value(v)) return std::nullopt;
-            if (!ParseInt(v, 0, 10000, n)) {
-                error = "--safe-area-bottom: expected pixels (0..10000), got \"" + v + "\"";
-                return std::nullopt;
-            }
-            o.safeAreaBottom = static_cast<int>(n);
-        } else if (flag == "--dt") {
-            if (!value(v)) return std::nullopt;
-            if (!ParseFloat(v, o.frameTime) ||
-                !(o.frameTime >= kMinFrameTime && o.frameTime <= kMaxFrameTime)) {
-                error = "--dt: expected seconds from 0.0001 to 1, got \"" + v + "\"";
-                return std::nullopt;
-            }
-        } else if (flag == "--size") {
-            if (!value(v)) return std::nullopt;
-            const std::size_t x = v.find('x');
-            long long w = 0, h = 0;
-            if (x == std::string::npos || !ParseInt(v.substr(0, x), 64, 16384, w) ||
-                !ParseInt(v.substr(x + 1), 64, 16384, h)) {
-                error = "--size: expected WxH in pixels (64..16384), got \"" + v + "\"";
-                return std::nullopt;
-            }
-            o.width = static_cast<int>(w);
-            o.height = static_cast<int>(h);
-        } else if (flag == "--cloud") {
-            if (!value(o.cloud)) return std::nullopt;
-            if (!OneOf(o.cloud, {"none", "fake"}) && o.cloud.rfind("https://", 0) != 0 &&
-                o.cloud.rfind("http://", 0) != 0 && o.cloud.rfind("file:", 0) != 0) {
-                error =
-                    "--cloud: expected none, fake or an https:, http: (loopback) or file: address, got \"" +
-                    o.cloud + "\"";
-                return std::nullopt;
-            }
-        } else if (flag == "--ads") {
-            if (!value(o.ads)) return std::nullopt;
-            if (!OneOf(o.ads, {"none", "fake", "house"})) {
-                error = "--ads: expected none, fake or house, got \"" + o.ads + "\"";
-                return std::nullopt;
-            }
-        } else if (flag == "--notifications") {
-            if (!value(o.notifications)) return std::nullopt;
-            if (!OneOf(o.notifications, {"none", "fake", "desktop"})) {
-                error = "--notifications: expected none, fake or desktop, got \"" + o.notifications + "\"";
-                return std::nullopt;
-            }
-        } else {
-            error = "unknown flag \"" + flag + "\" (see --help)";
-            return std::nullopt;
-        }
-    }
-    return o;
+    return Parser().Parse(args, error);
 }
 
 }  // namespace Zarno

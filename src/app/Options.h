@@ -32,7 +32,9 @@ struct Options {
 
 class OptionParser {
 public:
-    // Parses argv; on failure returns nothing and sets `error` to a message that names the flag.
+    // Parses the words after the program's name: a flag's value is the next word whatever it looks like
+    // ("--seed -1" is a bad seed, not an unknown flag), and a repeated flag keeps its last value. On
+    // failure returns nothing and sets `error` to a message that names the flag.
     static std::optional<Options> Parse(const std::vector<std::string>& args, std::string& error);
     static std::string HelpText();
 };

@@ -10,6 +10,8 @@ namespace Fendrik {
 // "{1:D3}" is argument 1 as an integer with at least three digits (zero-filled, sign first). "{{" and
 // "}}" are literal braces. A placeholder whose number has no argument, or that does not parse, stays
 // as it is, so a faulty translation shows its text instead of losing it.
+// Written here rather than with std::format or fmt: the texts use C#'s placeholder forms ("{1:D3}"),
+// which neither reads, and both throw on a bad pattern where a translation must still show.
 class TextFormat {
 public:
     static std::string Format(std::string_view pattern, const std::vector<std::string>& args);

@@ -47,6 +47,26 @@ TEST(OptionParserTest, RejectsBadValuesNamingTheFlag) {
     }
 }
 
+// A value is the next word whatever it looks like, and a repeated flag keeps its last value.
+TEST(OptionParserTest, ValuesAreTheNextWordAndTheLastOneCounts) {
+    std::string error;
+    auto o = OptionParser::Parse({"--lang", "--headless", "--script", "-", "--seed", "1", "--seed", "9",
+                                  "--ads", "fake", "--ads", "none", "--validate", "--validate"},
+                                 error);
+    ASSERT_TRUE(o) << error;
+    EXPECT_EQ(o->lang, "--headless");
+    EXPECT_FALSE(o->headless);
+    EXPECT_EQ(o->script, "-");
+    EXPECT_EQ(o->seed, 9u);
+    EXPECT_EQ(o->ads, "none");
+    EXPECT_TRUE(o->validate);
+    // The first bad value in the order given is the one reported.
+    EXPECT_FALSE(OptionParser::Parse({"--frames", "x", "--seed", "-2"}, error));
+    EXPECT_EQ(error, "--frames: expected a positive integer, got \"x\"");
+    EXPECT_FALSE(OptionParser::Parse({"--seed", "1", "--seed", "-2", "--frames", "x"}, error));
+    EXPECT_EQ(error, "--seed: expected a non-negative integer, got \"-2\"");
+}
+
 TEST(OptionParserTest, FrameTimeRangeIsInclusive) {
     for (const char* dt : {"0.0001", "1"}) {
         std::string error;

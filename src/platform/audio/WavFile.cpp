@@ -1,126 +1,163 @@
 #include "platform/audio/WavFile.h"
 
+#include <SDL.h>
+#include <sndfile.h>
+
+#include <algorithm>
+#include <array>
 #include <cmath>
-#include <cstdint>
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <limits>
+#include <memory>
+#include <optional>
+#include <string_view>
 
 namespace Zarno {
 namespace {
 
-std::uint32_t U32(const unsigned char* p) {
-    return static_cast<std::uint32_t>(p[0]) | (static_cast<std::uint32_t>(p[1]) << 8) |
-           (static_cast<std::uint32_t>(p[2]) << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
-}
-std::uint16_t U16(const unsigned char* p) {
-    return static_cast<std::uint16_t>(p[0] | (p[1] << 8));
-}
+// Sets an SDL hint for one load and puts the previous value back, so the window's mixer keeps SDL's
+// defaults.
+class ScopedHint {
+public:
+    ScopedHint(const char* name, const char* value) : name_(name) {
+        if (const char* old = SDL_GetHint(name)) previous_ = old;
+        SDL_SetHint(name, value);
+    }
+    ~ScopedHint() {
+        if (previous_) {
+            SDL_SetHint(name_, previous_->c_str());
+        } else {
+            SDL_ResetHint(name_);
+        }
+    }
+    ScopedHint(const ScopedHint&) = delete;
+    ScopedHint& operator=(const ScopedHint&) = delete;
 
-void Put32(std::string& out, std::uint32_t v) {
-    for (int i = 0; i < 4; ++i) out.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
-}
-void Put16(std::string& out, std::uint16_t v) {
-    out.push_back(static_cast<char>(v & 0xFF));
-    out.push_back(static_cast<char>(v >> 8));
+private:
+    const char* name_;
+    std::optional<std::string> previous_;
+};
+
+// SDL's loader messages, by their opening words, in the terms the asset logs have always used; any
+// other message is passed on as SDL wrote it.
+std::string Reason(std::string_view sdl) {
+    struct Entry {
+        std::string_view prefix;
+        std::string_view reason;
+    };
+    static constexpr std::array<Entry, 16> kReasons = {{
+        {"Could not read RIFF", "not a RIFF WAVE file"},
+        {"RIFF form type is not WAVE", "not a RIFF WAVE file"},
+        {"Could not find RIFF or WAVE", "not a RIFF WAVE file"},
+        {"Could not seek to WAVE chunk", "chunk runs past the end of the file"},
+        {"Could not read data of WAVE", "chunk runs past the end of the file"},
+        {"Could not seek data of WAVE", "chunk runs past the end of the file"},
+        {"Unexpected end of WAVE file", "chunk runs past the end of the file"},
+        {"Truncated data chunk", "data chunk ends inside a sample frame"},
+        {"Invalid WAVE fmt chunk length", "short format chunk"},
+        {"Missing wBitsPerSample", "short format chunk"},
+        {"Extensible WAVE header too small", "short format chunk"},
+        {"fmt chunk after data chunk", "data before the format chunk"},
+        {"Missing fmt chunk", "no format chunk"},
+        {"Missing data chunk", "no data chunk"},
+        {"Invalid number of channels", "no channels or no sample rate"},
+        {"Invalid sample rate", "no channels or no sample rate"},
+    }};
+    for (const Entry& e : kReasons) {
+        if (sdl.starts_with(e.prefix)) return std::string(e.reason);
+    }
+    if (sdl.starts_with("Unknown WAVE format") || sdl.find("not supported") != std::string_view::npos) {
+        return "unsupported encoding (" + std::string(sdl) + ")";
+    }
+    return std::string(sdl);
 }
 
 }  // namespace
 
 bool WavFile::Read(const std::filesystem::path& file, WavFile& out, std::string& error) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
+    std::ifstream stream(file, std::ios::binary);
+    if (!stream) {
         error = file.string() + ": cannot open";
         return false;
     }
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    const auto* b = reinterpret_cast<const unsigned char*>(bytes.data());
-    const std::size_t n = bytes.size();
-    auto fail = [&](const std::string& why) {
-        error = file.string() + ": " + why;
+    // From memory, not through SDL_RWFromFile: a file stream lets SDL seek past the end, and a chunk that
+    // runs past the end would then read as a missing chunk instead.
+    const std::string bytes((std::istreambuf_iterator<char>(stream)), std::istreambuf_iterator<char>());
+    if (bytes.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) {
+        error = file.string() + ": too large for a sound";
         return false;
-    };
-    if (n < 12 || std::memcmp(b, "RIFF", 4) != 0 || std::memcmp(b + 8, "WAVE", 4) != 0) {
-        return fail("not a RIFF WAVE file");
     }
-    int format = 0;
-    bool haveFormat = false;
-    for (std::size_t pos = 12; pos + 8 <= n;) {
-        const std::uint32_t size = U32(b + pos + 4);
-        const std::size_t body = pos + 8;
-        if (size > n - body) return fail("chunk runs past the end of the file");
-        if (std::memcmp(b + pos, "fmt ", 4) == 0) {
-            if (size < 16) return fail("short format chunk");
-            format = U16(b + body);
-            out.channels = U16(b + body + 2);
-            out.sampleRate = static_cast<int>(U32(b + body + 4));
-            out.bitsPerSample = U16(b + body + 14);
-            if (format == 0xFFFE && size >= 26) format = U16(b + body + 24);  // extensible: the sub-format
-            haveFormat = true;
-        } else if (std::memcmp(b + pos, "data", 4) == 0) {
-            if (!haveFormat) return fail("data before the format chunk");
-            const int bits = out.bitsPerSample;
-            const bool pcm = format == 1 && (bits == 8 || bits == 16 || bits == 24 || bits == 32);
-            const bool flt = format == 3 && bits == 32;
-            if (!pcm && !flt) {
-                return fail("unsupported encoding (format " + std::to_string(format) + ", " +
-                            std::to_string(bits) + " bits)");
-            }
-            if (out.channels < 1 || out.sampleRate < 1) return fail("no channels or no sample rate");
-            const std::size_t width = static_cast<std::size_t>(bits / 8);
-            const std::size_t count = size / width;
-            out.samples.resize(count);
-            const unsigned char* p = b + body;
-            for (std::size_t i = 0; i < count; ++i, p += width) {
-                float v = 0.0f;
-                if (flt) {
-                    std::memcpy(&v, p, 4);
-                } else if (bits == 8) {
-                    v = (static_cast<int>(p[0]) - 128) / 128.0f;
-                } else if (bits == 16) {
-                    v = static_cast<std::int16_t>(U16(p)) / 32768.0f;
-                } else if (bits == 24) {
-                    const std::int32_t s =
-                        static_cast<std::int32_t>((p[0] << 8) | (p[1] << 16) | (p[2] << 24)) >> 8;
-                    v = static_cast<float>(s) / 8388608.0f;
-                } else {
-                    v = static_cast<float>(static_cast<std::int32_t>(U32(p))) / 2147483648.0f;
-                }
-                out.samples[i] = v;
-            }
-            return true;
-        }
-        pos = body + size + (size & 1);
+    SDL_RWops* in =
+        bytes.empty() ? nullptr : SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    if (in == nullptr) {
+        error = file.string() + ": not a RIFF WAVE file";
+        return false;
     }
-    return fail(haveFormat ? "no data chunk" : "no format chunk");
+    // A data chunk that claims more bytes than the file holds is refused rather than cut short, and the
+    // RIFF size field (often wrong in files from other tools) is not trusted: chunks run to the file's end.
+    const ScopedHint truncation(SDL_HINT_WAVE_TRUNCATION, "strict");
+    const ScopedHint riffSize(SDL_HINT_WAVE_RIFF_CHUNK_SIZE, "ignore");
+    SDL_AudioSpec spec{};
+    Uint8* raw = nullptr;
+    Uint32 length = 0;
+    if (SDL_LoadWAV_RW(in, 1, &spec, &raw, &length) == nullptr) {
+        error = file.string() + ": " + Reason(SDL_GetError());
+        return false;
+    }
+    const std::unique_ptr<Uint8, decltype(&SDL_FreeWAV)> owned(raw, &SDL_FreeWAV);
+    out.sampleRate = spec.freq;
+    out.channels = spec.channels;
+    out.bitsPerSample = SDL_AUDIO_BITSIZE(spec.format);
+
+    if (length == 0) {
+        out.samples.clear();
+        return true;
+    }
+    SDL_AudioCVT cvt;
+    if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_F32SYS, spec.channels,
+                          spec.freq) < 0) {
+        error = file.string() + ": " + SDL_GetError();
+        return false;
+    }
+    std::vector<Uint8> buffer(static_cast<std::size_t>(length) *
+                              static_cast<std::size_t>(std::max(1, cvt.len_mult)));
+    std::memcpy(buffer.data(), raw, length);
+    cvt.buf = buffer.data();
+    cvt.len = static_cast<int>(length);
+    if (cvt.needed && SDL_ConvertAudio(&cvt) != 0) {
+        error = file.string() + ": " + SDL_GetError();
+        return false;
+    }
+    const std::size_t converted = cvt.needed ? static_cast<std::size_t>(cvt.len_cvt) : length;
+    out.samples.resize(converted / sizeof(float));
+    std::memcpy(out.samples.data(), buffer.data(), out.samples.size() * sizeof(float));
+    return true;
 }
 
 bool WavFile::WriteMono16(const std::filesystem::path& file, const std::vector<float>& samples,
                           int sampleRate, std::string& error) {
-    std::string out;
-    const auto dataBytes = static_cast<std::uint32_t>(samples.size() * 2);
-    out.reserve(44 + dataBytes);
-    out += "RIFF";
-    Put32(out, 36 + dataBytes);
-    out += "WAVEfmt ";
-    Put32(out, 16);
-    Put16(out, 1);  // PCM
-    Put16(out, 1);  // mono
-    Put32(out, static_cast<std::uint32_t>(sampleRate));
-    Put32(out, static_cast<std::uint32_t>(sampleRate * 2));
-    Put16(out, 2);
-    Put16(out, 16);
-    out += "data";
-    Put32(out, dataBytes);
-    for (float s : samples) {
-        const float c = std::fmax(-1.0f, std::fmin(1.0f, s));
-        const long v = std::lround(c * 32767.0f);
-        Put16(out, static_cast<std::uint16_t>(static_cast<std::int16_t>(v)));
+    SF_INFO info{};
+    info.samplerate = sampleRate;
+    info.channels = 1;
+    info.format = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
+    SNDFILE* out = sf_open(file.c_str(), SFM_WRITE, &info);
+    if (out == nullptr) {
+        error = file.string() + ": cannot write (" + sf_strerror(nullptr) + ")";
+        return false;
     }
-    std::ofstream f(file, std::ios::binary | std::ios::trunc);
-    f.write(out.data(), static_cast<std::streamsize>(out.size()));
-    if (!f) {
-        error = file.string() + ": cannot write";
+    // The steps are rounded here rather than by libsndfile (which rounds halves to even, in double), so
+    // the sound set writes the same bytes it always has: full scale is ±32767 and a NaN counts as +1.
+    std::vector<short> steps(samples.size());
+    std::transform(samples.begin(), samples.end(), steps.begin(), [](float s) {
+        return static_cast<short>(std::lround(std::fmax(-1.0f, std::fmin(1.0f, s)) * 32767.0f));
+    });
+    const auto count = static_cast<sf_count_t>(steps.size());
+    const bool written = sf_write_short(out, steps.data(), count) == count;
+    const std::string reason = sf_strerror(out);
+    if (sf_close(out) != 0 || !written) {
+        error = file.string() + ": cannot write (" + reason + ")";
         return false;
     }
     return true;

@@ -1,5 +1,8 @@
 #include "platform/cloud/UtcTime.h"
 
+#include <curl/curl.h>
+
+#include <algorithm>
 #include <array>
 #include <cstdio>
 
@@ -40,6 +43,21 @@ constexpr std::int64_t kMaxSeconds = 7258118400;   // 2200-01-01
 std::optional<UtcTime::TimePoint> FromEpochSeconds(std::int64_t s, std::int64_t ms = 0) {
     if (s < kMinSeconds || s > kMaxSeconds) return std::nullopt;
     return UtcTime::TimePoint(duration_cast<UtcTime::TimePoint::duration>(seconds(s) + milliseconds(ms)));
+}
+
+// "06 Nov 1994 08:49:37 GMT": the IMF-fixdate after its weekday.
+std::string FixdateWithoutWeekday(UtcTime::TimePoint instant) {
+    static constexpr std::array<const char*, 12> kMonths = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                                            "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    const auto day = std::chrono::floor<std::chrono::days>(instant);
+    const std::chrono::year_month_day date(day);
+    const std::chrono::hh_mm_ss time(std::chrono::floor<seconds>(instant - day));
+    std::array<char, 32> buf{};
+    std::snprintf(buf.data(), buf.size(), "%02u %s %04d %02d:%02d:%02d GMT",
+                  static_cast<unsigned>(date.day()), kMonths[static_cast<unsigned>(date.month()) - 1],
+                  static_cast<int>(date.year()), static_cast<int>(time.hours().count()),
+                  static_cast<int>(time.minutes().count()), static_cast<int>(time.seconds().count()));
+    return buf.data();
 }
 
 }  // namespace
@@ -103,31 +121,18 @@ std::optional<UtcTime::TimePoint> UtcTime::ParseIso8601(std::string_view text) {
 }
 
 std::optional<UtcTime::TimePoint> UtcTime::ParseHttpDate(std::string_view text) {
+    // curl reads every date form HTTP has known (RFC 850, asctime, other zone names, any letter case) and
+    // rolls an impossible day such as 31 Nov over into the next month. Retry-After takes only the
+    // fixdate, so the weekday is checked here and the instant must print back as the same date text.
     static constexpr std::array<std::string_view, 7> kDays = {"Sun", "Mon", "Tue", "Wed",
                                                               "Thu", "Fri", "Sat"};
-    static constexpr std::array<std::string_view, 12> kMonths = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                                                 "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-    // "Sun, 06 Nov 1994 08:49:37 GMT" is exactly 29 characters. Like ParseIso8601, only 1900 to 2200.
-    if (text.size() != 29) return std::nullopt;
-    bool dayOk = false;
-    for (std::string_view d : kDays) dayOk = dayOk || text.substr(0, 3) == d;
-    if (!dayOk || text.substr(3, 2) != ", ") return std::nullopt;
-    std::size_t pos = 5;
-    int day = 0, year = 0, hour = 0, minute = 0, second = 0;
-    if (!Digits(text, pos, 2, day) || !Expect(text, pos, ' ')) return std::nullopt;
-    int month = 0;
-    for (std::size_t i = 0; i < kMonths.size(); ++i) {
-        if (text.substr(pos, 3) == kMonths[i]) month = static_cast<int>(i) + 1;
-    }
-    if (month == 0) return std::nullopt;
-    pos += 3;
-    if (!Expect(text, pos, ' ') || !Digits(text, pos, 4, year) || !Expect(text, pos, ' ') ||
-        !Digits(text, pos, 2, hour) || !Expect(text, pos, ':') || !Digits(text, pos, 2, minute) ||
-        !Expect(text, pos, ':') || !Digits(text, pos, 2, second) || text.substr(pos) != " GMT")
+    if (text.size() != 29 || text.substr(3, 2) != ", " ||
+        std::find(kDays.begin(), kDays.end(), text.substr(0, 3)) == kDays.end())
         return std::nullopt;
-    const std::optional<DateTime> civil = DateTime::FromCivil(year, month, day, hour, minute, second);
-    if (!civil) return std::nullopt;
-    return FromEpochSeconds(civil->SecondsSinceEpoch());
+    const std::string terminated(text);
+    const std::optional<TimePoint> at = FromEpochSeconds(curl_getdate(terminated.c_str(), nullptr));
+    if (!at || FixdateWithoutWeekday(*at) != text.substr(5)) return std::nullopt;
+    return at;
 }
 
 }  // namespace Zarno

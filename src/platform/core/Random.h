@@ -5,6 +5,8 @@
 namespace Zarno {
 
 // A seedable random source (xoshiro128**), identical on every platform for the same seed.
+// Written here rather than with <random>: the standard fixes its engines' sequences but not what its
+// distributions make of them, and levels, scripts and tests need the same numbers everywhere.
 class Random {
 public:
     explicit Random(std::uint64_t seed = 0) { Seed(seed); }

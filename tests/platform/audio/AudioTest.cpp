@@ -157,5 +157,98 @@ TEST(WavFileTest, WritesAndReadsSixteenBitMono) {
     EXPECT_NE(error.find("cut.wav: chunk runs past the end"), std::string::npos) << error;
 }
 
+// A RIFF WAVE file of one "fmt " chunk (PCM layout, 16 bytes) and the given chunks after it.
+std::string WaveBytes(int format, int channels, int bits, const std::string& chunks, int rate = 8000) {
+    auto le = [](std::uint32_t v, int bytes) {
+        std::string out;
+        for (int i = 0; i < bytes; ++i) out.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
+        return out;
+    };
+    const int block = channels * bits / 8;
+    const std::string fmt = "fmt " + le(16, 4) + le(format, 2) + le(channels, 2) + le(rate, 4) +
+                            le(rate * block, 4) + le(block, 2) + le(bits, 2);
+    const std::string body = "WAVE" + fmt + chunks;
+    return "RIFF" + le(static_cast<std::uint32_t>(body.size()), 4) + body;
+}
+
+std::string Chunk(const std::string& id, const std::string& bytes, std::uint32_t size) {
+    std::string out = id;
+    for (int i = 0; i < 4; ++i) out.push_back(static_cast<char>((size >> (8 * i)) & 0xFF));
+    return out + bytes;
+}
+
+std::string Data(const std::string& bytes) {
+    return Chunk("data", bytes, static_cast<std::uint32_t>(bytes.size()));
+}
+
+// Every encoding the game reads comes out as -1..1 floats; the width is what the samples decode to.
+TEST(WavFileTest, ReadsEveryPcmWidthAndFloat) {
+    struct Case {
+        const char* name;
+        int format, channels, bits;
+        std::string data;
+        std::vector<float> expected;
+        int decodedBits;
+    };
+    const float f[] = {0.25f, -0.5f};
+    const Case cases[] = {
+        {"u8", 1, 1, 8, std::string("\x00\x80\xff", 3), {-1.0f, 0.0f, 127.0f / 128.0f}, 8},
+        {"s16 stereo",
+         1,
+         2,
+         16,
+         std::string("\x00\x80\xff\x7f\x00\x40\x00\x00", 8),
+         {-1.0f, 32767.0f / 32768.0f, 0.5f, 0.0f},
+         16},
+        {"s24", 1, 1, 24, std::string("\x00\x00\x80\x00\x00\x40", 6), {-1.0f, 0.5f}, 32},
+        {"s32", 1, 1, 32, std::string("\x00\x00\x00\x80\x00\x00\x00\x40", 8), {-1.0f, 0.5f}, 32},
+        {"f32", 3, 1, 32, std::string(reinterpret_cast<const char*>(f), sizeof f), {0.25f, -0.5f}, 32},
+    };
+    TempDir dir;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::ofstream(dir.path() / "t.wav", std::ios::binary)
+            << WaveBytes(c.format, c.channels, c.bits, Data(c.data));
+        WavFile wav;
+        std::string error;
+        ASSERT_TRUE(WavFile::Read(dir.path() / "t.wav", wav, error)) << error;
+        EXPECT_EQ(wav.channels, c.channels);
+        EXPECT_EQ(wav.sampleRate, 8000);
+        EXPECT_EQ(wav.bitsPerSample, c.decodedBits);
+        ASSERT_EQ(wav.samples.size(), c.expected.size());
+        for (std::size_t i = 0; i < c.expected.size(); ++i)
+            EXPECT_NEAR(wav.samples[i], c.expected[i], 1e-6f) << i;
+    }
+}
+
+// Bad files are refused with a reason in the asset log's own words, never read half.
+TEST(WavFileTest, RefusesBadFilesSayingWhy) {
+    const std::string pcm16 = Data(std::string("\x01\x00\x02\x00", 4));
+    struct Case {
+        std::string bytes;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"", "not a RIFF WAVE file"},
+        {std::string("RIFF\x04\0\0\0AVI ", 12), "not a RIFF WAVE file"},
+        {WaveBytes(1, 1, 16, Chunk("data", std::string(4, '\0'), 100)),
+         "chunk runs past the end of the file"},
+        {WaveBytes(1, 1, 16, Chunk("data", std::string(3, '\0'), 3)),
+         "data chunk ends inside a sample frame"},
+        {WaveBytes(1, 1, 16, ""), "no data chunk"},
+        {WaveBytes(1, 0, 16, pcm16), "no channels or no sample rate"},
+        {WaveBytes(1, 1, 12, pcm16), "unsupported encoding"},
+        {WaveBytes(0x55, 1, 16, pcm16), "unsupported encoding"},  // MP3 inside a WAVE
+    };
+    TempDir dir;
+    for (const Case& c : cases) {
+        std::ofstream(dir.path() / "bad.wav", std::ios::binary) << c.bytes;
+        WavFile wav;
+        std::string error;
+        EXPECT_FALSE(WavFile::Read(dir.path() / "bad.wav", wav, error)) << c.reason;
+        EXPECT_NE(error.find("bad.wav: " + std::string(c.reason)), std::string::npos) << error;
+    }
+}
+
 }  // namespace
 }  // namespace Zarno::Test

@@ -43,6 +43,14 @@ TEST(UtcTime, ParsesHttpDates) {
     EXPECT_EQ(UtcTime::ParseHttpDate("Sun, 31 Nov 1994 08:49:37 GMT"), std::nullopt);
     EXPECT_EQ(UtcTime::ParseHttpDate("Sunday, 06-Nov-94 08:49:37 GMT"), std::nullopt);
     EXPECT_EQ(UtcTime::ParseHttpDate("Fri, 31 Dec 9999 23:59:59 GMT"), std::nullopt);
+    // Forms curl reads that the fixdate does not allow: other letter case, a leap second, asctime, and a
+    // weekday that is no weekday's name.
+    for (const char* text :
+         {"Sun, 06 nov 1994 08:49:37 GMT", "Sun, 06 Nov 1994 08:49:37 gmt", "Sun, 06 Nov 1994 08:49:60 GMT",
+          "Sun Nov  6 08:49:37 1994", "Xyz, 06 Nov 1994 08:49:37 GMT", "Sun, 6 Nov 1994 08:49:37 GMT"}) {
+        EXPECT_EQ(UtcTime::ParseHttpDate(text), std::nullopt) << text;
+    }
+    EXPECT_EQ(UtcTime::ParseHttpDate("Mon, 01 Jan 1900 00:00:00 GMT"), At(-2208988800));
 }
 
 TEST(RetryAfter, SecondsDatesAndClamping) {
