@@ -2,6 +2,8 @@
 // among 20 static walls and 10 trigger volumes. Ours runs a whole engine frame of one step (field
 // polling, placements synced both ways, contacts gathered and dispatched to components that listen);
 // bare is the same bodies in a Bullet world of the same configuration, stepped directly.
+// At scale: 2,000 boxes resting on a ground with no component listening, all awake or nine in ten
+// asleep, the same way on both sides.
 #include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
 
@@ -28,8 +30,7 @@ std::atomic<long long> gAllocations{0};
 
 void* operator new(std::size_t size) {
     gAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size != 0 ? size : 1))
-        return p;
+    if (void* p = std::malloc(size != 0 ? size : 1)) return p;
     throw std::bad_alloc();
 }
 void operator delete(void* p) noexcept {
@@ -112,14 +113,11 @@ struct OurArena {
             auto* c = o->AddComponent<BoxCollider>();
             c->size = layout.size;
             c->isTrigger = trigger;
-            if (trigger)
-                o->AddComponent<Listener>();
+            if (trigger) o->AddComponent<Listener>();
         };
         box(layout.ground, "ground", false);
-        for (const BoxLayout& w : layout.walls)
-            box(w, "wall", false);
-        for (const BoxLayout& t : layout.triggers)
-            box(t, "zone", true);
+        for (const BoxLayout& w : layout.walls) box(w, "wall", false);
+        for (const BoxLayout& t : layout.triggers) box(t, "zone", true);
         for (int i = 0; i < kBodies; ++i) {
             GameObject* o = engine.CreateObject("body");
             o->SetLocalPosition(layout.bodies[static_cast<std::size_t>(i)]);
@@ -133,8 +131,7 @@ struct OurArena {
             o->AddComponent<Listener>();
         }
         engine.EndConstruction();
-        for (int i = 0; i < kWarmUpSteps; ++i)
-            engine.RunFrame();
+        for (int i = 0; i < kWarmUpSteps; ++i) engine.RunFrame();
     }
 };
 
@@ -168,8 +165,7 @@ struct BareArena {
             objects.push_back(std::move(body));
         };
         staticBox(layout.ground);
-        for (const BoxLayout& w : layout.walls)
-            staticBox(w);
+        for (const BoxLayout& w : layout.walls) staticBox(w);
         for (const BoxLayout& t : layout.triggers) {
             auto object = std::make_unique<btCollisionObject>();
             object->setCollisionShape(boxShape(t.size));
@@ -197,20 +193,17 @@ struct BareArena {
             world.addRigidBody(body.get());
             objects.push_back(std::move(body));
         }
-        for (int i = 0; i < kWarmUpSteps; ++i)
-            world.stepSimulation(Time::kFixedStep, 0);
+        for (int i = 0; i < kWarmUpSteps; ++i) world.stepSimulation(Time::kFixedStep, 0);
     }
     ~BareArena() {
-        for (auto& o : objects)
-            world.removeCollisionObject(o.get());
+        for (auto& o : objects) world.removeCollisionObject(o.get());
     }
 };
 
 void PhysicsStep_ours(benchmark::State& state) {
     OurArena arena;
     const long long before = gAllocations.load();
-    for (auto _ : state)
-        arena.engine.RunFrame();
+    for (auto _ : state) arena.engine.RunFrame();
     const auto steps = static_cast<double>(state.iterations());
     state.counters["pairs"] = static_cast<double>(arena.world->PairCount());
     state.counters["allocs/step"] = static_cast<double>(gAllocations.load() - before) / steps;
@@ -219,10 +212,121 @@ BENCHMARK(PhysicsStep_ours)->Unit(benchmark::kMicrosecond);
 
 void PhysicsStep_bare(benchmark::State& state) {
     BareArena arena;
-    for (auto _ : state)
-        arena.world.stepSimulation(Time::kFixedStep, 0);
+    for (auto _ : state) arena.world.stepSimulation(Time::kFixedStep, 0);
     state.counters["manifolds"] = static_cast<double>(arena.dispatcher.getNumManifolds());
 }
 BENCHMARK(PhysicsStep_bare)->Unit(benchmark::kMicrosecond);
+
+// ---- At scale: 2,000 resting boxes, nobody listening ----
+
+constexpr int kScaleBoxes = 2000;
+constexpr int kScaleColumns = 45;
+constexpr float kScaleSpacing = 0.8f;  // m between box centres
+
+Vec3 ScaleBoxPosition(int i) {
+    const float origin = -0.5f * kScaleSpacing * static_cast<float>(kScaleColumns - 1);
+    return {origin + kScaleSpacing * static_cast<float>(i % kScaleColumns), 0.25f,
+            origin + kScaleSpacing * static_cast<float>(i / kScaleColumns)};
+}
+
+// Whether box i is kept from sleeping: all when `awake`, else one in ten.
+bool KeptAwake(int i, bool awake) {
+    return awake || i % 10 == 0;
+}
+
+struct OurBoxes {
+    Engine engine{[] {
+        EngineSettings s;
+        s.fixedFrameTime = true;
+        s.frameTime = Time::kFixedStep;
+        return s;
+    }()};
+
+    explicit OurBoxes(bool awake) {
+        RegisterPhysicsComponents(engine.factory());
+        engine.AddSystem(std::make_unique<PhysicsWorld>());
+        const Layout layout;
+        engine.BeginConstruction();
+        GameObject* ground = engine.CreateObject("ground");
+        ground->SetLocalPosition(layout.ground.position);
+        ground->AddComponent<BoxCollider>()->size = layout.ground.size;
+        for (int i = 0; i < kScaleBoxes; ++i) {
+            GameObject* o = engine.CreateObject("box");
+            o->SetLocalPosition(ScaleBoxPosition(i));
+            auto* rb = o->AddComponent<RigidBody>();
+            if (KeptAwake(i, awake)) {
+                rb->sleepThreshold = 0.0f;
+                rb->angularSleepThreshold = 0.0f;
+            }
+            o->AddComponent<BoxCollider>()->size = Vec3(0.5f);
+        }
+        engine.EndConstruction();
+        for (int i = 0; i < kWarmUpSteps; ++i) engine.RunFrame();
+    }
+};
+
+struct BareBoxes {
+    btDefaultCollisionConfiguration configuration;
+    btCollisionDispatcher dispatcher{&configuration};
+    btDbvtBroadphase broadphase;
+    btSequentialImpulseConstraintSolver solver;
+    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
+    std::vector<std::unique_ptr<btCollisionShape>> shapes;
+    std::vector<std::unique_ptr<btCollisionObject>> objects;
+
+    explicit BareBoxes(bool awake) {
+        world.setGravity(btVector3(0.0f, -9.81f, 0.0f));
+        const Layout layout;
+        auto boxShape = [&](const Vec3& size) {
+            const btVector3 half(0.5f * size.x, 0.5f * size.y, 0.5f * size.z);
+            auto shape = std::make_unique<btBoxShape>(half);
+            shape->setMargin(std::min(0.04f, 0.5f * half[half.minAxis()]));
+            shapes.push_back(std::move(shape));
+            return shapes.back().get();
+        };
+        auto place = [](const Vec3& p) {
+            return btTransform(btQuaternion::getIdentity(), btVector3(p.x, p.y, p.z));
+        };
+        btRigidBody::btRigidBodyConstructionInfo groundInfo(0.0f, nullptr, boxShape(layout.ground.size));
+        groundInfo.m_startWorldTransform = place(layout.ground.position);
+        auto groundBody = std::make_unique<btRigidBody>(groundInfo);
+        world.addRigidBody(groundBody.get());
+        objects.push_back(std::move(groundBody));
+        btCollisionShape* cube = boxShape(Vec3(0.5f));
+        btVector3 inertia;
+        cube->calculateLocalInertia(1.0f, inertia);
+        for (int i = 0; i < kScaleBoxes; ++i) {
+            btRigidBody::btRigidBodyConstructionInfo info(1.0f, nullptr, cube, inertia);
+            info.m_startWorldTransform = place(ScaleBoxPosition(i));
+            info.m_friction = 0.6f;
+            auto body = std::make_unique<btRigidBody>(info);
+            if (KeptAwake(i, awake))
+                body->setSleepingThresholds(0.0f, 0.0f);
+            else
+                body->setSleepingThresholds(0.1f, 0.1f);  // RigidBody's default thresholds
+            body->setDamping(0.0f, 0.05f);
+            world.addRigidBody(body.get());
+            objects.push_back(std::move(body));
+        }
+        for (int i = 0; i < kWarmUpSteps; ++i) world.stepSimulation(Time::kFixedStep, 0);
+    }
+    ~BareBoxes() {
+        for (auto& o : objects) world.removeCollisionObject(o.get());
+    }
+};
+
+// Compares: one step of 2,000 resting boxes (argument 1: all awake, 0: nine in ten asleep), through a
+// whole engine frame and through Bullet directly.
+void RestingBoxes_ours(benchmark::State& state) {
+    OurBoxes boxes(state.range(0) != 0);
+    for (auto _ : state) boxes.engine.RunFrame();
+}
+BENCHMARK(RestingBoxes_ours)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
+
+void RestingBoxes_bare(benchmark::State& state) {
+    BareBoxes boxes(state.range(0) != 0);
+    for (auto _ : state) boxes.world.stepSimulation(Time::kFixedStep, 0);
+}
+BENCHMARK(RestingBoxes_bare)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
