@@ -41,7 +41,12 @@ public:
 
 private:
     bool ReadFile(const std::string& relative, std::string& text, std::vector<std::string>& errors) const;
-    bool ReadTemplates(const std::vector<std::string>& paths, std::vector<std::string>& errors, int depth);
+    // Reads the templates `from` names that the library does not hold yet; `chain` holds the templates
+    // being read further up.
+    bool ReadTemplatesOf(const SceneDocument& from, std::vector<std::string>& errors,
+                         std::vector<std::string>& chain);
+    bool ReadOneTemplate(const std::string& path, std::vector<std::string>& errors,
+                         std::vector<std::string>& chain);
     // Reports cycles of includes reachable from `paths` (read already), each once, whatever member
     // it is met from.
     void CheckIncludeCycles(const std::vector<std::string>& paths, std::vector<std::string>& errors) const;
