@@ -39,12 +39,14 @@ void DocumentBuilder::BuildEntry(const ObjectDocument& doc, GameObject* parent, 
 
 void DocumentBuilder::BuildInstance(const IncludeDocument& include, GameObject* parent, const Instance& in,
                                     std::vector<PendingField>& fields, std::vector<GameObject*>* roots) {
+    // A template that places itself is never bound to itself, and is refused here with its chain.
+    if (!engine_.EnterTemplate(include.path, "place")) return;
     if (!include.document) {
         Log::Error(*in.file, ": ", include.where, ": template '", include.path,
                    "' is not loaded; nothing placed");
+        engine_.LeaveTemplate();
         return;
     }
-    if (!engine_.EnterTemplate(include.path, "place")) return;
     const Instance inner{&include, scopes_.size(), in.scope, &include.document->file, in.file};
     scopes_.emplace_back();
     if (!include.id.empty()) scopes_[in.scope].instances[include.id] = inner.scope;
