@@ -6,6 +6,7 @@
 
 #include "platform/core/DocumentBuilder.h"
 #include "platform/core/Engine.h"
+#include "platform/core/IncludeResolver.h"
 #include "platform/core/SceneParser.h"
 #include "platform/core/TemplateLibrary.h"
 
@@ -111,4 +112,138 @@ void SceneParse_ours(benchmark::State& state) {
     }
 }
 BENCHMARK(SceneParse_ours)->Unit(benchmark::kMillisecond);
+}  // namespace
+
+namespace {
+// A 20-object template placed 100 times with a few overrides each (2,000 objects, as the levels place
+// their HUD), against the same objects written out in the file by hand.
+constexpr int kPlaced = 100;
+constexpr int kPerTemplate = 20;
+
+// Built by appending: GCC 12 misreads `"p" + std::to_string(i)` as an overlapping copy.
+std::string Named(const char* prefix, int i, const char* suffix = "") {
+    std::string s = prefix;
+    s += std::to_string(i);
+    s += suffix;
+    return s;
+}
+
+nlohmann::json PlacedObject(int k, const std::string& idPrefix, int marker) {
+    nlohmann::json components = nlohmann::json::array();
+    for (int c = 0; c < 4; ++c) {
+        components.push_back({{"type", "Prop"},
+                              {"value", k * 4 + c},
+                              {"speed", 1.5},
+                              {"offset", {1, 2, 3}},
+                              {"label", "coin"},
+                              {"target", {{"ref", idPrefix + Id(k / 2)}}}});
+    }
+    components.push_back({{"type", "Marker"}, {"value", marker}});
+    return {
+        {"id", idPrefix + Id(k)}, {"name", Id(k)}, {"position", {k * 0.5, 0, 0}}, {"components", components}};
+}
+
+// The root and its children; `idPrefix` keeps the ids of written-out copies apart.
+nlohmann::json PlacedTree(const std::string& idPrefix, const std::string& name, int childValue) {
+    nlohmann::json root = PlacedObject(0, idPrefix, 0);
+    root["name"] = name;
+    root["children"] = nlohmann::json::array();
+    for (int k = 1; k < kPerTemplate; ++k)
+        root["children"].push_back(PlacedObject(k, idPrefix, k == 3 ? childValue : k));
+    return root;
+}
+
+std::string MakePlacingScene() {
+    nlohmann::json list = nlohmann::json::array();
+    for (int i = 0; i < kPlaced; ++i) {
+        list.push_back({{"template", "templates/t.json"},
+                        {"overrides",
+                         {{"o0", {{"name", Named("t", i)}, {"position", {i, 0, 0}}}},
+                          {"o0/o3", {{"components", {{"Marker", {{"value", i}}}}}}}}}});
+    }
+    return nlohmann::json{{"objects", list}}.dump();
+}
+
+std::string MakeWrittenOutScene() {
+    nlohmann::json list = nlohmann::json::array();
+    for (int i = 0; i < kPlaced; ++i) {
+        nlohmann::json tree = PlacedTree(Named("p", i, "_"), Named("t", i), i);
+        tree["position"] = {i, 0, 0};
+        list.push_back(tree);
+    }
+    return nlohmann::json{{"objects", list}}.dump();
+}
+
+// One of each placed object's components, so that an override can name it by its type.
+class Marker : public Component {
+public:
+    int value = 0;
+};
+
+void RegisterProp(Engine& engine) {
+    engine.factory().Register<Marker>("Marker").Field("value", &Marker::value);
+    engine.factory()
+        .Register<Prop>("Prop")
+        .Field("value", &Prop::value)
+        .Field("speed", &Prop::speed)
+        .Field("offset", &Prop::offset)
+        .Field("label", &Prop::label)
+        .Field("target", &Prop::target);
+}
+
+// Parse, tie to the template (read once, as the library keeps it) and build.
+void ScenePlaced_ours(benchmark::State& state) {
+    Engine engine;
+    RegisterProp(engine);
+    TemplateLibrary templates;
+    SceneParser parser(engine.factory());
+    auto templ = std::make_shared<SceneDocument>();
+    std::vector<std::string> errors;
+    if (!parser.ParseTemplate(PlacedTree("", "o0", 3).dump(), "t.json", *templ, errors)) {
+        state.SkipWithError(errors.front().c_str());
+        return;
+    }
+    templates.AddDocument("templates/t.json", templ);
+    const std::string text = MakePlacingScene();
+    for (auto _ : state) {
+        SceneDocument doc;
+        if (!parser.ParseScene(text, "bench.json", doc, errors) ||
+            !IncludeResolver(templates).Resolve(doc, errors)) {
+            state.SkipWithError(errors.empty() ? "parse failed" : errors.front().c_str());
+            break;
+        }
+        engine.BeginConstruction();
+        DocumentBuilder(engine, templates).Build(doc, nullptr);
+        engine.EndConstruction();
+        state.PauseTiming();
+        if (engine.activeScene().ObjectCount() != kPlaced * kPerTemplate)
+            state.SkipWithError("objects missing");
+        engine.ResetScene("empty");
+        state.ResumeTiming();
+    }
+    state.counters["objects"] = kPlaced * kPerTemplate;
+}
+BENCHMARK(ScenePlaced_ours)->Unit(benchmark::kMillisecond);
+
+// The same objects written out in the file.
+void ScenePlaced_bare(benchmark::State& state) {
+    Engine engine;
+    RegisterProp(engine);
+    TemplateLibrary templates;
+    SceneParser parser(engine.factory());
+    const std::string text = MakeWrittenOutScene();
+    std::vector<std::string> errors;
+    for (auto _ : state) {
+        SceneDocument doc;
+        if (!parser.ParseScene(text, "bench.json", doc, errors)) state.SkipWithError("parse failed");
+        engine.BeginConstruction();
+        DocumentBuilder(engine, templates).Build(doc, nullptr);
+        engine.EndConstruction();
+        state.PauseTiming();
+        engine.ResetScene("empty");
+        state.ResumeTiming();
+    }
+    state.counters["objects"] = kPlaced * kPerTemplate;
+}
+BENCHMARK(ScenePlaced_bare)->Unit(benchmark::kMillisecond);
 }  // namespace

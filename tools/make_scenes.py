@@ -298,9 +298,18 @@ def balls():
 
 # ---------- level scenes ----------
 LS = "levelScene"
+LEVEL_HUD = "templates/level/LevelHud.json"
+HUD = "hud"  # the id of a level's instance of LEVEL_HUD
+HINT_PATH = "Canvas/safe/hud/tutorial"
+
+
+def level_hud():
+    """The level's controller, HUD and dialogs, in the order a level lists them after its arena."""
+    write(LEVEL_HUD, {"objects": [node("LevelScene", [level_scene_component()], oid=LS), hud(True)]})
 
 
 def hud(tutorial_hint):
+    """The level's canvas; with a tutorial hint panel (hidden until the ball enters a tutorial zone)."""
     ls = lambda h: [binding(LS, "LevelScene", h)]
     def dialog(name, oid, title, body, buttons, clips=(), extra=None, frame_extra=()):
         frame_components = [rect(size=(900, 900)), panel(), {"type": "PopIn"}]
@@ -319,9 +328,10 @@ def hud(tutorial_hint):
     row = lambda y: (0, y)
     hint_children = []
     if tutorial_hint:
+        # Each level with a tutorial gives the hint its text.
         hint_children.append(node("tutorial", [rect((0.5, 0), pivot=(0.5, 0), pos=(0, 360), size=(900, 200)),
                                                dict(panel("#FFF8E7E0", BROWN))], [
-            text("label", tutorial_hint, 40)], oid="tutorialHint", active=False))
+            text("label", "", 40)], oid="tutorialHint", active=False))
     return canvas([
         node("safe", [stretch(), {"type": "SafeArea"}], [
             node("hud", [stretch(), {"type": "PickUpFlight", "coinIcon": {"asset": "ui/icons/coin.svg"},
@@ -585,7 +595,7 @@ def level(theme_index, number, layout, bonus=False):
     for i, pos in enumerate(layout.get("ice", [])):
         parts.append(ice_block(i, pos))
     if layout.get("tutorial"):
-        parts.append(node("TutorialZone", [{"type": "ZarnoTutorial", "TutorialScreen": {"ref": "tutorialHint"}},
+        parts.append(node("TutorialZone", [{"type": "ZarnoTutorial", "TutorialScreen": {"ref": f"{HUD}/tutorialHint"}},
                                            {"type": "BoxCollider", "size": [1, 1, 1], "isTrigger": True}],
                           position=[0, 0.5, start_z + 2], scale=[10, 2, 8]))
     ball_start = [0, 0.5, start_z]
@@ -595,8 +605,12 @@ def level(theme_index, number, layout, bonus=False):
              position=[0, ball_start[1] + 6.5, start_z - 8.5], rotation=[30, 0, 0]),
         node("BallHolder", [], [ball_object(BALLS[0][5])], position=ball_start),
     ] + arena(palette, parts, length)
-    objects.append(node("LevelScene", [level_scene_component()], oid=LS))
-    objects.append(hud(layout.get("tutorial")))
+    # The controller, the HUD and the dialogs are one template shared by every level; a level says
+    # only what its tutorial hint reads, or that it has none.
+    hint = layout.get("tutorial")
+    overrides = ({f"{HINT_PATH}/label": {"components": {"Text": {"text": hint}}}} if hint else
+                 {HINT_PATH: {"remove": True}})
+    objects.append({"template": LEVEL_HUD, "id": HUD, "overrides": overrides})
     scene = f"Level_{name}_{number:03d}" + ("_bonus" if bonus else "")
     write(f"scenes/{scene}.json", {"objects": objects})
 
@@ -703,6 +717,7 @@ def main():
     write("data/achievements.json", ACHIEVEMENTS)
     clips()
     sparkle_templates()
+    level_hud()
     balls()
     splash()
     start()

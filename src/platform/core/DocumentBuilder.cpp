@@ -9,32 +9,72 @@ namespace Zarno {
 std::vector<GameObject*> DocumentBuilder::Build(
     const SceneDocument& document, GameObject* parent,
     const std::function<void(const std::vector<GameObject*>&)>& created) {
-    ids_.clear();
+    scopes_.assign(1, Scope{});
     std::vector<PendingField> fields;
     std::vector<GameObject*> roots;
-    for (const ObjectDocument& o : document.objects) roots.push_back(BuildObject(o, parent, fields));
+    const Instance top{nullptr, 0, 0, &document.file, &document.file};
+    for (const ObjectDocument& o : document.objects) BuildEntry(o, parent, top, fields, &roots);
     if (created) created(roots);
     // Every object exists now, so references between them resolve.
     for (const PendingField& p : fields) {
+        scope_ = p.scope;
         std::string error;
         if (!FieldCodec::Write(*p.field->field, *p.component, p.field->value, *this, error)) {
-            Log::Error(document.file, ": ", p.owner->where, ".", p.field->field->name, ": ", error);
+            Log::Error(*p.file, ": ", *p.where, ".", p.field->field->name, ": ", error);
         }
     }
+    scope_ = 0;
     return roots;
 }
 
-GameObject* DocumentBuilder::BuildObject(const ObjectDocument& doc, GameObject* parent,
+void DocumentBuilder::BuildEntry(const ObjectDocument& doc, GameObject* parent, const Instance& in,
+                                 std::vector<PendingField>& fields, std::vector<GameObject*>* roots) {
+    if (doc.include) {
+        BuildInstance(*doc.include, parent, in, fields, roots);
+        return;
+    }
+    GameObject* o = BuildObject(doc, parent, in, fields);
+    if (o != nullptr && roots != nullptr) roots->push_back(o);
+}
+
+void DocumentBuilder::BuildInstance(const IncludeDocument& include, GameObject* parent, const Instance& in,
+                                    std::vector<PendingField>& fields, std::vector<GameObject*>* roots) {
+    // A template that places itself is never bound to itself, and is refused here with its chain.
+    if (!engine_.EnterTemplate(include.path, "place")) return;
+    if (!include.document) {
+        Log::Error(*in.file, ": ", include.where, ": template '", include.path,
+                   "' is not loaded; nothing placed");
+        engine_.LeaveTemplate();
+        return;
+    }
+    const Instance inner{&include, scopes_.size(), in.scope, &include.document->file, in.file};
+    scopes_.emplace_back();
+    if (!include.id.empty()) scopes_[in.scope].instances[include.id] = inner.scope;
+    std::vector<GameObject*> made;
+    for (const ObjectDocument& o : include.document->objects) BuildEntry(o, parent, inner, fields, &made);
+    if (!include.document->group && !made.empty()) scopes_[inner.scope].root = made.front();
+    if (roots != nullptr) roots->insert(roots->end(), made.begin(), made.end());
+    engine_.LeaveTemplate();
+}
+
+GameObject* DocumentBuilder::BuildObject(const ObjectDocument& doc, GameObject* parent, const Instance& in,
                                          std::vector<PendingField>& fields) {
-    GameObject* o = engine_.CreateObject(doc.name, parent);
-    o->SetTag(doc.tag);
+    const ObjectOverride* change = nullptr;
+    if (in.include != nullptr && !in.include->targets.empty()) {
+        auto it = in.include->targets.find(&doc);
+        if (it != in.include->targets.end()) change = it->second;
+    }
+    if (change != nullptr && change->remove) return nullptr;
+    GameObject* o = engine_.CreateObject(change && change->name ? *change->name : doc.name, parent);
+    o->SetTag(change && change->tag ? *change->tag : doc.tag);
     o->SetFileId(doc.id);
-    o->SetLocalPosition(doc.position);
-    o->SetLocalEulerAngles(doc.rotation);
-    o->SetLocalScale(doc.scale);
-    if (!doc.active) o->SetActive(false);
-    if (!doc.id.empty()) ids_[doc.id] = o;
-    for (const ComponentDocument& c : doc.components) {
+    o->SetLocalPosition(change && change->position ? *change->position : doc.position);
+    o->SetLocalEulerAngles(change && change->rotation ? *change->rotation : doc.rotation);
+    o->SetLocalScale(change && change->scale ? *change->scale : doc.scale);
+    if (!(change && change->active ? *change->active : doc.active)) o->SetActive(false);
+    if (!doc.id.empty()) scopes_[in.scope].ids[doc.id] = o;
+    for (std::size_t i = 0; i < doc.components.size(); ++i) {
+        const ComponentDocument& c = doc.components[i];
         std::string error;
         std::unique_ptr<Component> made = engine_.factory().Create(*c.type, &error);
         if (!made) {
@@ -42,11 +82,46 @@ GameObject* DocumentBuilder::BuildObject(const ObjectDocument& doc, GameObject* 
             continue;
         }
         Component* added = o->AddComponent(std::move(made), *c.type);
-        if (!c.enabled) added->SetEnabled(false);
-        for (const FieldDocument& f : c.fields) fields.push_back({added, &c, &f});
+        bool enabled = c.enabled;
+        // An overridden field takes the override's value instead of the template's.
+        auto overridden = [&](const FieldInfo* field) {
+            if (change == nullptr) return false;
+            for (const ComponentOverride& co : change->components) {
+                if (co.index != i) continue;
+                for (const FieldDocument& f : co.fields) {
+                    if (f.field == field) return true;
+                }
+            }
+            return false;
+        };
+        for (const FieldDocument& f : c.fields) {
+            if (!overridden(f.field)) fields.push_back({added, &f, in.scope, in.file, &c.where});
+        }
+        if (change != nullptr) {
+            for (const ComponentOverride& co : change->components) {
+                if (co.index != i) continue;
+                if (co.enabled) enabled = *co.enabled;
+                for (const FieldDocument& f : co.fields)
+                    fields.push_back({added, &f, in.outer, in.outerFile, &co.where});
+            }
+        }
+        if (!enabled) added->SetEnabled(false);
     }
-    for (const ObjectDocument& child : doc.children) BuildObject(child, o, fields);
+    for (const ObjectDocument& child : doc.children) BuildEntry(child, o, in, fields, nullptr);
     return o;
+}
+
+GameObject* DocumentBuilder::Find(std::size_t scope, std::string_view id) const {
+    const Scope& s = scopes_[scope];
+    const std::size_t slash = id.find('/');
+    const std::string_view head = id.substr(0, slash);
+    if (slash == std::string_view::npos) {
+        if (auto it = s.ids.find(head); it != s.ids.end()) return it->second;
+    }
+    auto instance = s.instances.find(head);
+    if (instance == s.instances.end()) return nullptr;
+    if (slash == std::string_view::npos) return scopes_[instance->second].root;
+    return Find(instance->second, id.substr(slash + 1));
 }
 
 bool DocumentBuilder::Object(const nlohmann::json& value, ObjectHandle& out, std::string& error) {
@@ -54,12 +129,12 @@ bool DocumentBuilder::Object(const nlohmann::json& value, ObjectHandle& out, std
         error = "expected {\"ref\": id}";
         return false;
     }
-    auto it = ids_.find(value["ref"].get<std::string>());
-    if (it == ids_.end()) {
+    GameObject* target = Find(scope_, value["ref"].get_ref<const std::string&>());
+    if (target == nullptr) {
         error = "no object with id " + value["ref"].dump();
         return false;
     }
-    out = ObjectHandle(it->second);
+    out = ObjectHandle(target);
     return true;
 }
 

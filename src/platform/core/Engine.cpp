@@ -247,22 +247,32 @@ GameObject* Engine::Instantiate(const TemplateRef& templ, GameObject* parent) {
         Log::Error("cannot copy template '", templ.path, "': it is not loaded");
         return nullptr;
     }
-    const auto again = std::find(copyChain_.begin(), copyChain_.end(), templ.path);
-    const bool cycle = !templ.path.empty() && again != copyChain_.end();
+    if (!EnterTemplate(templ.path, "copy")) return nullptr;
+    // Left however the copy ends: a routine's exception may pass through here.
+    struct Link {
+        Engine& engine;
+        ~Link() { engine.LeaveTemplate(); }
+    } link{*this};
+    return Instantiate(*root, parent);
+}
+
+bool Engine::EnterTemplate(const std::string& path, const char* verb) {
+    const auto again = std::find(copyChain_.begin(), copyChain_.end(), path);
+    const bool cycle = !path.empty() && again != copyChain_.end();
     if (cycle || copyChain_.size() >= kMaxCopyDepth) {
         std::string chain;
         for (auto it = cycle ? again : copyChain_.begin(); it != copyChain_.end(); ++it) chain += *it + " → ";
-        Log::Error("cannot copy template '", templ.path,
-                   "': ", cycle ? "it includes itself: " : "copies nest too deep: ", chain, templ.path);
-        return nullptr;
+        Log::Error("cannot ", verb, " template '", path,
+                   "': ", cycle ? "it includes itself: " : "copies nest too deep: ", chain, path);
+        return false;
     }
-    copyChain_.push_back(templ.path);
-    // Popped however the copy ends: a routine's exception may pass through here.
-    struct Link {
-        std::vector<std::string>& chain;
-        ~Link() { chain.pop_back(); }
-    } link{copyChain_};
-    return Instantiate(*root, parent);
+    copyChain_.push_back(path);
+    return true;
+}
+
+void Engine::LeaveTemplate() {
+    ZARNO_ASSERT(!copyChain_.empty(), "LeaveTemplate without an EnterTemplate");
+    copyChain_.pop_back();
 }
 
 GameObject* Engine::Instantiate(const GameObject& original, GameObject* parent) {

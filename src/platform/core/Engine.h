@@ -83,6 +83,11 @@ public:
     // than kMaxCopyDepth: logged with the chain, nullptr.
     GameObject* Instantiate(const TemplateRef& templ, GameObject* parent = nullptr);
     static constexpr std::size_t kMaxCopyDepth = 16;
+    // The chain of templates being copied or placed (a file's template entries are placed as the file
+    // is built): Enter refuses, logged with the chain ("cannot <verb> template ..."), a template already
+    // on it or a chain kMaxCopyDepth long; every accepted Enter is paired with a Leave.
+    bool EnterTemplate(const std::string& path, const char* verb);
+    void LeaveTemplate();
     // Destroys at the end of the frame in which `delaySeconds` of game time have passed (0: this frame);
     // the destruction steps run first, then handles read as gone. Children go with their parent.
     void Destroy(GameObject* object, float delaySeconds = 0.0f);

@@ -8,6 +8,7 @@
 
 #include "platform/core/DocumentBuilder.h"
 #include "platform/core/Engine.h"
+#include "platform/core/IncludeResolver.h"
 #include "platform/core/Log.h"
 
 namespace Zarno {
@@ -77,36 +78,76 @@ bool SceneFileLoader::ReadScene(const std::string& name, SceneDocument& out,
     std::string text;
     if (!ReadFile(relative, text, errors)) return false;
     if (!parser_.ParseScene(text, DisplayName(relative), out, errors)) return false;
-    if (!ReadTemplates(out.templates, errors, 0)) return false;
+    std::vector<std::string> chain;
+    if (!ReadTemplatesOf(out, errors, chain)) return false;
+    if (!IncludeResolver(templates_).Resolve(out, errors)) return false;
     CheckIncludeCycles(out.templates, errors);
     return true;
 }
 
 bool SceneFileLoader::ReadTemplate(const std::string& path, std::vector<std::string>& errors) {
-    if (!ReadTemplates({path}, errors, 0)) return false;
+    std::vector<std::string> chain;
+    if (!ReadOneTemplate(path, errors, chain)) return false;
     CheckIncludeCycles({path}, errors);
     return true;
 }
 
-bool SceneFileLoader::ReadTemplates(const std::vector<std::string>& paths, std::vector<std::string>& errors,
-                                    int depth) {
-    bool ok = true;
-    for (const std::string& path : paths) {
-        if (templates_.Document(path)) continue;
-        if (depth > kMaxTemplateDepth) {
-            errors.push_back(DisplayName(path) + ": templates nest too deep");
-            return false;
-        }
-        std::string text;
-        auto document = std::make_shared<SceneDocument>();
-        if (!ReadFile(path, text, errors) ||
-            !parser_.ParseTemplate(text, DisplayName(path), *document, errors)) {
-            ok = false;
-            continue;
-        }
-        templates_.AddDocument(path, document);
-        ok = ReadTemplates(document->templates, errors, depth + 1) && ok;
+namespace {
+
+// Appends to a problem found in a placed template where it was placed, outermost last:
+// "... (in a template placed by assets/scenes/a.json at objects[7], placed by ...)".
+void AddPlacement(std::string& problem, const std::string& file, const std::string& where) {
+    static const std::string kPlaced = " (in a template placed by ";
+    const std::string at = file + " at " + where;
+    if (!problem.empty() && problem.back() == ')' && problem.find(kPlaced) != std::string::npos) {
+        problem.insert(problem.size() - 1, ", placed by " + at);
+    } else {
+        problem += kPlaced + at + ")";
     }
+}
+
+}  // namespace
+
+bool SceneFileLoader::ReadTemplatesOf(const SceneDocument& from, std::vector<std::string>& errors,
+                                      std::vector<std::string>& chain) {
+    bool ok = true;
+    for (const std::string& path : from.templates) {
+        const std::size_t before = errors.size();
+        ok = ReadOneTemplate(path, errors, chain) && ok;
+        const IncludeDocument* placed = nullptr;
+        for (const IncludeDocument* include : from.instances) {
+            if (include->path == path) {
+                placed = include;
+                break;
+            }
+        }
+        if (placed == nullptr) continue;
+        for (std::size_t i = before; i < errors.size(); ++i)
+            AddPlacement(errors[i], from.file, placed->where);
+    }
+    return ok;
+}
+
+bool SceneFileLoader::ReadOneTemplate(const std::string& path, std::vector<std::string>& errors,
+                                      std::vector<std::string>& chain) {
+    // A template on the chain is being read further up: a cycle, reported by CheckIncludeCycles
+    // when it is one of includes (templates that name each other as copies are fine).
+    if (templates_.Document(path) || std::find(chain.begin(), chain.end(), path) != chain.end()) return true;
+    if (static_cast<int>(chain.size()) > kMaxTemplateDepth) {
+        errors.push_back(DisplayName(path) + ": templates nest too deep");
+        return false;
+    }
+    std::string text;
+    auto document = std::make_shared<SceneDocument>();
+    if (!ReadFile(path, text, errors) || !parser_.ParseTemplate(text, DisplayName(path), *document, errors)) {
+        return false;
+    }
+    // What it places must be read before it can be tied to them; only then is it shared.
+    chain.push_back(path);
+    bool ok = ReadTemplatesOf(*document, errors, chain);
+    chain.pop_back();
+    ok = ok && IncludeResolver(templates_).Resolve(*document, errors);
+    if (ok) templates_.AddDocument(path, document);
     return ok;
 }
 

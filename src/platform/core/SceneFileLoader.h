@@ -14,6 +14,19 @@ namespace Zarno {
 class Engine;
 
 // Scenes from assets/scenes/<name>.json and templates from assets/templates/, under one asset root.
+//
+// Wherever a file lists an object, an entry may place a template there instead:
+//   {"template": "templates/x.json", "id": "x", "overrides": {"Root/child": {...}, ...}}
+// builds the template's objects in the entry's place, in the template's order. Override keys are object
+// paths in the template (names as written there, from one of its roots); each may set name, tag,
+// active, position, rotation, scale, "remove": true, and "components": {"Type": {field: value,
+// "enabled": bool}} for the object's one component of that type. The template's references resolve in
+// the instance, override values in the including file, and "x/id" names the object with that id in
+// the instance "x". A template file that is {"objects": [...]} is a group placed together. Templates
+// are read (and their instances tied to them) before the file that places them; a problem in a placed
+// template names every file that placed it, a bad override the including file, its JSON path and the
+// template, and either refuses the file as any other problem does. A template that places itself is
+// reported (CheckIncludeCycles) and, when built, refused at the entry that closes the cycle.
 class SceneFileLoader : public SceneLoader {
 public:
     SceneFileLoader(Engine& engine, std::filesystem::path assetRoot);
@@ -41,7 +54,12 @@ public:
 
 private:
     bool ReadFile(const std::string& relative, std::string& text, std::vector<std::string>& errors) const;
-    bool ReadTemplates(const std::vector<std::string>& paths, std::vector<std::string>& errors, int depth);
+    // Reads the templates `from` names that the library does not hold yet; `chain` holds the templates
+    // being read further up.
+    bool ReadTemplatesOf(const SceneDocument& from, std::vector<std::string>& errors,
+                         std::vector<std::string>& chain);
+    bool ReadOneTemplate(const std::string& path, std::vector<std::string>& errors,
+                         std::vector<std::string>& chain);
     // Reports cycles of includes reachable from `paths` (read already), each once, whatever member
     // it is met from.
     void CheckIncludeCycles(const std::vector<std::string>& paths, std::vector<std::string>& errors) const;

@@ -22,6 +22,8 @@ struct SceneParser::Context {
     std::set<std::string> templates;
     std::set<std::string> includes;
     std::set<std::string> assets;
+    std::vector<IncludeDocument*> instances;
+    std::vector<InstanceReference> instanceReferences;
 
     void Error(const std::string& where, const std::string& what) {
         errors.push_back(file + ": " + (where.empty() ? "" : where + ": ") + what);
@@ -162,8 +164,22 @@ bool SceneParser::ParseTemplate(std::string_view text, const std::string& file, 
     dom::parser parser;
     dom::element root;
     std::string error;
+    dom::array objects;
     if (!ParseText(text, parser, root, error)) {
         ctx.Error("", error);
+    } else if (root.is_object() && root["objects"].get(objects) == simdjson::SUCCESS) {
+        // A group of objects, placed together where a file includes it.
+        out.group = true;
+        for (dom::key_value_pair field : dom::object(root)) {
+            if (field.key != "objects") ctx.Error(std::string(field.key), "unknown key");
+        }
+        if (objects.size() == 0) ctx.Error("objects", "a template needs at least one object");
+        out.objects.resize(objects.size());
+        std::size_t i = 0;
+        for (dom::element o : objects) {
+            ParseObject(o, "objects[" + std::to_string(i) + "]", out.objects[i], ctx);
+            ++i;
+        }
     } else {
         out.objects.resize(1);
         ParseObject(root, "", out.objects[0], ctx);
@@ -176,8 +192,16 @@ bool SceneParser::Finish(Context& ctx, SceneDocument& out, std::vector<std::stri
     if (ctx.errors.empty()) {
         // References can only be checked once every id of the file is known.
         for (const ObjectDocument& o : out.objects) CheckReferences(o, ctx);
+        // Override values resolve in the including file.
+        for (const IncludeDocument* include : ctx.instances) {
+            for (const ObjectOverride& o : include->overrides) {
+                for (const ComponentOverride& c : o.components) CheckFieldsReferences(c.where, c.fields, ctx);
+            }
+        }
     }
     out.templates.assign(ctx.templates.begin(), ctx.templates.end());
+    out.instances = std::move(ctx.instances);
+    out.instanceReferences = std::move(ctx.instanceReferences);
     out.includes.assign(ctx.includes.begin(), ctx.includes.end());
     out.assets.assign(ctx.assets.begin(), ctx.assets.end());
     errors.insert(errors.end(), ctx.errors.begin(), ctx.errors.end());
@@ -188,6 +212,11 @@ void SceneParser::ParseObject(const dom::element& j, const std::string& where, O
                               Context& ctx) const {
     if (!j.is_object()) {
         ctx.Error(where, "expected an object, got " + Describe(j));
+        return;
+    }
+    if (j["template"].error() == simdjson::SUCCESS) {
+        ParseInclude(j, where, out, ctx);
+        RegisterId(where, out, ctx);
         return;
     }
     for (dom::key_value_pair field : dom::object(j)) {
@@ -258,12 +287,18 @@ void SceneParser::ParseObject(const dom::element& j, const std::string& where, O
             ctx.Error(at(), "unknown key");
         }
     }
-    if (!out.id.empty()) {
-        if (ctx.ids.count(out.id)) {
-            ctx.Error(Join(where, "id"), "duplicate id \"" + out.id + "\"");
-        } else {
-            ctx.ids[out.id] = &out;
-        }
+    RegisterId(where, out, ctx);
+}
+
+void SceneParser::RegisterId(const std::string& where, const ObjectDocument& out, Context& ctx) const {
+    if (out.id.empty()) return;
+    if (out.id.find('/') != std::string::npos) {
+        // "a/b" names the object "b" inside the instance "a".
+        ctx.Error(Join(where, "id"), "an id may not contain '/'");
+    } else if (ctx.ids.count(out.id)) {
+        ctx.Error(Join(where, "id"), "duplicate id \"" + out.id + "\"");
+    } else {
+        ctx.ids[out.id] = &out;
     }
 }
 
@@ -301,36 +336,180 @@ void SceneParser::ParseComponent(const dom::element& j, const std::string& where
             }
             continue;
         }
-        const FieldInfo* field = out.type->FindField(key);
-        if (field == nullptr) {
-            ctx.Error(at(),
-                      "component type \"" + out.type->name + "\" has no field \"" + std::string(key) + "\"");
-            continue;
+        ParseField(*out.type, key, entry.value, at(), out.fields, ctx);
+    }
+}
+
+void SceneParser::ParseField(const TypeInfo& type, std::string_view key, const dom::element& v,
+                             const std::string& at, std::vector<FieldDocument>& out, Context& ctx) const {
+    const FieldInfo* field = type.FindField(key);
+    if (field == nullptr) {
+        ctx.Error(at, "component type \"" + type.name + "\" has no field \"" + std::string(key) + "\"");
+        return;
+    }
+    if (field->runtimeState) {
+        ctx.Error(at, "field \"" + type.name + "." + std::string(key) +
+                          "\" is state the component keeps while it runs; files cannot set it");
+        return;
+    }
+    json value = ToJson(v);
+    const std::string problem = FieldCodec::CheckForm(*field, value);
+    if (!problem.empty()) {
+        ctx.Error(at, "field \"" + type.name + "." + std::string(key) + "\": " + problem);
+        return;
+    }
+    out.push_back(FieldDocument{field, std::move(value)});
+}
+
+void SceneParser::ParseInclude(const dom::element& j, const std::string& where, ObjectDocument& out,
+                               Context& ctx) const {
+    auto include = std::make_shared<IncludeDocument>();
+    include->where = where;
+    for (dom::key_value_pair field : dom::object(j)) {
+        const std::string_view key = field.key;
+        const dom::element& v = field.value;
+        const std::string at = Join(where, std::string(key));
+        if (key == "template") {
+            std::string_view path;
+            if (v.get(path) != simdjson::SUCCESS || !IsSafeAssetPath(path) ||
+                path.rfind("templates/", 0) != 0) {
+                ctx.Error(at, "expected \"templates/<name>.json\", got " + Describe(v));
+                continue;
+            }
+            include->path = std::string(path);
+        } else if (key == "id") {
+            if (v.is_string()) {
+                out.id = std::string(std::string_view(v));
+            } else {
+                ctx.Error(at, "expected string, got " + Describe(v));
+            }
+        } else if (key == "overrides") {
+            if (!v.is_object()) {
+                ctx.Error(at, "expected an object of object paths, got " + Describe(v));
+                continue;
+            }
+            for (dom::key_value_pair o : dom::object(v)) {
+                ObjectOverride& override = include->overrides.emplace_back();
+                override.path = std::string(o.key);
+                override.where = Join(at, override.path);
+                ParseOverride(o.value, override, ctx);
+            }
+        } else {
+            ctx.Error(at, "unknown key (an entry with \"template\" takes \"id\" and \"overrides\")");
         }
-        if (field->runtimeState) {
-            ctx.Error(at(), "field \"" + out.type->name + "." + std::string(key) +
-                                "\" is state the component keeps while it runs; files cannot set it");
-            continue;
+    }
+    if (include->path.empty()) return;
+    include->id = out.id;
+    ctx.templates.insert(include->path);
+    // Placed as the file is built: a chain of these that comes back to its start never ends.
+    ctx.includes.insert(include->path);
+    ctx.instances.push_back(include.get());
+    out.include = std::move(include);
+}
+
+void SceneParser::ParseOverride(const dom::element& j, ObjectOverride& out, Context& ctx) const {
+    bool pathOk = !out.path.empty() && out.path.front() != '/' && out.path.back() != '/' &&
+                  out.path.find("//") == std::string::npos;
+    if (!pathOk) ctx.Error(out.where, "expected an object path: names joined by '/'");
+    if (!j.is_object()) {
+        ctx.Error(out.where, "expected an object, got " + Describe(j));
+        return;
+    }
+    for (dom::key_value_pair field : dom::object(j)) {
+        const std::string_view key = field.key;
+        const dom::element& v = field.value;
+        const std::string at = Join(out.where, std::string(key));
+        auto text = [&](std::optional<std::string>& into) {
+            if (v.is_string()) {
+                into = std::string(std::string_view(v));
+            } else {
+                ctx.Error(at, "expected string, got " + Describe(v));
+            }
+        };
+        auto flag = [&](bool& into) {
+            if (v.is_bool()) {
+                into = bool(v);
+            } else {
+                ctx.Error(at, "expected bool, got " + Describe(v));
+            }
+        };
+        auto vec3 = [&](std::optional<Vec3>& into, bool numberAllowed, double limit) {
+            Vec3 value{0.0f};
+            float uniform = 0.0f;
+            if (numberAllowed && v.is_number() && ReadCoordinate(v, limit, uniform)) {
+                into = Vec3(uniform);
+            } else if (ReadVec3(v, limit, value)) {
+                into = value;
+            } else {
+                ctx.Error(at, "expected vector3 [x, y, z]" + LimitText(limit) + ", got " + Describe(v));
+            }
+        };
+        if (key == "name") {
+            text(out.name);
+        } else if (key == "tag") {
+            text(out.tag);
+        } else if (key == "active") {
+            bool active = true;
+            flag(active);
+            if (v.is_bool()) out.active = active;
+        } else if (key == "remove") {
+            flag(out.remove);
+        } else if (key == "position") {
+            vec3(out.position, false, kMaxPlacement);
+        } else if (key == "rotation") {
+            vec3(out.rotation, false, std::numeric_limits<double>::max());
+        } else if (key == "scale") {
+            vec3(out.scale, true, kMaxPlacement);
+        } else if (key == "components") {
+            if (!v.is_object()) {
+                ctx.Error(at, "expected an object of component types, got " + Describe(v));
+                continue;
+            }
+            for (dom::key_value_pair c : dom::object(v)) {
+                const std::string cat = Join(at, std::string(c.key));
+                const TypeInfo* type = factory_.Find(c.key);
+                if (type == nullptr) {
+                    ctx.Error(cat, "unknown component type \"" + std::string(c.key) + "\"");
+                    continue;
+                }
+                if (!c.value.is_object()) {
+                    ctx.Error(cat, "expected an object of fields, got " + Describe(c.value));
+                    continue;
+                }
+                ComponentOverride& component = out.components.emplace_back();
+                component.where = cat;
+                component.type = type;
+                for (dom::key_value_pair f : dom::object(c.value)) {
+                    const std::string fat = Join(cat, std::string(f.key));
+                    if (f.key == "enabled") {
+                        if (f.value.is_bool()) {
+                            component.enabled = bool(f.value);
+                        } else {
+                            ctx.Error(fat, "expected bool, got " + Describe(f.value));
+                        }
+                        continue;
+                    }
+                    ParseField(*type, f.key, f.value, fat, component.fields, ctx);
+                }
+            }
+        } else {
+            ctx.Error(at, "unknown key");
         }
-        json value = ToJson(entry.value);
-        const std::string problem = FieldCodec::CheckForm(*field, value);
-        if (!problem.empty()) {
-            ctx.Error(at(), "field \"" + out.type->name + "." + std::string(key) + "\": " + problem);
-            continue;
-        }
-        out.fields.push_back(FieldDocument{field, std::move(value)});
     }
 }
 
 void SceneParser::CheckReferences(const ObjectDocument& o, Context& ctx) const {
-    for (const ComponentDocument& c : o.components) {
-        for (const FieldDocument& f : c.fields) {
-            if (!MayHoldReferences(*f.field)) continue;
-            CheckFieldReferences(
-                *f.field, f.value, [&] { return Join(c.where, f.field->name); }, ctx);
-        }
-    }
+    for (const ComponentDocument& c : o.components) CheckFieldsReferences(c.where, c.fields, ctx);
     for (const ObjectDocument& child : o.children) CheckReferences(child, ctx);
+}
+
+void SceneParser::CheckFieldsReferences(const std::string& where, const std::vector<FieldDocument>& fields,
+                                        Context& ctx) const {
+    for (const FieldDocument& f : fields) {
+        if (!MayHoldReferences(*f.field)) continue;
+        CheckFieldReferences(
+            *f.field, f.value, [&] { return Join(where, f.field->name); }, ctx);
+    }
 }
 
 bool SceneParser::MayHoldReferences(const FieldInfo& field) {
@@ -379,24 +558,38 @@ void SceneParser::CheckReference(const FieldInfo& field, FieldKind kind, const j
                                        " or null, got " + FieldCodec::Describe(v));
                 return;
             }
-            auto target = ctx.ids.find(*id);
+            auto target = ctx.ids.find(id->substr(0, id->find('/')));
             if (target == ctx.ids.end()) {
                 ctx.Error(where(), "no object with id \"" + *id + "\" in this file");
                 return;
             }
-            if (kind == FieldKind::Object) return;
             const std::string* typeName = keyed("component");
-            const TypeInfo* wanted = typeName ? factory_.Find(*typeName) : factory_.Find(field.refType);
-            if (typeName != nullptr && wanted == nullptr) {
-                ctx.Error(where(), "unknown component type \"" + *typeName + "\"");
+            const TypeInfo* wanted = nullptr;
+            if (kind == FieldKind::Component) {
+                wanted = typeName ? factory_.Find(*typeName) : factory_.Find(field.refType);
+                if (typeName != nullptr && wanted == nullptr) {
+                    ctx.Error(where(), "unknown component type \"" + *typeName + "\"");
+                    return;
+                }
+                const TypeInfo* fieldType = factory_.Find(field.refType);
+                if (wanted != nullptr && fieldType != nullptr && !wanted->IsA(*fieldType)) {
+                    ctx.Error(where(), "a \"" + wanted->name + "\" cannot fill a reference to \"" +
+                                           fieldType->name + "\"");
+                    return;
+                }
+            }
+            if (target->second->include) {
+                // Into an instance: its objects are known once its template is read.
+                ctx.instanceReferences.push_back(
+                    InstanceReference{where(), *id, kind == FieldKind::Component, wanted});
                 return;
             }
-            const TypeInfo* fieldType = factory_.Find(field.refType);
-            if (wanted != nullptr && fieldType != nullptr && !wanted->IsA(*fieldType)) {
-                ctx.Error(where(), "a \"" + wanted->name + "\" cannot fill a reference to \"" +
-                                       fieldType->name + "\"");
+            if (id->find('/') != std::string::npos) {
+                ctx.Error(where(),
+                          "\"" + id->substr(0, id->find('/')) + "\" is not an instance of a template");
                 return;
             }
+            if (kind == FieldKind::Object) return;
             for (const ComponentDocument& c : target->second->components) {
                 if (c.type != nullptr && (wanted == nullptr || c.type->IsA(*wanted))) return;
             }

@@ -26,7 +26,8 @@ public:
     // A scene file: {"objects": [ ... ]}.
     bool ParseScene(std::string_view text, const std::string& file, SceneDocument& out,
                     std::vector<std::string>& errors) const;
-    // A template file: one object at the top level.
+    // A template file: one object at the top level, or {"objects": [ ... ]} for a group of objects that
+    // files place together (a group cannot be copied at run time).
     bool ParseTemplate(std::string_view text, const std::string& file, SceneDocument& out,
                        std::vector<std::string>& errors) const;
 
@@ -39,6 +40,12 @@ private:
                      Context& ctx) const;
     void ParseComponent(const simdjson::dom::element& j, const std::string& where, ComponentDocument& out,
                         Context& ctx) const;
+    void ParseField(const TypeInfo& type, std::string_view key, const simdjson::dom::element& v,
+                    const std::string& at, std::vector<FieldDocument>& out, Context& ctx) const;
+    void ParseInclude(const simdjson::dom::element& j, const std::string& where, ObjectDocument& out,
+                      Context& ctx) const;
+    void ParseOverride(const simdjson::dom::element& j, ObjectOverride& out, Context& ctx) const;
+    void RegisterId(const std::string& where, const ObjectDocument& out, Context& ctx) const;
     // Spells out a value's location, only when there is something to report.
     using Where = std::function<std::string()>;
     static bool MayHoldReferences(const FieldInfo& field);
@@ -47,6 +54,8 @@ private:
     void CheckReference(const FieldInfo& field, FieldKind kind, const nlohmann::json& v, const Where& where,
                         Context& ctx) const;
     void CheckReferences(const ObjectDocument& o, Context& ctx) const;
+    void CheckFieldsReferences(const std::string& where, const std::vector<FieldDocument>& fields,
+                               Context& ctx) const;
     bool Finish(Context& ctx, SceneDocument& out, std::vector<std::string>& errors) const;
 
     const ComponentFactory& factory_;
