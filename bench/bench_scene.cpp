@@ -1,7 +1,6 @@
 // Parse and build a scene of 2,000 objects with 4 components each, the way a scene switch does.
 #include <benchmark/benchmark.h>
 
-#include <simdjson.h>
 #include <nlohmann/json.hpp>
 
 #include "platform/core/DocumentBuilder.h"
@@ -80,20 +79,9 @@ BENCHMARK(SceneParseAndBuild)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 namespace {
-// The JSON library alone reading the same text.
-void SceneParse_bare(benchmark::State& state) {
-    const std::string text = MakeScene(2000);
-    simdjson::dom::parser parser;
-    for (auto _ : state) {
-        simdjson::dom::element root;
-        if (parser.parse(text).get(root) != simdjson::SUCCESS) state.SkipWithError("parse failed");
-        benchmark::DoNotOptimize(root);
-    }
-}
-BENCHMARK(SceneParse_bare)->Unit(benchmark::kMillisecond);
-
-// Our reading of the text into checked documents (no objects built).
-void SceneParse_ours(benchmark::State& state) {
+// Our reading of the text into checked documents (no objects built): an absolute figure. (A bare
+// JSON parse of the same text is no pair for it: that decodes none of the fields.)
+void SceneParse(benchmark::State& state) {
     Engine engine;
     engine.factory()
         .Register<Prop>("Prop")
@@ -111,12 +99,13 @@ void SceneParse_ours(benchmark::State& state) {
         benchmark::DoNotOptimize(doc);
     }
 }
-BENCHMARK(SceneParse_ours)->Unit(benchmark::kMillisecond);
+BENCHMARK(SceneParse)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 namespace {
 // A 20-object template placed 100 times with a few overrides each (2,000 objects, as the levels place
-// their HUD), against the same objects written out in the file by hand.
+// their HUD), against the same objects written out in the file by hand: two file shapes through our
+// loader, absolute figures side by side, not an ours-against-bare pair.
 constexpr int kPlaced = 100;
 constexpr int kPerTemplate = 20;
 
@@ -192,7 +181,7 @@ void RegisterProp(Engine& engine) {
 }
 
 // Parse, tie to the template (read once, as the library keeps it) and build.
-void ScenePlaced_ours(benchmark::State& state) {
+void ScenePlaced_template(benchmark::State& state) {
     Engine engine;
     RegisterProp(engine);
     TemplateLibrary templates;
@@ -223,10 +212,10 @@ void ScenePlaced_ours(benchmark::State& state) {
     }
     state.counters["objects"] = kPlaced * kPerTemplate;
 }
-BENCHMARK(ScenePlaced_ours)->Unit(benchmark::kMillisecond);
+BENCHMARK(ScenePlaced_template)->Unit(benchmark::kMillisecond);
 
 // The same objects written out in the file.
-void ScenePlaced_bare(benchmark::State& state) {
+void ScenePlaced_writtenOut(benchmark::State& state) {
     Engine engine;
     RegisterProp(engine);
     TemplateLibrary templates;
@@ -245,5 +234,5 @@ void ScenePlaced_bare(benchmark::State& state) {
     }
     state.counters["objects"] = kPlaced * kPerTemplate;
 }
-BENCHMARK(ScenePlaced_bare)->Unit(benchmark::kMillisecond);
+BENCHMARK(ScenePlaced_writtenOut)->Unit(benchmark::kMillisecond);
 }  // namespace

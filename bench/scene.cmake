@@ -1,1 +1,1 @@
-zarno_bench(scene zarno_core simdjson::simdjson)
+zarno_bench(scene zarno_core)
