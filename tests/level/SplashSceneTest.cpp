@@ -78,6 +78,17 @@ TEST_F(Splash, NoWaitWhenTheCloudIsReadyAndTheBarClimbsOnePercentAFrame) {
     EXPECT_EQ(engine_.activeScene().name(), "Start");
 }
 
+TEST_F(Splash, WithNoCloudServiceTheSplashDoesNotWaitForOne) {
+    Zarno::CloudSettings s;
+    s.address = "none";
+    cloud_ = engine_.AddService(std::make_shared<Zarno::CloudService>(s));
+    Zarno::LogCapture quiet;  // "could not resolve all cloud dependencies"
+    SplashScene* splash = Make(false);
+    Frames(1);
+    EXPECT_EQ(splash->waits, 0);
+    EXPECT_EQ(EventNames(), (std::vector<std::string>{"ns_config_failed"}));
+}
+
 TEST_F(Splash, NeverInitialisedGivesUpAfterExactlyTwentyWaits) {
     Zarno::FakeConfigBackend::Script pending;
     pending.outcome = Zarno::FakeConfigBackend::Outcome::Pending;

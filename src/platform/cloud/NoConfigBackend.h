@@ -8,6 +8,7 @@ namespace Zarno {
 // fetch fails at once, so the game plays on its built-in defaults.
 class NoConfigBackend : public RemoteConfigBackend {
 public:
+    bool CanAnswer() const override { return false; }
     DependencyCheck CheckDependencies() override { return {false, "no cloud service configured"}; }
     ConfigFetchResponse Fetch(const ConfigFetchRequest&, std::stop_token) override {
         ConfigFetchResponse out;

@@ -74,12 +74,17 @@ void RemoteConfig::Persist() {
 }
 
 void RemoteConfig::CheckDependencies(DependencyCallback callback) {
-    worker_.Post([this, callback = std::move(callback)](std::stop_token stop) {
-        const DependencyCheck check = backend_->CheckDependencies();
-        if (!check.available)
-            Log::Warning("remote config: ", backend_->Describe(), " unavailable: ", check.detail);
-        if (callback && !stop.stop_requested()) callback(check);
-    });
+    const auto check = [this](const DependencyCallback& done, const std::stop_token& stop) {
+        const DependencyCheck result = backend_->CheckDependencies();
+        if (!result.available)
+            Log::Warning("remote config: ", backend_->Describe(), " unavailable: ", result.detail);
+        if (done && !stop.stop_requested()) done(result);
+    };
+    if (!backend_->CanAnswer()) {
+        check(callback, std::stop_token());
+        return;
+    }
+    worker_.Post([check, callback = std::move(callback)](std::stop_token stop) { check(callback, stop); });
 }
 
 void RemoteConfig::SetDefaults(const ConfigValues& defaults) {

@@ -63,7 +63,8 @@ public:
     RemoteConfig(const RemoteConfig&) = delete;
     RemoteConfig& operator=(const RemoteConfig&) = delete;
 
-    // Asks the back end whether it can serve (none cannot); the answer goes to the callback.
+    // Asks the back end whether it can serve (none cannot); the answer goes to the callback, on the
+    // worker thread, or at once on this thread for a back end that can never answer.
     void CheckDependencies(DependencyCallback callback);
 
     // Replaces the defaults layer (key → text; integers in decimal).

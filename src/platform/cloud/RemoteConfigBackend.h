@@ -34,10 +34,14 @@ struct ConfigFetchResponse {
 };
 
 // Where the remote configuration comes from: an OFREP server, a local file, the in-process fake, or
-// nothing. Called only from the client's worker thread, one call at a time.
+// nothing. Called only from the client's worker thread, one call at a time, except that a back end
+// that can never answer (CanAnswer false) has its dependency check made on the caller's thread.
 class RemoteConfigBackend {
 public:
     virtual ~RemoteConfigBackend() = default;
+    // False for a back end that can never serve (no service configured): its dependency check is
+    // answered at once instead of on the worker, so that nobody waits for it.
+    virtual bool CanAnswer() const { return true; }
     // Whether the back end can serve at all (the game skips remote configuration when it cannot).
     virtual DependencyCheck CheckDependencies() = 0;
     // One fetch. Returns soon after `stop` is requested (with an Error that says so).
