@@ -1,7 +1,9 @@
-// Rendering costs: building one frame's draw list for a 300-object level on the CPU (no GPU needed),
-// and whole frames per second in a real 540 x 960 window (needs an X display; under Xvfb that is
-// Mesa's software renderer).
+// Rendering costs: building one frame's draw list for a 300-object level on the CPU (no GPU needed);
+// the whole submission of that level's frames (draw list and every GL call, with the draw calls the GL
+// layer really received counted) in a real window; and whole frames per second in a real 540 x 960
+// window. The windowed ones need an X display; under Xvfb that is Mesa's software renderer.
 #include <benchmark/benchmark.h>
+#include <epoxy/gl.h>
 
 #include <cstdlib>
 
@@ -64,6 +66,91 @@ void BM_DrawListBuild300(benchmark::State& state) {
     state.counters["draw_calls"] = static_cast<double>(list.batches.size() + casters + 1);
 }
 BENCHMARK(BM_DrawListBuild300)->Unit(benchmark::kMicrosecond);
+
+// Counts the draw commands that reach the GL layer: libepoxy calls GL through function pointers, so
+// the counters sit in front of them (reinstated after each call, since epoxy's first call through a
+// pointer rewrites it to the driver's function).
+struct DrawCallCounter {
+    static inline long long draws = 0;
+    static inline PFNGLDRAWARRAYSPROC arrays = nullptr;
+    static inline PFNGLDRAWELEMENTSPROC elements = nullptr;
+    static inline PFNGLDRAWELEMENTSINSTANCEDPROC instanced = nullptr;
+
+    static void GLAPIENTRY Arrays(GLenum mode, GLint first, GLsizei count) {
+        ++draws;
+        arrays(mode, first, count);
+        epoxy_glDrawArrays = &Arrays;
+    }
+    static void GLAPIENTRY Elements(GLenum mode, GLsizei count, GLenum type, const void* indices) {
+        ++draws;
+        elements(mode, count, type, indices);
+        epoxy_glDrawElements = &Elements;
+    }
+    static void GLAPIENTRY Instanced(GLenum mode, GLsizei count, GLenum type, const void* indices,
+                                     GLsizei instances) {
+        ++draws;
+        instanced(mode, count, type, indices, instances);
+        epoxy_glDrawElementsInstanced = &Instanced;
+    }
+    static void Install() {
+        arrays = epoxy_glDrawArrays;
+        elements = epoxy_glDrawElements;
+        instanced = epoxy_glDrawElementsInstanced;
+        epoxy_glDrawArrays = &Arrays;
+        epoxy_glDrawElements = &Elements;
+        epoxy_glDrawElementsInstanced = &Instanced;
+    }
+    static void Remove() {
+        epoxy_glDrawArrays = arrays;
+        epoxy_glDrawElements = elements;
+        epoxy_glDrawElementsInstanced = instanced;
+    }
+};
+
+// The 300-object level rendered in a real 540 x 960 window: the CPU time of the main thread for the
+// draw list, every GL call of both passes and the swap, per frame; the draw calls the GL layer received.
+void BM_Submission300Windowed(benchmark::State& state) {
+    const char* display = std::getenv("DISPLAY");
+    if (display == nullptr || *display == '\0') {
+        state.SkipWithError("no X display: run under scripts/with-display to measure the submission");
+        return;
+    }
+    EngineSettings engineSettings;
+    engineSettings.fixedFrameTime = true;
+    Engine engine(engineSettings);
+    RegisterRenderComponents(engine.factory());
+    auto* input = engine.AddSystem(std::make_unique<InputSystem>());
+    auto* render =
+        engine.AddSystem(std::make_unique<RenderSystem>(std::make_shared<RenderAssets>(ZARNO_ASSETS)));
+    WindowedPlatformSettings settings;
+    settings.window.vsync = false;
+    settings.window.fallbackFrameLimit = 0;
+    settings.overlay = false;
+    std::string error;
+    auto platform = WindowedPlatform::Create(*input, *render, nullptr, settings, error);
+    if (!platform) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    BuildLevel(engine);
+    for (int i = 0; i < 5; ++i) render->Render(engine);
+    DrawCallCounter::Install();
+    DrawCallCounter::draws = 0;
+    double buildMs = 0.0, drawMs = 0.0;
+    for (auto _ : state) {
+        render->Render(engine);
+        buildMs += render->stats().buildMs;
+        drawMs += render->stats().drawMs;
+    }
+    DrawCallCounter::Remove();
+    const auto frames = static_cast<double>(state.iterations());
+    state.counters["gl_draw_calls"] = static_cast<double>(DrawCallCounter::draws) / frames;
+    state.counters["counted_draw_calls"] = render->stats().drawCalls;
+    state.counters["build_ms"] = buildMs / frames;
+    state.counters["gl_ms"] = drawMs / frames;
+    state.SetLabel(platform->renderer().Description());
+}
+BENCHMARK(BM_Submission300Windowed)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 // Whole frames of the RenderTest scene in a 540 x 960 window, vsync off.
 void BM_FramesPerSecondWindowed(benchmark::State& state) {
