@@ -50,8 +50,9 @@ void Fill(Zarno::PreferenceStore& store) {
     store.Flush();
 }
 
-// Compares: one changed integer made durable (an upsert in one synced WAL transaction with the same
-// pragmas), through the preference store and through SQLite directly.
+// Compares: one changed integer committed (an upsert in one WAL transaction with the same pragmas: safe
+// from a kill at once, synced by the next checkpoint), through the preference store and through
+// SQLite directly.
 void FlushOneKey_ours(benchmark::State& state) {
     ScratchDir dir;
     Zarno::PreferenceStore store(
@@ -78,7 +79,7 @@ void FlushOneKey_bare(benchmark::State& state) {
     sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
     // The store's own settings, so that both sides sync and trim the log alike.
     sqlite3_exec(db,
-                 "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL; PRAGMA wal_autocheckpoint=100; "
+                 "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; PRAGMA wal_autocheckpoint=100; "
                  "PRAGMA journal_size_limit=1048576;",
                  nullptr, nullptr, nullptr);
     sqlite3_stmt* begin = nullptr;

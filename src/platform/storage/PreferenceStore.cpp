@@ -320,13 +320,15 @@ PreferenceStore::OpenResult PreferenceStore::OpenForWriting(std::string& reason)
     if (mode != "wal") {
         Log::Warning(kTag, settings_.file, " runs in journal mode ", mode, " instead of the write-ahead log");
     }
-    // FULL makes every commit wait for the log to reach the disk: a flush that returned is durable.
-    // The checkpointer thread copies the log back a second after a run of flushes; should it be held up,
-    // the automatic checkpoint every 100 pages still keeps the log near 400 KiB. Either way the log stays
-    // under the size limit it is trimmed back to after a rare large write, so that in steady state a
-    // commit overwrites log space already allocated and its sync need not update the file's size.
+    // NORMAL: a commit writes the log without waiting for the disk, so a flush costs the main thread
+    // no fsync and a flush that returned survives a kill of the process at once. The checkpointer
+    // thread, a second after a run of flushes, syncs the log and copies it back: from then on the
+    // flush survives a power loss too. Should the checkpointer be held up, the automatic checkpoint
+    // every 100 pages still keeps the log near 400 KiB. Either way the log stays under the size limit
+    // it is trimmed back to after a rare large write, so that in steady state a commit overwrites log
+    // space already allocated.
     for (const char* sql :
-         {"PRAGMA synchronous=FULL", "PRAGMA wal_autocheckpoint=100", "PRAGMA journal_size_limit=1048576",
+         {"PRAGMA synchronous=NORMAL", "PRAGMA wal_autocheckpoint=100", "PRAGMA journal_size_limit=1048576",
           "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID"}) {
         if (const int code = Execute(db, sql); code != SQLITE_OK) {
             return fail(code);

@@ -41,8 +41,10 @@ struct PreferenceStoreSettings {
 // Reads and writes work on memory and never touch the disk, so reads see unflushed writes. A key holds
 // one value of one type: writing an integer over a text (or the reverse) replaces it, and a read of the
 // other type then gives its default. Flush() commits every pending set and delete in one transaction
-// (write-ahead log, synchronous=FULL): a flush that returned true survives a kill or a power loss, and
-// writes made after it may be lost.
+// (write-ahead log, synchronous=NORMAL): a flush that returned true survives a kill of the process at
+// once, and a power loss or an operating-system crash once the checkpoint that follows it (about
+// checkpointDelayMs later, on the store's own thread) has synced the log; writes made after it may be
+// lost. The main thread never waits for the disk in a flush.
 //
 // The store never fails to construct. A file that is not a database, or fails its integrity check, is
 // renamed aside with a time stamp (prefs.sqlite.damaged-20261223-061500, its -wal and -shm alike; a
@@ -55,8 +57,9 @@ struct PreferenceStoreSettings {
 // memory and the writes pending for the next Flush(). An empty (0-byte) file is noted in the log and
 // becomes a fresh store.
 //
-// Shortly after each flush a thread of the store's own copies the log into the database file (a PASSIVE
-// checkpoint, WalCheckpointer), so that a log damaged later holds at most the last moment's flushes.
+// Shortly after each flush a thread of the store's own syncs the log and copies it into the database
+// file (a PASSIVE checkpoint, WalCheckpointer), so that a log damaged later holds at most the last
+// moment's flushes and the flushes before it are safe from a power loss.
 //
 // Keys are any text, including the player's own (ball ids, theme names): they are bound as parameters,
 // never spliced into SQL. Not thread-safe: the game uses it from the main thread.
