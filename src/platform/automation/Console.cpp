@@ -362,6 +362,21 @@ void Console::RegisterBuiltins() {
         v["persistent"] = persistent;
         return ConsoleReply::Ok(v);
     });
+    Register("framestats", [this](const std::vector<std::string>& a) {
+        if (a.size() == 1 && a[0] == "reset") {
+            engine_.ResetFrameWork();
+            return ConsoleReply::Ok();
+        }
+        if (!a.empty()) return ConsoleReply::Fail("usage: framestats [reset]");
+        const Engine::FrameWork& w = engine_.frameWork();
+        ordered_json v;
+        v["frames"] = w.frames;
+        v["lastMs"] = w.lastMs;
+        v["maxMs"] = w.maxMs;
+        v["maxFrame"] = w.maxFrame;
+        v["over2Ms"] = w.over2Ms;
+        return ConsoleReply::Ok(v);
+    });
     Register("log", [](const std::vector<std::string>&) {
         ordered_json lines = ordered_json::array();
         for (const LogLine& l : Log::TakeNew()) {

@@ -51,6 +51,7 @@ void Engine::RunFrame(float unscaledDelta) {
     if (settings_.joinLoadsEachFrame) {
         for (const auto& load : asyncLoads_) load->WaitPrepared();
     }
+    const auto workStart = std::chrono::steady_clock::now();
     const float unscaled = std::clamp(unscaledDelta, 0.0f, Time::kMaxFrame);
     ++time_.frameCount_;
     for (auto& s : systems_) s->FrameBegin(*this);
@@ -84,6 +85,19 @@ void Engine::RunFrame(float unscaledDelta) {
     ProcessSceneSwitch();
     for (auto& s : systems_) s->FrameEnd(*this);
     inFrame_ = false;
+    NoteFrameWork(
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - workStart).count());
+}
+
+void Engine::NoteFrameWork(double ms) {
+    FrameWork& w = frameWork_;
+    ++w.frames;
+    w.lastMs = ms;
+    if (ms > w.maxMs) {
+        w.maxMs = ms;
+        w.maxFrame = time_.FrameCount();
+    }
+    if (ms > 2.0) ++w.over2Ms;
 }
 
 template <void (Component::*StepFn)()>

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -141,6 +142,19 @@ public:
     // Name of the last scene that failed to load, with the reason; empty when the last load worked.
     const std::string& lastLoadError() const { return lastLoadError_; }
 
+    // Wall-clock work of the frames run so far (from the start of a frame's steps to its end; a wait
+    // for a scene load being joined is not work), for finding frame spikes. Not deterministic: never
+    // part of a test's answer.
+    struct FrameWork {
+        std::uint64_t frames = 0;
+        double lastMs = 0.0;
+        double maxMs = 0.0;
+        std::uint64_t maxFrame = 0;  // Time::FrameCount() of the slowest frame
+        std::uint64_t over2Ms = 0;   // frames that took more than 2 ms
+    };
+    const FrameWork& frameWork() const { return frameWork_; }
+    void ResetFrameWork() { frameWork_ = FrameWork{}; }
+
     // Sends the return-from-background step to every active component that has one.
     void NotifyResume();
     void RequestQuit() { quitRequested_ = true; }
@@ -162,6 +176,7 @@ private:
     void CreateComponent(Component& component);
     void EnableIfLive(Component& component);
     void DisableIfLive(Component& component);
+    void NoteFrameWork(double ms);
     void StartPending();
     template <void (Component::*StepFn)()>
     void RunStepList(std::vector<Component*>& list);
@@ -225,6 +240,7 @@ private:
     bool hasDead_ = false;
     bool quitRequested_ = false;
     double lastFrameStart_ = -1.0;
+    FrameWork frameWork_;
 };
 
 template <class S>

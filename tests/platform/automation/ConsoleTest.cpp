@@ -105,6 +105,17 @@ TEST_F(ConsoleCommands, GetSetCallAndFindGoThroughTheDescriptions) {
     EXPECT_EQ(Ask("scene")["value"]["active"], "Arena");
 }
 
+TEST_F(ConsoleCommands, FrameStatsCountTheFramesRunSinceTheLastReset) {
+    Ask("framestats reset");
+    Ask("frames 3");
+    json stats = Ask("framestats");
+    EXPECT_EQ(stats["value"]["frames"], 3);
+    EXPECT_GE(stats["value"]["maxMs"].get<double>(), stats["value"]["lastMs"].get<double>());
+    EXPECT_EQ(Ask("framestats reset")["ok"], true);
+    EXPECT_EQ(Ask("framestats")["value"]["frames"], 0);
+    EXPECT_EQ(Ask("framestats now")["ok"], false);
+}
+
 TEST_F(ConsoleCommands, FailuresSayWhyAndChangeNothing) {
     struct Case {
         const char* line;
