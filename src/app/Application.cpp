@@ -128,6 +128,8 @@ void Application::SetUpSystems() {
     AudioSettings audio;
     audio.assetRoot = loader_->assetRoot();
     audio.nullDevice = options_.headless || options_.validate;
+    // The window and its first picture do not wait for the sound card.
+    audio.openInBackground = true;
     AudioSystem* sound = engine_->AddSystem(std::make_unique<AudioSystem>(*engine_, audio));
     RegisterSoundCommands(*console_, *sound);
     SetUpAds();

@@ -1,5 +1,8 @@
 #include "platform/audio/AudioSystem.h"
 
+#include <chrono>
+#include <iterator>
+
 #include "platform/audio/MixerAudioDevice.h"
 #include "platform/audio/NullAudioDevice.h"
 #include "platform/core/Engine.h"
@@ -9,15 +12,69 @@ namespace Zarno {
 
 AudioSystem::AudioSystem(Engine& engine, AudioSettings settings)
     : engine_(engine), settings_(std::move(settings)) {
-    if (!settings_.nullDevice) {
-        std::string error;
-        device_ = MixerAudioDevice::Open(error);
-        if (!device_) Log::Warning("audio: no sound device (", error, "); sounds are listed but not heard");
-    }
-    if (!device_) device_ = std::make_unique<NullAudioDevice>();
+    device_ = std::make_unique<NullAudioDevice>();
+    if (!settings_.nullDevice && !settings_.openInBackground) TakeOver(OpenCard());
 }
 
-AudioSystem::~AudioSystem() = default;
+AudioSystem::~AudioSystem() {
+    // A card still being opened is waited for, so that it is closed again, not left open by the thread.
+    if (opening_.valid()) opening_.wait();
+}
+
+AudioSystem::Opened AudioSystem::OpenCard() {
+    Opened opened;
+    opened.device = MixerAudioDevice::Open(opened.error);
+    return opened;
+}
+
+void AudioSystem::StartOpening() {
+    openingStarted_ = true;
+    if (settings_.nullDevice || !settings_.openInBackground) return;
+    opening_ = std::async(std::launch::async, &AudioSystem::OpenCard);
+}
+
+void AudioSystem::AudioUpdate(Engine&) {
+    if (!openingStarted_) {
+        StartOpening();
+        return;
+    }
+    if (opening_.valid() && opening_.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+        TakeOver(opening_.get());
+}
+
+void AudioSystem::WaitForDevice() {
+    if (!openingStarted_) StartOpening();
+    if (opening_.valid()) TakeOver(opening_.get());
+}
+
+void AudioSystem::TakeOver(Opened opened) {
+    if (!opened.device) {
+        Log::Warning("audio: no sound device (", opened.error, "); sounds are listed but not heard");
+        return;
+    }
+    std::unique_ptr<AudioDevice> card = std::move(opened.device);
+    for (auto& [path, clip] : clips_) {
+        if (clip == nullptr) continue;
+        std::string error;
+        if (!card->Load(settings_.assetRoot / path, *clip, error))
+            Log::Error("audio clip assets/", path, ": ", error);
+    }
+    card->SetPaused(paused_, Now());
+    for (auto it = voices_.begin(); it != voices_.end();) {
+        Voice& v = it->second;
+        const auto clip = clips_.find(v.clipPath);
+        const bool goesOn =
+            v.loop && device_->IsPlaying(v.device, Now()) && clip != clips_.end() && clip->second != nullptr;
+        v.device = goesOn ? card->Start(*clip->second, v.volume, true, paused_, Now()) : 0;
+        it = v.device != 0 ? std::next(it) : voices_.erase(it);
+    }
+    device_ = std::move(card);
+}
+
+const AudioSystem::Voice* AudioSystem::FindVoice(VoiceId voice) const {
+    const auto it = voices_.find(voice);
+    return it != voices_.end() ? &it->second : nullptr;
+}
 
 bool AudioSystem::HasSoundCard() const {
     return dynamic_cast<const NullAudioDevice*>(device_.get()) == nullptr;
@@ -48,8 +105,14 @@ std::shared_ptr<const AudioClip> AudioSystem::Clip(const std::string& assetPath)
 
 VoiceId AudioSystem::Play(const AudioClip& clip, float volume, bool loop, bool oneShot) {
     if (paused_ && oneShot) return 0;
-    const VoiceId voice = device_->Start(clip, volume, loop, paused_, Now());
-    if (voice != 0 && !paused_) {
+    const VoiceId onDevice = device_->Start(clip, volume, loop, paused_, Now());
+    if (onDevice == 0) return 0;
+    // Voices that have ended are forgotten here rather than every frame.
+    std::erase_if(voices_,
+                  [&](const auto& entry) { return !device_->IsPlaying(entry.second.device, Now()); });
+    const VoiceId voice = nextVoice_++;
+    voices_[voice] = Voice{onDevice, clip.path, volume, loop};
+    if (!paused_) {
         played_.push_back(PlayedSound{clip.name, clip.path, engine_.time().GameTime()});
         while (played_.size() > settings_.historyLimit) played_.pop_front();
     }
@@ -57,15 +120,22 @@ VoiceId AudioSystem::Play(const AudioClip& clip, float volume, bool loop, bool o
 }
 
 void AudioSystem::Stop(VoiceId voice) {
-    if (voice != 0) device_->Stop(voice);
+    if (const Voice* v = FindVoice(voice)) {
+        device_->Stop(v->device);
+        voices_.erase(voice);
+    }
 }
 
 void AudioSystem::SetVolume(VoiceId voice, float volume) {
-    if (voice != 0) device_->SetVolume(voice, volume);
+    const auto it = voices_.find(voice);
+    if (it == voices_.end()) return;
+    it->second.volume = volume;
+    device_->SetVolume(it->second.device, volume);
 }
 
 bool AudioSystem::IsPlaying(VoiceId voice) const {
-    return voice != 0 && device_->IsPlaying(voice, Now());
+    const Voice* v = FindVoice(voice);
+    return v != nullptr && device_->IsPlaying(v->device, Now());
 }
 
 void AudioSystem::SetPaused(bool paused) {

@@ -3,9 +3,11 @@
 #include <cstddef>
 #include <deque>
 #include <filesystem>
+#include <future>
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 
 #include "platform/audio/AudioDevice.h"
 #include "platform/core/EngineSystem.h"
@@ -20,6 +22,10 @@ struct AudioSettings {
     bool nullDevice = false;
     // How many played sounds the list keeps (oldest dropped first).
     std::size_t historyLimit = 1000;
+    // Opens the sound card on a thread of its own, started at the end of the first frame (after the
+    // window and the first picture are up), instead of in the constructor: probing the card takes the
+    // better part of a tenth of a second. Until it is open the null device plays (and lists) sounds.
+    bool openInBackground = false;
 };
 
 // One sound that started, as the `sounds` console command reports it.
@@ -36,6 +42,11 @@ struct PlayedSound {
 // starts held and is heard from the moment the pause lifts. Whichever device plays, every sound that
 // starts audibly is listed with its game time, so headless tests can see what the player would hear.
 // When the sound card cannot be opened the null device takes over, with a warning.
+//
+// Opened in the background (AudioSettings::openInBackground), the card takes over at the end of the
+// frame in which it became ready: every clip decoded so far is decoded again for it, looping voices
+// go on there (one-shots then playing are short and end), and the voice ids handed out stay valid:
+// they are this system's own, never the device's.
 class AudioSystem : public EngineSystem {
 public:
     AudioSystem(Engine& engine, AudioSettings settings);
@@ -58,16 +69,43 @@ public:
 
     const char* DeviceName() const { return device_->Name(); }
     bool HasSoundCard() const;
+    // Whether a background opening of the card is started and not yet over.
+    bool DeviceOpening() const { return opening_.valid(); }
+    // Waits for a background opening started earlier and puts the card (or the warning) in place.
+    void WaitForDevice();
+
+    // Starts the background opening after the first frame; puts the card in place once it is open.
+    void AudioUpdate(Engine& engine) override;
 
 private:
+    struct Voice {
+        VoiceId device = 0;  // the device's id of the voice
+        std::string clipPath;
+        float volume = 1.0f;
+        bool loop = false;
+    };
+    struct Opened {
+        std::unique_ptr<AudioDevice> device;
+        std::string error;
+    };
+
     double Now() const;
+    static Opened OpenCard();
+    void StartOpening();
+    // The card, or the warning when there is none, in place of the null device.
+    void TakeOver(Opened opened);
+    const Voice* FindVoice(VoiceId voice) const;
 
     Engine& engine_;
     AudioSettings settings_;
     std::unique_ptr<AudioDevice> device_;
-    std::map<std::string, std::shared_ptr<const AudioClip>, std::less<>> clips_;
+    std::map<std::string, std::shared_ptr<AudioClip>, std::less<>> clips_;
+    std::unordered_map<VoiceId, Voice> voices_;
+    VoiceId nextVoice_ = 1;
     std::deque<PlayedSound> played_;
     bool paused_ = false;
+    bool openingStarted_ = false;
+    std::future<Opened> opening_;
 };
 
 }  // namespace Zarno

@@ -113,20 +113,35 @@ TEST_F(AudioTest, UnusableClipsAreLoggedOncePerPathAndPlayNothing) {
     EXPECT_EQ(log.Count(LogLevel::Error), 2u);
 }
 
+// Sets SDL's audio driver for one test and puts the previous one back.
+class AudioDriver {
+public:
+    explicit AudioDriver(const char* name) {
+        const char* previous = std::getenv("SDL_AUDIODRIVER");
+        had_ = previous != nullptr;
+        if (had_) saved_ = previous;
+        setenv("SDL_AUDIODRIVER", name, 1);
+    }
+    ~AudioDriver() {
+        if (had_) {
+            setenv("SDL_AUDIODRIVER", saved_.c_str(), 1);
+        } else {
+            unsetenv("SDL_AUDIODRIVER");
+        }
+    }
+
+private:
+    bool had_ = false;
+    std::string saved_;
+};
+
 TEST_F(AudioTest, WithoutASoundCardTheNullDeviceTakesOverWithAWarning) {
     // An audio driver that does not exist stands in for a machine without a sound card.
-    const char* previous = std::getenv("SDL_AUDIODRIVER");
-    const std::string saved = previous != nullptr ? previous : "";
-    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    AudioDriver driver("no-such-driver");
     LogCapture log;
     AudioSettings s;
     s.assetRoot = assets_.path();
     AudioSystem fallback(engine_, s);
-    if (previous != nullptr) {
-        setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
-    } else {
-        unsetenv("SDL_AUDIODRIVER");
-    }
     EXPECT_STREQ(fallback.DeviceName(), "null");
     EXPECT_FALSE(fallback.HasSoundCard());
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "audio: no sound device"));
@@ -135,6 +150,51 @@ TEST_F(AudioTest, WithoutASoundCardTheNullDeviceTakesOverWithAWarning) {
     EXPECT_NEAR(clip->duration, 0.5, 1e-3);
     EXPECT_NE(fallback.Play(*clip, 1.0f, false, true), 0u);
     EXPECT_EQ(fallback.PlayedSounds().size(), 1u);
+}
+
+TEST_F(AudioTest, ACardOpenedInTheBackgroundTakesOverTheClipsAndTheLoopsAndKeepsTheIds) {
+    AudioDriver driver("dummy");  // SDL's silent driver: a card that always opens
+    AudioSettings s;
+    s.assetRoot = assets_.path();
+    s.openInBackground = true;
+    AudioSystem audio(engine_, s);
+    EXPECT_STREQ(audio.DeviceName(), "null") << "nothing is opened before the first frame's end";
+    auto loop = audio.Clip("audio/loop.wav");
+    auto pop = audio.Clip("audio/pop.wav");
+    ASSERT_NE(loop, nullptr);
+    const VoiceId music = audio.Play(*loop, 0.5f, true, false);
+    const VoiceId blip = audio.Play(*pop, 1.0f, false, true);
+    ASSERT_NE(music, 0u);
+    ASSERT_NE(blip, music);
+    EXPECT_EQ(loop->native, nullptr);
+    audio.WaitForDevice();
+    EXPECT_STREQ(audio.DeviceName(), "sdl-mixer");
+    EXPECT_TRUE(audio.HasSoundCard());
+    EXPECT_NE(loop->native, nullptr) << "clips decoded before the card are decoded again for it";
+    EXPECT_TRUE(audio.IsPlaying(music)) << "the loop goes on, under the id it was given";
+    EXPECT_FALSE(audio.IsPlaying(blip)) << "a one-shot then playing ends";
+    audio.SetVolume(music, 0.2f);
+    audio.Stop(music);
+    EXPECT_FALSE(audio.IsPlaying(music));
+    const VoiceId next = audio.Play(*pop, 1.0f, false, true);
+    EXPECT_NE(next, music) << "ids are never reused, across the change of device too";
+    EXPECT_NE(next, blip);
+    EXPECT_EQ(audio.PlayedSounds().size(), 3u);
+}
+
+TEST_F(AudioTest, WithoutACardABackgroundOpeningLeavesTheNullDeviceWithAWarning) {
+    AudioDriver driver("no-such-driver");
+    LogCapture log;
+    AudioSettings s;
+    s.assetRoot = assets_.path();
+    s.openInBackground = true;
+    AudioSystem audio(engine_, s);
+    audio.AudioUpdate(engine_);  // the first frame's end starts the opening
+    EXPECT_TRUE(audio.DeviceOpening());
+    audio.WaitForDevice();
+    EXPECT_FALSE(audio.DeviceOpening());
+    EXPECT_STREQ(audio.DeviceName(), "null");
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "audio: no sound device"));
 }
 
 TEST(WavFileTest, WritesAndReadsSixteenBitMono) {
