@@ -1,5 +1,7 @@
 #include "platform/audio/AudioSystem.h"
 
+#include <SDL.h>
+
 #include <chrono>
 #include <iterator>
 
@@ -30,7 +32,11 @@ AudioSystem::Opened AudioSystem::OpenCard() {
 void AudioSystem::StartOpening() {
     openingStarted_ = true;
     if (settings_.nullDevice || !settings_.openInBackground) return;
-    opening_ = std::async(std::launch::async, &AudioSystem::OpenCard);
+    opening_ = std::async(std::launch::async, [] {
+        Opened opened = OpenCard();
+        SDL_TLSCleanup();  // SDL's per-thread state (its error text) goes with this thread
+        return opened;
+    });
 }
 
 void AudioSystem::AudioUpdate(Engine&) {
