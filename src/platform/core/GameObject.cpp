@@ -227,6 +227,8 @@ Component* GameObject::AddComponent(std::unique_ptr<Component> component, const 
     c->object_ = this;
     c->type_ = &type;
     c->slot_ = engine_.slots_.Acquire(c);
+    componentSteps_ |= type.steps;
+    if ((type.steps & kEventSteps) != 0) ++engine_.eventListenersAdded_;
     components_.push_back(std::move(component));
     engine_.ComponentAdded(*c);
     return c;

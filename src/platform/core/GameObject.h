@@ -8,6 +8,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
 #include "platform/core/Math.h"
+#include "platform/core/StepMask.h"
 
 namespace Zarno {
 
@@ -101,6 +102,9 @@ public:
 
     // Components, in the order they were added.
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    // Every step that a component ever added to this object overrides: a step outside it has no
+    // listener here (components destroyed since may still count, so a step inside may have none).
+    StepMask componentSteps() const { return componentSteps_; }
     template <class T>
     T* AddComponent();
     // Adds a component made elsewhere (by the factory); its type must be set.
@@ -149,6 +153,7 @@ private:
     Quat localRotation_ = IdentityRotation();
     Vec3 localScale_{1.0f};
     std::vector<std::unique_ptr<Component>> components_;
+    StepMask componentSteps_ = 0;
 };
 
 template <class T>

@@ -4,6 +4,14 @@
 
 namespace Zarno {
 
+namespace {
+
+std::uint32_t Index(std::size_t i) {
+    return static_cast<std::uint32_t>(i);
+}
+
+}  // namespace
+
 std::uint64_t ContactTracker::KeyOf(std::uint32_t sequenceA, std::uint32_t sequenceB) {
     const std::uint32_t lo = std::min(sequenceA, sequenceB);
     const std::uint32_t hi = std::max(sequenceA, sequenceB);
@@ -31,7 +39,7 @@ void ContactTracker::Leave(std::uint32_t slot, std::vector<Event>& owed) {
     auto involves = [slot](const Pair& p) { return p.slots[0] == slot || p.slots[1] == slot; };
     const std::size_t before = owed.size();
     for (const Pair& p : pairs_) {
-        if (involves(p)) owed.push_back(MakeEvent(p.trigger ? EventKind::Exit : EventKind::End, p));
+        if (involves(p)) owed.push_back(MakeEvent(p.trigger ? EventKind::Exit : EventKind::End, p, kNoHint));
     }
     if (owed.size() != before) std::erase_if(pairs_, involves);
     slots_[slot] = Side{};
@@ -100,16 +108,17 @@ void ContactTracker::EndStep() {
     std::size_t j = 0;
     while (i < pairs_.size() || j < merged_.size()) {
         if (j == merged_.size() || (i < pairs_.size() && pairs_[i].key < merged_[j].key)) {
-            events_.push_back(MakeEvent(pairs_[i].trigger ? EventKind::Exit : EventKind::End, pairs_[i]));
+            events_.push_back(
+                MakeEvent(pairs_[i].trigger ? EventKind::Exit : EventKind::End, pairs_[i], kNoHint));
             ++i;
         } else if (i == pairs_.size() || merged_[j].key < pairs_[i].key) {
             events_.push_back(
-                MakeEvent(merged_[j].trigger ? EventKind::Enter : EventKind::Begin, merged_[j]));
+                MakeEvent(merged_[j].trigger ? EventKind::Enter : EventKind::Begin, merged_[j], Index(j)));
             ++j;
         } else {
             merged_[j].told = pairs_[i].told;
-            events_.push_back(
-                MakeEvent(merged_[j].trigger ? EventKind::StayInside : EventKind::Stay, merged_[j]));
+            events_.push_back(MakeEvent(merged_[j].trigger ? EventKind::StayInside : EventKind::Stay,
+                                        merged_[j], Index(j)));
             ++i;
             ++j;
         }
@@ -117,8 +126,9 @@ void ContactTracker::EndStep() {
     std::swap(pairs_, merged_);
 }
 
-ContactTracker::Event ContactTracker::MakeEvent(EventKind kind, const Pair& pair) const {
+ContactTracker::Event ContactTracker::MakeEvent(EventKind kind, const Pair& pair, std::uint32_t index) const {
     Event e;
+    e.pairIndex = index;
     e.kind = kind;
     e.key = pair.key;
     e.told = pair.told;
@@ -133,18 +143,20 @@ ContactTracker::Event ContactTracker::MakeEvent(EventKind kind, const Pair& pair
 
 // ----- pairs -----
 
-const ContactTracker::Pair* ContactTracker::FindPair(std::uint64_t key) const {
+const ContactTracker::Pair* ContactTracker::FindPair(std::uint64_t key, std::uint32_t hint) const {
+    // Pairs only leave between EndStep and the next: a pair is at its hint or before it.
+    if (hint < pairs_.size() && pairs_[hint].key == key) return &pairs_[hint];
     auto it = std::lower_bound(pairs_.begin(), pairs_.end(), key,
                                [](const Pair& p, std::uint64_t k) { return p.key < k; });
     return it != pairs_.end() && it->key == key ? &*it : nullptr;
 }
 
-ContactTracker::Pair* ContactTracker::FindPair(std::uint64_t key) {
-    return const_cast<Pair*>(static_cast<const ContactTracker*>(this)->FindPair(key));
+ContactTracker::Pair* ContactTracker::FindPair(std::uint64_t key, std::uint32_t hint) {
+    return const_cast<Pair*>(static_cast<const ContactTracker*>(this)->FindPair(key, hint));
 }
 
-bool ContactTracker::Tell(std::uint64_t key, int side) {
-    Pair* pair = FindPair(key);
+bool ContactTracker::Tell(std::uint64_t key, int side, std::uint32_t hint) {
+    Pair* pair = FindPair(key, hint);
     if (pair == nullptr) return false;
     pair->told |= static_cast<std::uint8_t>(1u << side);
     return true;

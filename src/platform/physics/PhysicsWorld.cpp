@@ -65,6 +65,7 @@ void PhysicsWorld::AddCollider(Collider& c) {
         if (&body->object() != &c.object()) side.bodyObject = body->object().handle();
     }
     side.trigger = c.isTrigger;
+    side.listens = ListensOf(side);
     const std::uint32_t slot = tracker_.Join(side);
     ColliderAttachment& a = c.attachment(AttachmentKey{});
     a.slot = slot;
@@ -84,7 +85,7 @@ void PhysicsWorld::RemoveCollider(Collider& c) {
     attachment_->DetachCollider(c);
     colliders_[a.slot] = nullptr;
     a.sequence = 0;
-    for (const ContactTracker::Event& e : owed) delivery_.Deliver(engine, tracker_, e);
+    for (const ContactTracker::Event& e : owed) delivery_.Deliver(engine, tracker_, e, ListensKnown(engine));
 }
 
 void PhysicsWorld::Reattach(Collider& c) {
@@ -123,11 +124,33 @@ void PhysicsWorld::PhysicsStep(Engine& engine, float step) {
     world_->stepSimulation(step, 0, step);
     attachment_->CopyAfter();
     GatherContacts();
+    RefreshListens(engine);
     tracker_.EndStep();
     // Index loop over the snapshot: handlers never change it (what they end is delivered from lists of
-    // its own).
+    // its own). A handler that adds a listener makes the sides' listening steps stale for the rest.
     const std::vector<ContactTracker::Event>& events = tracker_.Events();
-    for (std::size_t i = 0; i < events.size(); ++i) delivery_.Deliver(engine, tracker_, events[i]);
+    for (std::size_t i = 0; i < events.size(); ++i)
+        delivery_.Deliver(engine, tracker_, events[i], ListensKnown(engine));
+}
+
+StepMask PhysicsWorld::ListensOf(const ContactTracker::Side& side) {
+    StepMask steps = 0;
+    if (const GameObject* o = side.object.Get()) steps |= o->componentSteps();
+    if (const GameObject* o = side.bodyObject.Get()) steps |= o->componentSteps();
+    return steps & kEventSteps;
+}
+
+bool PhysicsWorld::ListensKnown(const Engine& engine) const {
+    return engine.eventListenersAdded() == listensStamp_;
+}
+
+void PhysicsWorld::RefreshListens(const Engine& engine) {
+    if (ListensKnown(engine)) return;
+    for (std::uint32_t slot = 0; slot < tracker_.SlotEnd(); ++slot) {
+        if (colliders_.size() > slot && colliders_[slot] != nullptr)
+            tracker_.SetListens(slot, ListensOf(tracker_.SideAt(slot)));
+    }
+    listensStamp_ = engine.eventListenersAdded();
 }
 
 void PhysicsWorld::GatherContacts() {
