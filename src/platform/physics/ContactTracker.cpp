@@ -28,9 +28,11 @@ std::uint32_t ContactTracker::Join(const Side& side) {
     } else {
         slot = static_cast<std::uint32_t>(slots_.size());
         slots_.emplace_back();
+        compact_.emplace_back();
     }
     slots_[slot] = side;
     slots_[slot].sequence = nextSequence_++;
+    compact_[slot] = {slots_[slot].sequence, side.trigger};
     ++registered_;
     return slot;
 }
@@ -43,6 +45,7 @@ void ContactTracker::Leave(std::uint32_t slot, std::vector<Event>& owed) {
     }
     if (owed.size() != before) std::erase_if(pairs_, involves);
     slots_[slot] = Side{};
+    compact_[slot] = {};
     freeSlots_.push_back(slot);
     --registered_;
 }
@@ -57,7 +60,9 @@ void ContactTracker::BeginStep() {
 
 void ContactTracker::AddTouch(std::uint32_t slotA, std::uint32_t slotB, const Vec3& velocityA,
                               const Vec3& velocityB) {
-    const bool flip = slots_[slotA].sequence > slots_[slotB].sequence;
+    const std::uint32_t sequenceA = compact_[slotA].sequence;
+    const std::uint32_t sequenceB = compact_[slotB].sequence;
+    const bool flip = sequenceA > sequenceB;
     const auto begin = static_cast<std::uint32_t>(stagedBegin_);
     const auto end = static_cast<std::uint32_t>(staged_.size());
     if (flip) {
@@ -67,7 +72,7 @@ void ContactTracker::AddTouch(std::uint32_t slotA, std::uint32_t slotB, const Ve
     Touch t;
     t.slots[0] = flip ? slotB : slotA;
     t.slots[1] = flip ? slotA : slotB;
-    t.key = KeyOf(slots_[slotA].sequence, slots_[slotB].sequence);
+    t.key = KeyOf(sequenceA, sequenceB);
     t.order = static_cast<std::uint32_t>(touches_.size());
     t.pointBegin = begin;
     t.pointCount = end - begin;
@@ -79,26 +84,38 @@ void ContactTracker::MergeTouches() {
     std::sort(touches_.begin(), touches_.end(), [](const Touch& a, const Touch& b) {
         return a.key != b.key ? a.key < b.key : a.order < b.order;
     });
-    // One pair per key, its points contiguous.
+    // One pair per key, its points contiguous: a pair of one touch keeps its points where they were
+    // staged, the points of a pair of several are copied after all the staged ones, in touch order.
     merged_.clear();
-    points_.clear();
     for (std::size_t i = 0; i < touches_.size();) {
+        const Touch& first = touches_[i];
         Pair p;
-        p.key = touches_[i].key;
-        p.slots[0] = touches_[i].slots[0];
-        p.slots[1] = touches_[i].slots[1];
-        p.pointBegin = static_cast<std::uint32_t>(points_.size());
-        p.relativeVelocity = touches_[i].relativeVelocity;
+        p.key = first.key;
+        p.slots[0] = first.slots[0];
+        p.slots[1] = first.slots[1];
+        p.relativeVelocity = first.relativeVelocity;
         p.told = 0;
-        p.trigger = slots_[p.slots[0]].trigger || slots_[p.slots[1]].trigger;
-        for (; i < touches_.size() && touches_[i].key == p.key; ++i) {
-            const Touch& t = touches_[i];
-            points_.insert(points_.end(), staged_.begin() + t.pointBegin,
-                           staged_.begin() + t.pointBegin + t.pointCount);
+        p.trigger = compact_[p.slots[0]].trigger || compact_[p.slots[1]].trigger;
+        std::size_t end = i + 1;
+        while (end < touches_.size() && touches_[end].key == p.key) ++end;
+        if (end == i + 1) {
+            p.pointBegin = first.pointBegin;
+            p.pointCount = first.pointCount;
+        } else {
+            p.pointBegin = static_cast<std::uint32_t>(staged_.size());
+            for (std::size_t t = i; t < end; ++t) {
+                for (std::uint32_t k = 0; k < touches_[t].pointCount; ++k) {
+                    const Point point = staged_[touches_[t].pointBegin + k];
+                    staged_.push_back(point);
+                }
+            }
+            p.pointCount = static_cast<std::uint32_t>(staged_.size()) - p.pointBegin;
         }
-        p.pointCount = static_cast<std::uint32_t>(points_.size()) - p.pointBegin;
         merged_.push_back(p);
+        i = end;
     }
+    // The staged points become the current pairs' points; the old ones are the next step's staging.
+    std::swap(points_, staged_);
 }
 
 void ContactTracker::EndStep() {

@@ -115,6 +115,11 @@ private:
     Event MakeEvent(EventKind kind, const Pair& pair, std::uint32_t index) const;
 
     std::vector<Side> slots_;  // sequence 0 marks a free slot
+    struct Compact {           // what gathering reads of a slot, packed
+        std::uint32_t sequence = 0;
+        bool trigger = false;
+    };
+    std::vector<Compact> compact_;  // by slot, as slots_
     std::vector<std::uint32_t> freeSlots_;
     std::uint32_t nextSequence_ = 1;
     std::size_t registered_ = 0;
@@ -123,7 +128,7 @@ private:
     std::vector<Point> staged_;    // this step's points, by touch
     std::size_t stagedBegin_ = 0;  // the first point of the next touch
     std::vector<Touch> touches_;
-    std::vector<Point> points_;  // the current pairs' points, contiguous per pair
+    std::vector<Point> points_;  // the current pairs' points, each pair's contiguous
     std::vector<Pair> pairs_;    // sorted by key
     std::vector<Pair> merged_;
     std::vector<Event> events_;

@@ -154,26 +154,21 @@ void PhysicsWorld::RefreshListens(const Engine& engine) {
 }
 
 void PhysicsWorld::GatherContacts() {
-    const AttachmentKey key;
-    auto velocityOf = [&key](const ColliderAttachment& a) {
-        return a.body != nullptr ? a.body->attachment(key).preStepVelocity : Vec3(0.0f);
-    };
     tracker_.BeginStep();
     const int manifolds = dispatcher_->getNumManifolds();
+    BulletAttachment::ContactSide s0;
+    BulletAttachment::ContactSide s1;
     for (int i = 0; i < manifolds; ++i) {
         const btPersistentManifold* m = dispatcher_->getManifoldByIndexInternal(i);
         const int count = m->getNumContacts();
         if (count == 0) continue;
         const btManifoldPoint& first = m->getContactPoint(0);
-        Collider* c0 = attachment_->ColliderOf(*m->getBody0(), first.m_index0);
-        Collider* c1 = attachment_->ColliderOf(*m->getBody1(), first.m_index1);
-        if (c0 == nullptr || c1 == nullptr || c0 == c1) continue;
-        const ColliderAttachment& a0 = c0->attachment(key);
-        const ColliderAttachment& a1 = c1->attachment(key);
-        if (a0.body != nullptr && a0.body == a1.body) continue;  // a body's trigger inside its own shape
-        const bool trigger = c0->isTrigger || c1->isTrigger;
-        if (!trigger && BulletAttachment::IsStaticSolid(*c0) && BulletAttachment::IsStaticSolid(*c1))
+        if (!attachment_->DescribeContactSide(*m->getBody0(), first.m_index0, s0) ||
+            !attachment_->DescribeContactSide(*m->getBody1(), first.m_index1, s1) || s0.slot == s1.slot)
             continue;
+        if (s0.body != nullptr && s0.body == s1.body) continue;  // a body's trigger inside its own shape
+        const bool trigger = s0.trigger || s1.trigger;
+        if (!trigger && s0.staticSolid && s1.staticSolid) continue;
         const float limit = trigger ? 0.0f : kContactOffset;
         bool touching = false;
         for (int k = 0; k < count; ++k) {
@@ -184,7 +179,7 @@ void PhysicsWorld::GatherContacts() {
             tracker_.StagePoint({0.5f * (ToVec(pt.m_positionWorldOnA) + ToVec(pt.m_positionWorldOnB)),
                                  ToVec(pt.m_normalWorldOnB), pt.getDistance()});
         }
-        if (touching) tracker_.AddTouch(a0.slot, a1.slot, velocityOf(a0), velocityOf(a1));
+        if (touching) tracker_.AddTouch(s0.slot, s1.slot, s0.velocity, s1.velocity);
     }
 }
 
