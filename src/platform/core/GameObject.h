@@ -71,8 +71,9 @@ public:
     Vec3 localEulerAngles() const { return ToEuler(localRotation_); }
     void SetLocalEulerAngles(const Vec3& degrees) { localRotation_ = FromEuler(degrees); }
 
-    Vec3 position() const;
-    Quat rotation() const;
+    // A root's world values are its local ones, read without a call.
+    Vec3 position() const { return parent_ == nullptr ? localPosition_ : ChildPosition(); }
+    Quat rotation() const { return parent_ == nullptr ? localRotation_ : ChildRotation(); }
     // World scale as the product of the local scales up the chain (exact without rotated shear).
     Vec3 lossyScale() const;
     Vec3 eulerAngles() const { return ToEuler(rotation()); }
@@ -133,6 +134,8 @@ private:
     friend class Scene;
 
     void CollectSubtree(std::vector<GameObject*>& out);
+    Vec3 ChildPosition() const;
+    Quat ChildRotation() const;
     Vec3 ParentPosition() const;
     Quat ParentRotation() const;
 

@@ -47,6 +47,7 @@ bool Hears(const GameObject* object) {
 }
 
 bool HasListener(const GameObject& object, StepMask step) {
+    if ((object.componentSteps() & step) == 0) return false;
     for (const auto& c : object.components()) {
         if ((c->type().steps & step) != 0) return true;
     }

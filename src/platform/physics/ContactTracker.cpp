@@ -81,9 +81,26 @@ void ContactTracker::AddTouch(std::uint32_t slotA, std::uint32_t slotB, const Ve
 }
 
 void ContactTracker::MergeTouches() {
-    std::sort(touches_.begin(), touches_.end(), [](const Touch& a, const Touch& b) {
-        return a.key != b.key ? a.key < b.key : a.order < b.order;
-    });
+    // Touches come in the order of Bullet's manifolds, which stays as it was while no pair starts or
+    // stops touching: then the last step's sorting order holds again.
+    bool same = touches_.size() == lastKeys_.size();
+    for (std::size_t i = 0; same && i < touches_.size(); ++i) same = touches_[i].key == lastKeys_[i];
+    if (!same) {
+        lastKeys_.resize(touches_.size());
+        sortOrder_.resize(touches_.size());
+        for (std::size_t i = 0; i < touches_.size(); ++i) {
+            lastKeys_[i] = touches_[i].key;
+            sortOrder_[i] = Index(i);
+        }
+        std::sort(sortOrder_.begin(), sortOrder_.end(), [this](std::uint32_t a, std::uint32_t b) {
+            const Touch& ta = touches_[a];
+            const Touch& tb = touches_[b];
+            return ta.key != tb.key ? ta.key < tb.key : ta.order < tb.order;
+        });
+    }
+    sorted_.clear();
+    for (const std::uint32_t i : sortOrder_) sorted_.push_back(touches_[i]);
+    std::swap(touches_, sorted_);
     // One pair per key, its points contiguous: a pair of one touch keeps its points where they were
     // staged, the points of a pair of several are copied after all the staged ones, in touch order.
     merged_.clear();
