@@ -251,6 +251,7 @@ void BulletAttachment::AddBody(RigidBody& b) {
     b.BeginSimulation(key);
     bodies_.push_back(&b);
     preStepVelocities_.push_back(ToVec(rb.getLinearVelocity()));
+    preStepActive_.push_back(1);
     MarkDirty(b);
 }
 
@@ -262,6 +263,7 @@ void BulletAttachment::RemoveBody(RigidBody& b) {
     const AttachmentKey key;
     bodies_.erase(bodies_.begin() + a.index);
     preStepVelocities_.erase(preStepVelocities_.begin() + a.index);
+    preStepActive_.erase(preStepActive_.begin() + a.index);
     for (std::size_t i = a.index; i < bodies_.size(); ++i) {
         BodyAttachment& moved = bodies_[i]->attachment(key);
         moved.index = static_cast<std::uint32_t>(i);
@@ -374,6 +376,7 @@ void BulletAttachment::SyncBefore() {
             a.lastRotation = r;
         }
         preStepVelocities_[i] = ToVec(rb.getLinearVelocity());
+        preStepActive_[i] = rb.isActive() ? 1 : 0;
     }
     for (Collider* c : standalones_) SyncStandalone(*c);
 }
@@ -426,6 +429,13 @@ BulletAttachment::ContactSide BulletAttachment::DescribeCollider(const Collider&
                    (a.standalone->getCollisionFlags() & btCollisionObject::CF_NO_CONTACT_RESPONSE) != 0;
     side.staticSolid = IsStaticSolid(c);
     return side;
+}
+
+bool BulletAttachment::QuietThisStep(const btCollisionObject& object) const {
+    if (object.getUserIndex() == kBodyObject)
+        return preStepActive_[static_cast<std::size_t>(object.getUserIndex3())] == 0;
+    // Bullet changes the activation of bodies only; a static object keeps it.
+    return object.isStaticObject() && !object.isActive();
 }
 
 bool BulletAttachment::DescribeContactSide(const btCollisionObject& object, int childIndex,

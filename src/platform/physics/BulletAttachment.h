@@ -74,6 +74,9 @@ public:
         bool trigger = false;             // as it was when it joined
         bool staticSolid = false;         // see IsStaticSolid
     };
+    // Whether the object was left alone by Bullet in this step's collision detection: a body asleep
+    // before the step, or a collider's object that Bullet never wakes (static).
+    bool QuietThisStep(const btCollisionObject& object) const;
     // False when the object (or its child) stands for no registered collider. Objects that stand for
     // one collider of their own are told from the Bullet object alone, without visiting a component.
     bool DescribeContactSide(const btCollisionObject& object, int childIndex, ContactSide& out) const;
@@ -93,9 +96,10 @@ private:
 
     const PhysicsWorld& owner_;
     btDiscreteDynamicsWorld& world_;
-    std::vector<RigidBody*> bodies_;       // registration order
-    std::vector<Vec3> preStepVelocities_;  // by body index: before the current step, m/s
-    std::vector<Collider*> standalones_;   // registration order
+    std::vector<RigidBody*> bodies_;           // registration order
+    std::vector<Vec3> preStepVelocities_;      // by body index: before the current step, m/s
+    std::vector<std::uint8_t> preStepActive_;  // by body index: awake before the current step
+    std::vector<Collider*> standalones_;       // registration order
     std::vector<RigidBody*> dirtyBodies_;
     std::vector<Collider*> pendingStandalones_;
     bool dirty_ = false;

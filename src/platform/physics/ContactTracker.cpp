@@ -80,6 +80,17 @@ void ContactTracker::AddTouch(std::uint32_t slotA, std::uint32_t slotB, const Ve
     touches_.push_back(t);
 }
 
+ContactTracker::Repeat ContactTracker::RepeatTouch(std::uint32_t slotA, std::uint32_t slotB,
+                                                   const Vec3& velocityA, const Vec3& velocityB) {
+    const Pair* pair = FindPair(KeyOf(compact_[slotA].sequence, compact_[slotB].sequence), kNoHint);
+    if (pair == nullptr) return Repeat::Apart;
+    if (pair->touches != 1) return Repeat::Unknown;
+    for (std::uint32_t k = 0; k < pair->pointCount; ++k) staged_.push_back(points_[pair->pointBegin + k]);
+    const bool aFirst = pair->slots[0] == slotA;
+    AddTouch(pair->slots[0], pair->slots[1], aFirst ? velocityA : velocityB, aFirst ? velocityB : velocityA);
+    return Repeat::Again;
+}
+
 void ContactTracker::MergeTouches() {
     // Touches come in the order of Bullet's manifolds, which stays as it was while no pair starts or
     // stops touching: then the last step's sorting order holds again.
@@ -115,6 +126,7 @@ void ContactTracker::MergeTouches() {
         p.trigger = compact_[p.slots[0]].trigger || compact_[p.slots[1]].trigger;
         std::size_t end = i + 1;
         while (end < touches_.size() && touches_[end].key == p.key) ++end;
+        p.touches = Index(end - i);
         if (end == i + 1) {
             p.pointBegin = first.pointBegin;
             p.pointCount = first.pointCount;

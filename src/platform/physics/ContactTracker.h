@@ -72,6 +72,16 @@ public:
     void BeginStep();
     void StagePoint(const Point& point) { staged_.push_back(point); }
     void AddTouch(std::uint32_t slotA, std::uint32_t slotB, const Vec3& velocityA, const Vec3& velocityB);
+    // For a manifold that Bullet left as it was in the last step (neither object was active): Again when
+    // its pair had this one touch (the pair's points are staged anew, toward its first side, and the
+    // touch added with these velocities), Apart when the pair did not touch, Unknown when the pair had
+    // several touches (stage from the manifold then).
+    enum class Repeat : std::uint8_t { Again, Apart, Unknown };
+    Repeat RepeatTouch(std::uint32_t slotA, std::uint32_t slotB, const Vec3& velocityA,
+                       const Vec3& velocityB);
+    // This step's staged points so far.
+    std::size_t StagedCount() const { return staged_.size(); }
+    const Point& StagedAt(std::size_t index) const { return staged_[index]; }
     // Compares this step's touches with the last step's: one Begin / Stay / End (triggers: Enter /
     // StayInside / Exit) per pair, sorted by key. The touches become the current pairs.
     void EndStep();
@@ -105,6 +115,7 @@ private:
         std::uint32_t pointBegin;
         std::uint32_t pointCount;
         Vec3 relativeVelocity;
+        std::uint32_t touches;  // how many manifolds touched
         std::uint8_t told;
         bool trigger;
     };

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "platform/core/Assert.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/BulletAttachment.h"
@@ -162,24 +163,51 @@ void PhysicsWorld::GatherContacts() {
         const btPersistentManifold* m = dispatcher_->getManifoldByIndexInternal(i);
         const int count = m->getNumContacts();
         if (count == 0) continue;
+        const btCollisionObject& o0 = *m->getBody0();
+        const btCollisionObject& o1 = *m->getBody1();
+        // Bullet did not look at a manifold between two quiet objects: it touches as it did before.
+        const bool quiet = attachment_->QuietThisStep(o0) && attachment_->QuietThisStep(o1);
         const btManifoldPoint& first = m->getContactPoint(0);
-        if (!attachment_->DescribeContactSide(*m->getBody0(), first.m_index0, s0) ||
-            !attachment_->DescribeContactSide(*m->getBody1(), first.m_index1, s1) || s0.slot == s1.slot)
+        if (!attachment_->DescribeContactSide(o0, first.m_index0, s0) ||
+            !attachment_->DescribeContactSide(o1, first.m_index1, s1) || s0.slot == s1.slot)
             continue;
         if (s0.body != nullptr && s0.body == s1.body) continue;  // a body's trigger inside its own shape
         const bool trigger = s0.trigger || s1.trigger;
         if (!trigger && s0.staticSolid && s1.staticSolid) continue;
+        const std::size_t staged = tracker_.StagedCount();
+        const ContactTracker::Repeat repeat =
+            quiet ? tracker_.RepeatTouch(s0.slot, s1.slot, s0.velocity, s1.velocity)
+                  : ContactTracker::Repeat::Unknown;
+#if !ZARNO_ASSERTIONS_ON
+        if (repeat != ContactTracker::Repeat::Unknown) continue;
+#endif
         const float limit = trigger ? 0.0f : kContactOffset;
         bool touching = false;
+        std::size_t points = 0;
         for (int k = 0; k < count; ++k) {
             const btManifoldPoint& pt = m->getContactPoint(k);
             if (pt.getDistance() > limit) continue;
             touching = true;
             if (trigger) break;
-            tracker_.StagePoint({0.5f * (ToVec(pt.m_positionWorldOnA) + ToVec(pt.m_positionWorldOnB)),
-                                 ToVec(pt.m_normalWorldOnB), pt.getDistance()});
+            if (repeat == ContactTracker::Repeat::Unknown) {
+                tracker_.StagePoint({0.5f * (ToVec(pt.m_positionWorldOnA) + ToVec(pt.m_positionWorldOnB)),
+                                     ToVec(pt.m_normalWorldOnB), pt.getDistance()});
+            } else {
+                ZARNO_ASSERT(repeat == ContactTracker::Repeat::Again &&
+                                 staged + points < tracker_.StagedCount() &&
+                                 tracker_.StagedAt(staged + points).separation == pt.getDistance(),
+                             "a quiet manifold changed its points");
+            }
+            ++points;
         }
-        if (touching) tracker_.AddTouch(s0.slot, s1.slot, s0.velocity, s1.velocity);
+        if (repeat == ContactTracker::Repeat::Unknown) {
+            if (touching) tracker_.AddTouch(s0.slot, s1.slot, s0.velocity, s1.velocity);
+        } else {
+            ZARNO_ASSERT(
+                touching == (repeat == ContactTracker::Repeat::Again) &&
+                    (repeat != ContactTracker::Repeat::Again || tracker_.StagedCount() == staged + points),
+                "a quiet manifold touches otherwise than the step before");
+        }
     }
 }
 
