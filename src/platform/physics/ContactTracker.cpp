@@ -81,9 +81,11 @@ void ContactTracker::AddTouch(std::uint32_t slotA, std::uint32_t slotB, const Ve
 }
 
 ContactTracker::Repeat ContactTracker::RepeatTouch(std::uint32_t slotA, std::uint32_t slotB,
-                                                   const Vec3& velocityA, const Vec3& velocityB) {
-    const Pair* pair = FindPair(KeyOf(compact_[slotA].sequence, compact_[slotB].sequence), kNoHint);
+                                                   const Vec3& velocityA, const Vec3& velocityB,
+                                                   std::uint32_t& hint) {
+    const Pair* pair = FindPair(KeyOf(compact_[slotA].sequence, compact_[slotB].sequence), hint);
     if (pair == nullptr) return Repeat::Apart;
+    hint = Index(static_cast<std::size_t>(pair - pairs_.data()));
     if (pair->touches != 1) return Repeat::Unknown;
     for (std::uint32_t k = 0; k < pair->pointCount; ++k) staged_.push_back(points_[pair->pointBegin + k]);
     const bool aFirst = pair->slots[0] == slotA;

@@ -77,8 +77,10 @@ public:
     // touch added with these velocities), Apart when the pair did not touch, Unknown when the pair had
     // several touches (stage from the manifold then).
     enum class Repeat : std::uint8_t { Again, Apart, Unknown };
-    Repeat RepeatTouch(std::uint32_t slotA, std::uint32_t slotB, const Vec3& velocityA,
-                       const Vec3& velocityB);
+    // `hint` is where the pair was last found among the current pairs (kNoHint when unknown); it is set to
+    // where it is found now.
+    Repeat RepeatTouch(std::uint32_t slotA, std::uint32_t slotB, const Vec3& velocityA, const Vec3& velocityB,
+                       std::uint32_t& hint);
     // This step's staged points so far.
     std::size_t StagedCount() const { return staged_.size(); }
     const Point& StagedAt(std::size_t index) const { return staged_[index]; }

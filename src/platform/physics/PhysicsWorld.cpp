@@ -157,6 +157,8 @@ void PhysicsWorld::RefreshListens(const Engine& engine) {
 void PhysicsWorld::GatherContacts() {
     tracker_.BeginStep();
     const int manifolds = dispatcher_->getNumManifolds();
+    // Bullet keeps its manifolds in the same order while none is made or dropped.
+    pairHints_.resize(static_cast<std::size_t>(manifolds), ContactTracker::kNoHint);
     BulletAttachment::ContactSide s0;
     BulletAttachment::ContactSide s1;
     for (int i = 0; i < manifolds; ++i) {
@@ -176,7 +178,8 @@ void PhysicsWorld::GatherContacts() {
         if (!trigger && s0.staticSolid && s1.staticSolid) continue;
         const std::size_t staged = tracker_.StagedCount();
         const ContactTracker::Repeat repeat =
-            quiet ? tracker_.RepeatTouch(s0.slot, s1.slot, s0.velocity, s1.velocity)
+            quiet ? tracker_.RepeatTouch(s0.slot, s1.slot, s0.velocity, s1.velocity,
+                                         pairHints_[static_cast<std::size_t>(i)])
                   : ContactTracker::Repeat::Unknown;
 #if !ZARNO_ASSERTIONS_ON
         if (repeat != ContactTracker::Repeat::Unknown) continue;

@@ -127,7 +127,8 @@ private:
     std::unique_ptr<PhysicsQueries> queries_;
     ContactTracker tracker_;
     ContactDelivery delivery_;
-    std::vector<Collider*> colliders_;  // by contact slot; nullptr where free
+    std::vector<Collider*> colliders_;      // by contact slot; nullptr where free
+    std::vector<std::uint32_t> pairHints_;  // by manifold: where its pair was last found (a search hint)
     // The engine's count of added listeners when the sides' listening steps were last brought up to date.
     std::uint64_t listensStamp_ = ~std::uint64_t{0};
 };
