@@ -160,6 +160,10 @@ public:
     void RequestQuit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
 
+    // How many components with contact or trigger steps were ever added: while it stays the same, no
+    // object has gained a listener, so what a system learnt from GameObject::componentSteps holds.
+    std::uint64_t eventListenersAdded() const { return eventListenersAdded_; }
+
     // Calls fn(component) for every created, enabled component of `object` whose type overrides `step`.
     // For systems that deliver events (contacts, triggers); safe if fn changes the object's components.
     template <class F>
@@ -238,6 +242,7 @@ private:
     std::vector<std::unique_ptr<GameObject>> deadObjects_;
     std::vector<std::unique_ptr<Component>> deadComponents_;
     bool hasDead_ = false;
+    std::uint64_t eventListenersAdded_ = 0;
     bool quitRequested_ = false;
     double lastFrameStart_ = -1.0;
     FrameWork frameWork_;

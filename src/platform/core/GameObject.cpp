@@ -154,13 +154,12 @@ Mat4 GameObject::WorldToLocal() const {
     return glm::inverse(LocalToWorld());
 }
 
-Vec3 GameObject::position() const {
-    if (parent_ == nullptr) return localPosition_;
+Vec3 GameObject::ChildPosition() const {
     return parent_->TransformPoint(localPosition_);
 }
 
-Quat GameObject::rotation() const {
-    return parent_ != nullptr ? glm::normalize(parent_->rotation() * localRotation_) : localRotation_;
+Quat GameObject::ChildRotation() const {
+    return glm::normalize(parent_->rotation() * localRotation_);
 }
 
 Vec3 GameObject::lossyScale() const {
@@ -227,6 +226,8 @@ Component* GameObject::AddComponent(std::unique_ptr<Component> component, const 
     c->object_ = this;
     c->type_ = &type;
     c->slot_ = engine_.slots_.Acquire(c);
+    componentSteps_ |= type.steps;
+    if ((type.steps & kEventSteps) != 0) ++engine_.eventListenersAdded_;
     components_.push_back(std::move(component));
     engine_.ComponentAdded(*c);
     return c;

@@ -8,6 +8,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
 #include "platform/core/Math.h"
+#include "platform/core/StepMask.h"
 
 namespace Zarno {
 
@@ -70,8 +71,9 @@ public:
     Vec3 localEulerAngles() const { return ToEuler(localRotation_); }
     void SetLocalEulerAngles(const Vec3& degrees) { localRotation_ = FromEuler(degrees); }
 
-    Vec3 position() const;
-    Quat rotation() const;
+    // A root's world values are its local ones, read without a call.
+    Vec3 position() const { return parent_ == nullptr ? localPosition_ : ChildPosition(); }
+    Quat rotation() const { return parent_ == nullptr ? localRotation_ : ChildRotation(); }
     // World scale as the product of the local scales up the chain (exact without rotated shear).
     Vec3 lossyScale() const;
     Vec3 eulerAngles() const { return ToEuler(rotation()); }
@@ -101,6 +103,9 @@ public:
 
     // Components, in the order they were added.
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    // Every step that a component ever added to this object overrides: a step outside it has no
+    // listener here (components destroyed since may still count, so a step inside may have none).
+    StepMask componentSteps() const { return componentSteps_; }
     template <class T>
     T* AddComponent();
     // Adds a component made elsewhere (by the factory); its type must be set.
@@ -129,6 +134,8 @@ private:
     friend class Scene;
 
     void CollectSubtree(std::vector<GameObject*>& out);
+    Vec3 ChildPosition() const;
+    Quat ChildRotation() const;
     Vec3 ParentPosition() const;
     Quat ParentRotation() const;
 
@@ -149,6 +156,7 @@ private:
     Quat localRotation_ = IdentityRotation();
     Vec3 localScale_{1.0f};
     std::vector<std::unique_ptr<Component>> components_;
+    StepMask componentSteps_ = 0;
 };
 
 template <class T>

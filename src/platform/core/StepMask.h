@@ -26,4 +26,8 @@ enum Step : std::uint32_t {
 };
 using StepMask = std::uint32_t;
 
+// The steps that contacts and triggers deliver.
+constexpr StepMask kEventSteps = kStepContactBegin | kStepContactStay | kStepContactEnd | kStepTriggerEnter |
+                                 kStepTriggerStay | kStepTriggerExit;
+
 }  // namespace Zarno

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -28,7 +29,7 @@ struct BodyAttachment {
     bool dirty = false;       // shape to rebuild before the next step or query
     Vec3 lastPosition{0.0f};  // the object's placement when last synced, to tell a move by code
     Quat lastRotation = IdentityRotation();
-    Vec3 preStepVelocity{0.0f};  // m/s, before the current step; contacts report it
+    std::uint32_t index = 0;  // among the attachment unit's bodies, while registered
 };
 
 }  // namespace Zarno

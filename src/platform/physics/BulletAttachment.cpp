@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "platform/core/Assert.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/physics/BulletConvert.h"
@@ -174,6 +175,8 @@ void BulletAttachment::AddStandalone(Collider& c) {
         world_.addRigidBody(body.get(), kStaticSolidGroup, kStaticMask);
         a.standalone = std::move(body);
     }
+    // A collider of no body is told from its own object alone (see DescribeContactSide).
+    a.standalone->setUserIndex2(a.body == nullptr ? static_cast<int>(a.slot) : -1);
     a.inBullet = true;
     a.following = false;
     a.lastPosition = p;
@@ -243,8 +246,12 @@ void BulletAttachment::AddBody(RigidBody& b) {
     rb.setInterpolationWorldTransform(t);
     a.lastPosition = o.position();
     a.lastRotation = o.rotation();
+    a.index = static_cast<std::uint32_t>(bodies_.size());
+    rb.setUserIndex3(static_cast<int>(a.index));
     b.BeginSimulation(key);
     bodies_.push_back(&b);
+    preStepVelocities_.push_back(ToVec(rb.getLinearVelocity()));
+    preStepActive_.push_back(1);
     MarkDirty(b);
 }
 
@@ -253,7 +260,15 @@ void BulletAttachment::RemoveBody(RigidBody& b) {
     if (a.inBullet) world_.removeRigidBody(a.body.get());
     a.inBullet = false;
     a.body.reset();  // unregistered from here on
-    std::erase(bodies_, &b);
+    const AttachmentKey key;
+    bodies_.erase(bodies_.begin() + a.index);
+    preStepVelocities_.erase(preStepVelocities_.begin() + a.index);
+    preStepActive_.erase(preStepActive_.begin() + a.index);
+    for (std::size_t i = a.index; i < bodies_.size(); ++i) {
+        BodyAttachment& moved = bodies_[i]->attachment(key);
+        moved.index = static_cast<std::uint32_t>(i);
+        moved.body->setUserIndex3(static_cast<int>(i));
+    }
     std::erase(dirtyBodies_, &b);
     a.dirty = false;
 }
@@ -279,6 +294,7 @@ void BulletAttachment::TakeOutOfBullet(RigidBody& b) {
     if (a.inBullet) world_.removeRigidBody(a.body.get());
     a.inBullet = false;
     a.body->setCollisionShape(a.empty.get());
+    a.body->setUserIndex2(-1);
     a.compound.reset();
     a.solids.clear();
 }
@@ -327,6 +343,9 @@ void BulletAttachment::RebuildBody(RigidBody& b) {
         shape = a.compound.get();
     }
     rb.setCollisionShape(shape);
+    // A body that is one collider's shape is told from its Bullet body alone (see DescribeContactSide).
+    rb.setUserIndex2(a.solids.size() == 1 && !a.compound ? static_cast<int>(a.solids[0]->attachment(key).slot)
+                                                         : -1);
     b.ShapeChanged(key);
     world_.addRigidBody(&rb, kBodyGroup, a.solids.empty() ? 0 : kEverything);
     a.inBullet = true;
@@ -337,7 +356,8 @@ void BulletAttachment::RebuildBody(RigidBody& b) {
 
 void BulletAttachment::SyncBefore() {
     const AttachmentKey key;
-    for (RigidBody* b : bodies_) {
+    for (std::size_t i = 0; i < bodies_.size(); ++i) {
+        RigidBody* b = bodies_[i];
         b->ApplyChangedFields(key);
         BodyAttachment& a = b->attachment(key);
         btRigidBody& rb = *a.body;
@@ -355,7 +375,8 @@ void BulletAttachment::SyncBefore() {
             a.lastPosition = p;
             a.lastRotation = r;
         }
-        a.preStepVelocity = ToVec(rb.getLinearVelocity());
+        preStepVelocities_[i] = ToVec(rb.getLinearVelocity());
+        preStepActive_[i] = rb.isActive() ? 1 : 0;
     }
     for (Collider* c : standalones_) SyncStandalone(*c);
 }
@@ -395,6 +416,56 @@ Collider* BulletAttachment::ColliderOf(const btCollisionObject& object, int chil
         return a.solids[static_cast<std::size_t>(childIndex)];
     }
     return a.solids.front();
+}
+
+BulletAttachment::ContactSide BulletAttachment::DescribeCollider(const Collider& c) const {
+    const AttachmentKey key;
+    const ColliderAttachment& a = c.attachment(key);
+    ContactSide side;
+    side.slot = a.slot;
+    side.body = a.body;
+    if (a.body != nullptr) side.velocity = preStepVelocities_[a.body->attachment(key).index];
+    side.trigger = !a.joined && a.standalone != nullptr &&
+                   (a.standalone->getCollisionFlags() & btCollisionObject::CF_NO_CONTACT_RESPONSE) != 0;
+    side.staticSolid = IsStaticSolid(c);
+    return side;
+}
+
+bool BulletAttachment::QuietThisStep(const btCollisionObject& object) const {
+    if (object.getUserIndex() == kBodyObject)
+        return preStepActive_[static_cast<std::size_t>(object.getUserIndex3())] == 0;
+    // Bullet changes the activation of bodies only; a static object keeps it.
+    return object.isStaticObject() && !object.isActive();
+}
+
+bool BulletAttachment::DescribeContactSide(const btCollisionObject& object, int childIndex,
+                                           ContactSide& out) const {
+    const int slot = object.getUserIndex2();
+    if (slot < 0) {
+        const Collider* c = ColliderOf(object, childIndex);
+        if (c == nullptr) return false;
+        out = DescribeCollider(*c);
+        return true;
+    }
+    // One collider's own object: a body's (its shape is that collider's) or a collider's of no body.
+    out.slot = static_cast<std::uint32_t>(slot);
+    const int flags = object.getCollisionFlags();
+    out.trigger = (flags & btCollisionObject::CF_NO_CONTACT_RESPONSE) != 0;
+    out.staticSolid = !out.trigger && object.isStaticOrKinematicObject();
+    if (object.getUserIndex() == kBodyObject) {
+        out.body = static_cast<const RigidBody*>(object.getUserPointer());
+        out.velocity = preStepVelocities_[static_cast<std::size_t>(object.getUserIndex3())];
+    } else {
+        out.body = nullptr;
+        out.velocity = Vec3(0.0f);
+    }
+#if ZARNO_ASSERTIONS_ON
+    const ContactSide slow = DescribeCollider(*ColliderOf(object, childIndex));
+    ZARNO_ASSERT(slow.slot == out.slot && slow.body == out.body && slow.velocity == out.velocity &&
+                     slow.trigger == out.trigger && slow.staticSolid == out.staticSolid,
+                 "a Bullet object's collider tag disagrees with its collider");
+#endif
+    return true;
 }
 
 bool BulletAttachment::IsStaticSolid(const Collider& c) {

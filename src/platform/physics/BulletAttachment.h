@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/core/Math.h"
+
 class btCollisionObject;
 class btDiscreteDynamicsWorld;
 
@@ -64,6 +66,20 @@ public:
 
     // The collider a Bullet object (and, inside a compound, its child) stands for.
     Collider* ColliderOf(const btCollisionObject& object, int childIndex) const;
+    // What contacts need about one side of a manifold.
+    struct ContactSide {
+        std::uint32_t slot = 0;           // the collider's contact slot
+        const RigidBody* body = nullptr;  // the body it belongs to
+        Vec3 velocity{0.0f};              // the body's before the step, m/s; zero without a body
+        bool trigger = false;             // as it was when it joined
+        bool staticSolid = false;         // see IsStaticSolid
+    };
+    // Whether the object was left alone by Bullet in this step's collision detection: a body asleep
+    // before the step, or a collider's object that Bullet never wakes (static).
+    bool QuietThisStep(const btCollisionObject& object) const;
+    // False when the object (or its child) stands for no registered collider. Objects that stand for
+    // one collider of their own are told from the Bullet object alone, without visiting a component.
+    bool DescribeContactSide(const btCollisionObject& object, int childIndex, ContactSide& out) const;
     // A solid that Bullet does not move: static, or part of a kinematic body.
     static bool IsStaticSolid(const Collider& collider);
     static std::uint32_t SequenceOf(const Collider& collider);
@@ -76,11 +92,14 @@ private:
     void AddStandalone(Collider& collider);
     void RemoveStandalone(Collider& collider);
     void SyncStandalone(Collider& collider);
+    ContactSide DescribeCollider(const Collider& collider) const;
 
     const PhysicsWorld& owner_;
     btDiscreteDynamicsWorld& world_;
-    std::vector<RigidBody*> bodies_;      // registration order
-    std::vector<Collider*> standalones_;  // registration order
+    std::vector<RigidBody*> bodies_;           // registration order
+    std::vector<Vec3> preStepVelocities_;      // by body index: before the current step, m/s
+    std::vector<std::uint8_t> preStepActive_;  // by body index: awake before the current step
+    std::vector<Collider*> standalones_;       // registration order
     std::vector<RigidBody*> dirtyBodies_;
     std::vector<Collider*> pendingStandalones_;
     bool dirty_ = false;

@@ -47,6 +47,7 @@ bool Hears(const GameObject* object) {
 }
 
 bool HasListener(const GameObject& object, StepMask step) {
+    if ((object.componentSteps() & step) == 0) return false;
     for (const auto& c : object.components()) {
         if ((c->type().steps & step) != 0) return true;
     }
@@ -61,13 +62,23 @@ Record& RecordAt(std::vector<std::unique_ptr<Record>>& records, std::size_t dept
 
 }  // namespace
 
-void ContactDelivery::Deliver(Engine& engine, ContactTracker& tracker, const ContactTracker::Event& event) {
+void ContactDelivery::Deliver(Engine& engine, ContactTracker& tracker, const ContactTracker::Event& event,
+                              bool listensKnown) {
     const bool owed = ContactTracker::Owed(event.kind);
+    if (listensKnown) {
+        // Nobody to call: no handler can run in between, so both sides hear it while the pair lasts.
+        const StepMask step = RouteOf(event.kind).step;
+        if (((event.sides[0].listens | event.sides[1].listens) & step) == 0) {
+            if (!owed && tracker.Tell(event.key, 0, event.pairIndex))
+                tracker.Tell(event.key, 1, event.pairIndex);
+            return;
+        }
+    }
     for (int side = 0; side < 2; ++side) {
         if (owed) {
             // An end reaches only the sides that heard the begin.
             if ((event.told & (1u << side)) == 0) continue;
-        } else if (!tracker.Tell(event.key, side)) {
+        } else if (!tracker.Tell(event.key, side, event.pairIndex)) {
             return;  // a handler ended it
         }
         DeliverSide(engine, tracker, event, side);
@@ -119,7 +130,7 @@ void ContactDelivery::DeliverSide(Engine& engine, const ContactTracker& tracker,
     }
 
     const bool owed = ContactTracker::Owed(event.kind);
-    auto ended = [&] { return !owed && !tracker.HasPair(event.key); };
+    auto ended = [&] { return !owed && !tracker.HasPair(event.key, event.pairIndex); };
     ++depth_;
     for (GameObject* t : targets) {
         if (!Hears(t)) continue;

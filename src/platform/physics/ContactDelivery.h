@@ -18,9 +18,13 @@ class Engine;
 // gone, inactive or being destroyed hear nothing.
 //
 // Each event kind has one row in a table: the step a listener overrides and the handler to call.
+//
+// With `listensKnown`, the sides' listening steps are up to date: an event that no side listens to
+// only records who heard it, without looking at an object or making a contact record.
 class ContactDelivery {
 public:
-    void Deliver(Engine& engine, ContactTracker& tracker, const ContactTracker::Event& event);
+    void Deliver(Engine& engine, ContactTracker& tracker, const ContactTracker::Event& event,
+                 bool listensKnown);
 
 private:
     void DeliverSide(Engine& engine, const ContactTracker& tracker, const ContactTracker::Event& event,

@@ -4,6 +4,14 @@
 
 namespace Zarno {
 
+namespace {
+
+std::uint32_t Index(std::size_t i) {
+    return static_cast<std::uint32_t>(i);
+}
+
+}  // namespace
+
 std::uint64_t ContactTracker::KeyOf(std::uint32_t sequenceA, std::uint32_t sequenceB) {
     const std::uint32_t lo = std::min(sequenceA, sequenceB);
     const std::uint32_t hi = std::max(sequenceA, sequenceB);
@@ -20,9 +28,11 @@ std::uint32_t ContactTracker::Join(const Side& side) {
     } else {
         slot = static_cast<std::uint32_t>(slots_.size());
         slots_.emplace_back();
+        compact_.emplace_back();
     }
     slots_[slot] = side;
     slots_[slot].sequence = nextSequence_++;
+    compact_[slot] = {slots_[slot].sequence, side.trigger};
     ++registered_;
     return slot;
 }
@@ -31,10 +41,11 @@ void ContactTracker::Leave(std::uint32_t slot, std::vector<Event>& owed) {
     auto involves = [slot](const Pair& p) { return p.slots[0] == slot || p.slots[1] == slot; };
     const std::size_t before = owed.size();
     for (const Pair& p : pairs_) {
-        if (involves(p)) owed.push_back(MakeEvent(p.trigger ? EventKind::Exit : EventKind::End, p));
+        if (involves(p)) owed.push_back(MakeEvent(p.trigger ? EventKind::Exit : EventKind::End, p, kNoHint));
     }
     if (owed.size() != before) std::erase_if(pairs_, involves);
     slots_[slot] = Side{};
+    compact_[slot] = {};
     freeSlots_.push_back(slot);
     --registered_;
 }
@@ -49,7 +60,9 @@ void ContactTracker::BeginStep() {
 
 void ContactTracker::AddTouch(std::uint32_t slotA, std::uint32_t slotB, const Vec3& velocityA,
                               const Vec3& velocityB) {
-    const bool flip = slots_[slotA].sequence > slots_[slotB].sequence;
+    const std::uint32_t sequenceA = compact_[slotA].sequence;
+    const std::uint32_t sequenceB = compact_[slotB].sequence;
+    const bool flip = sequenceA > sequenceB;
     const auto begin = static_cast<std::uint32_t>(stagedBegin_);
     const auto end = static_cast<std::uint32_t>(staged_.size());
     if (flip) {
@@ -59,7 +72,7 @@ void ContactTracker::AddTouch(std::uint32_t slotA, std::uint32_t slotB, const Ve
     Touch t;
     t.slots[0] = flip ? slotB : slotA;
     t.slots[1] = flip ? slotA : slotB;
-    t.key = KeyOf(slots_[slotA].sequence, slots_[slotB].sequence);
+    t.key = KeyOf(sequenceA, sequenceB);
     t.order = static_cast<std::uint32_t>(touches_.size());
     t.pointBegin = begin;
     t.pointCount = end - begin;
@@ -67,30 +80,73 @@ void ContactTracker::AddTouch(std::uint32_t slotA, std::uint32_t slotB, const Ve
     touches_.push_back(t);
 }
 
+ContactTracker::Repeat ContactTracker::RepeatTouch(std::uint32_t slotA, std::uint32_t slotB,
+                                                   const Vec3& velocityA, const Vec3& velocityB,
+                                                   std::uint32_t& hint) {
+    const Pair* pair = FindPair(KeyOf(compact_[slotA].sequence, compact_[slotB].sequence), hint);
+    if (pair == nullptr) return Repeat::Apart;
+    hint = Index(static_cast<std::size_t>(pair - pairs_.data()));
+    if (pair->touches != 1) return Repeat::Unknown;
+    for (std::uint32_t k = 0; k < pair->pointCount; ++k) staged_.push_back(points_[pair->pointBegin + k]);
+    const bool aFirst = pair->slots[0] == slotA;
+    AddTouch(pair->slots[0], pair->slots[1], aFirst ? velocityA : velocityB, aFirst ? velocityB : velocityA);
+    return Repeat::Again;
+}
+
 void ContactTracker::MergeTouches() {
-    std::sort(touches_.begin(), touches_.end(), [](const Touch& a, const Touch& b) {
-        return a.key != b.key ? a.key < b.key : a.order < b.order;
-    });
-    // One pair per key, its points contiguous.
-    merged_.clear();
-    points_.clear();
-    for (std::size_t i = 0; i < touches_.size();) {
-        Pair p;
-        p.key = touches_[i].key;
-        p.slots[0] = touches_[i].slots[0];
-        p.slots[1] = touches_[i].slots[1];
-        p.pointBegin = static_cast<std::uint32_t>(points_.size());
-        p.relativeVelocity = touches_[i].relativeVelocity;
-        p.told = 0;
-        p.trigger = slots_[p.slots[0]].trigger || slots_[p.slots[1]].trigger;
-        for (; i < touches_.size() && touches_[i].key == p.key; ++i) {
-            const Touch& t = touches_[i];
-            points_.insert(points_.end(), staged_.begin() + t.pointBegin,
-                           staged_.begin() + t.pointBegin + t.pointCount);
+    // Touches come in the order of Bullet's manifolds, which stays as it was while no pair starts or
+    // stops touching: then the last step's sorting order holds again.
+    bool same = touches_.size() == lastKeys_.size();
+    for (std::size_t i = 0; same && i < touches_.size(); ++i) same = touches_[i].key == lastKeys_[i];
+    if (!same) {
+        lastKeys_.resize(touches_.size());
+        sortOrder_.resize(touches_.size());
+        for (std::size_t i = 0; i < touches_.size(); ++i) {
+            lastKeys_[i] = touches_[i].key;
+            sortOrder_[i] = Index(i);
         }
-        p.pointCount = static_cast<std::uint32_t>(points_.size()) - p.pointBegin;
-        merged_.push_back(p);
+        std::sort(sortOrder_.begin(), sortOrder_.end(), [this](std::uint32_t a, std::uint32_t b) {
+            const Touch& ta = touches_[a];
+            const Touch& tb = touches_[b];
+            return ta.key != tb.key ? ta.key < tb.key : ta.order < tb.order;
+        });
     }
+    sorted_.clear();
+    for (const std::uint32_t i : sortOrder_) sorted_.push_back(touches_[i]);
+    std::swap(touches_, sorted_);
+    // One pair per key, its points contiguous: a pair of one touch keeps its points where they were
+    // staged, the points of a pair of several are copied after all the staged ones, in touch order.
+    merged_.clear();
+    for (std::size_t i = 0; i < touches_.size();) {
+        const Touch& first = touches_[i];
+        Pair p;
+        p.key = first.key;
+        p.slots[0] = first.slots[0];
+        p.slots[1] = first.slots[1];
+        p.relativeVelocity = first.relativeVelocity;
+        p.told = 0;
+        p.trigger = compact_[p.slots[0]].trigger || compact_[p.slots[1]].trigger;
+        std::size_t end = i + 1;
+        while (end < touches_.size() && touches_[end].key == p.key) ++end;
+        p.touches = Index(end - i);
+        if (end == i + 1) {
+            p.pointBegin = first.pointBegin;
+            p.pointCount = first.pointCount;
+        } else {
+            p.pointBegin = static_cast<std::uint32_t>(staged_.size());
+            for (std::size_t t = i; t < end; ++t) {
+                for (std::uint32_t k = 0; k < touches_[t].pointCount; ++k) {
+                    const Point point = staged_[touches_[t].pointBegin + k];
+                    staged_.push_back(point);
+                }
+            }
+            p.pointCount = static_cast<std::uint32_t>(staged_.size()) - p.pointBegin;
+        }
+        merged_.push_back(p);
+        i = end;
+    }
+    // The staged points become the current pairs' points; the old ones are the next step's staging.
+    std::swap(points_, staged_);
 }
 
 void ContactTracker::EndStep() {
@@ -100,16 +156,17 @@ void ContactTracker::EndStep() {
     std::size_t j = 0;
     while (i < pairs_.size() || j < merged_.size()) {
         if (j == merged_.size() || (i < pairs_.size() && pairs_[i].key < merged_[j].key)) {
-            events_.push_back(MakeEvent(pairs_[i].trigger ? EventKind::Exit : EventKind::End, pairs_[i]));
+            events_.push_back(
+                MakeEvent(pairs_[i].trigger ? EventKind::Exit : EventKind::End, pairs_[i], kNoHint));
             ++i;
         } else if (i == pairs_.size() || merged_[j].key < pairs_[i].key) {
             events_.push_back(
-                MakeEvent(merged_[j].trigger ? EventKind::Enter : EventKind::Begin, merged_[j]));
+                MakeEvent(merged_[j].trigger ? EventKind::Enter : EventKind::Begin, merged_[j], Index(j)));
             ++j;
         } else {
             merged_[j].told = pairs_[i].told;
-            events_.push_back(
-                MakeEvent(merged_[j].trigger ? EventKind::StayInside : EventKind::Stay, merged_[j]));
+            events_.push_back(MakeEvent(merged_[j].trigger ? EventKind::StayInside : EventKind::Stay,
+                                        merged_[j], Index(j)));
             ++i;
             ++j;
         }
@@ -117,8 +174,9 @@ void ContactTracker::EndStep() {
     std::swap(pairs_, merged_);
 }
 
-ContactTracker::Event ContactTracker::MakeEvent(EventKind kind, const Pair& pair) const {
+ContactTracker::Event ContactTracker::MakeEvent(EventKind kind, const Pair& pair, std::uint32_t index) const {
     Event e;
+    e.pairIndex = index;
     e.kind = kind;
     e.key = pair.key;
     e.told = pair.told;
@@ -133,18 +191,20 @@ ContactTracker::Event ContactTracker::MakeEvent(EventKind kind, const Pair& pair
 
 // ----- pairs -----
 
-const ContactTracker::Pair* ContactTracker::FindPair(std::uint64_t key) const {
+const ContactTracker::Pair* ContactTracker::FindPair(std::uint64_t key, std::uint32_t hint) const {
+    // Pairs only leave between EndStep and the next: a pair is at its hint or before it.
+    if (hint < pairs_.size() && pairs_[hint].key == key) return &pairs_[hint];
     auto it = std::lower_bound(pairs_.begin(), pairs_.end(), key,
                                [](const Pair& p, std::uint64_t k) { return p.key < k; });
     return it != pairs_.end() && it->key == key ? &*it : nullptr;
 }
 
-ContactTracker::Pair* ContactTracker::FindPair(std::uint64_t key) {
-    return const_cast<Pair*>(static_cast<const ContactTracker*>(this)->FindPair(key));
+ContactTracker::Pair* ContactTracker::FindPair(std::uint64_t key, std::uint32_t hint) {
+    return const_cast<Pair*>(static_cast<const ContactTracker*>(this)->FindPair(key, hint));
 }
 
-bool ContactTracker::Tell(std::uint64_t key, int side) {
-    Pair* pair = FindPair(key);
+bool ContactTracker::Tell(std::uint64_t key, int side, std::uint32_t hint) {
+    Pair* pair = FindPair(key, hint);
     if (pair == nullptr) return false;
     pair->told |= static_cast<std::uint8_t>(1u << side);
     return true;

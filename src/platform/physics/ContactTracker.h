@@ -6,6 +6,7 @@
 
 #include "platform/core/Handle.h"
 #include "platform/core/Math.h"
+#include "platform/core/StepMask.h"
 
 namespace Zarno {
 
@@ -30,6 +31,9 @@ public:
         ObjectHandle bodyObject;  // empty when the body is on the collider's own object
         std::uint32_t sequence = 0;
         bool trigger = false;  // as it was when it joined
+        // The event steps that some component on its objects may override: a step outside it has no
+        // listener on this side. The world keeps it (all steps until it knows better).
+        StepMask listens = ~StepMask{0};
     };
     struct Point {
         Vec3 point;
@@ -44,6 +48,7 @@ public:
         std::uint32_t pointBegin;
         std::uint32_t pointCount;  // none for ends and exits
         Vec3 relativeVelocity;     // first side minus second, m/s; zero for ends and exits
+        std::uint32_t pairIndex;   // where the pair stood among the current pairs then: a search hint
     };
 
     // Ends and exits are owed to the sides that heard the begin, whatever happened since.
@@ -56,6 +61,10 @@ public:
     // the slot is free.
     void Leave(std::uint32_t slot, std::vector<Event>& owed);
     const Side& SideAt(std::uint32_t slot) const { return slots_[slot]; }
+    // The slot's listening steps (see Side::listens); the events made from now on carry them.
+    void SetListens(std::uint32_t slot, StepMask steps) { slots_[slot].listens = steps; }
+    // One past the highest slot handed out (free slots included).
+    std::uint32_t SlotEnd() const { return static_cast<std::uint32_t>(slots_.size()); }
     std::size_t Registered() const { return registered_; }
 
     // This step's touches. Points staged since the last AddTouch belong to the next one; their normals
@@ -63,6 +72,18 @@ public:
     void BeginStep();
     void StagePoint(const Point& point) { staged_.push_back(point); }
     void AddTouch(std::uint32_t slotA, std::uint32_t slotB, const Vec3& velocityA, const Vec3& velocityB);
+    // For a manifold that Bullet left as it was in the last step (neither object was active): Again when
+    // its pair had this one touch (the pair's points are staged anew, toward its first side, and the
+    // touch added with these velocities), Apart when the pair did not touch, Unknown when the pair had
+    // several touches (stage from the manifold then).
+    enum class Repeat : std::uint8_t { Again, Apart, Unknown };
+    // `hint` is where the pair was last found among the current pairs (kNoHint when unknown); it is set to
+    // where it is found now.
+    Repeat RepeatTouch(std::uint32_t slotA, std::uint32_t slotB, const Vec3& velocityA, const Vec3& velocityB,
+                       std::uint32_t& hint);
+    // This step's staged points so far.
+    std::size_t StagedCount() const { return staged_.size(); }
+    const Point& StagedAt(std::size_t index) const { return staged_[index]; }
     // Compares this step's touches with the last step's: one Begin / Stay / End (triggers: Enter /
     // StayInside / Exit) per pair, sorted by key. The touches become the current pairs.
     void EndStep();
@@ -70,9 +91,13 @@ public:
 
     // The current pairs (touching after the last step, less what has left since).
     std::size_t PairCount() const { return pairs_.size(); }
-    bool HasPair(std::uint64_t key) const { return FindPair(key) != nullptr; }
+    // `hint` is an event's pairIndex: where the pair is found at once unless pairs have left since.
+    bool HasPair(std::uint64_t key, std::uint32_t hint = kNoHint) const {
+        return FindPair(key, hint) != nullptr;
+    }
     // Records that `side` heard the pair's begin (or a stay); false when the pair has ended.
-    bool Tell(std::uint64_t key, int side);
+    bool Tell(std::uint64_t key, int side, std::uint32_t hint = kNoHint);
+    static constexpr std::uint32_t kNoHint = ~std::uint32_t{0};
     const Point& PointAt(std::uint32_t index) const { return points_[index]; }
 
     static std::uint64_t KeyOf(std::uint32_t sequenceA, std::uint32_t sequenceB);
@@ -92,16 +117,22 @@ private:
         std::uint32_t pointBegin;
         std::uint32_t pointCount;
         Vec3 relativeVelocity;
+        std::uint32_t touches;  // how many manifolds touched
         std::uint8_t told;
         bool trigger;
     };
 
-    const Pair* FindPair(std::uint64_t key) const;
-    Pair* FindPair(std::uint64_t key);
+    const Pair* FindPair(std::uint64_t key, std::uint32_t hint) const;
+    Pair* FindPair(std::uint64_t key, std::uint32_t hint);
     void MergeTouches();
-    Event MakeEvent(EventKind kind, const Pair& pair) const;
+    Event MakeEvent(EventKind kind, const Pair& pair, std::uint32_t index) const;
 
     std::vector<Side> slots_;  // sequence 0 marks a free slot
+    struct Compact {           // what gathering reads of a slot, packed
+        std::uint32_t sequence = 0;
+        bool trigger = false;
+    };
+    std::vector<Compact> compact_;  // by slot, as slots_
     std::vector<std::uint32_t> freeSlots_;
     std::uint32_t nextSequence_ = 1;
     std::size_t registered_ = 0;
@@ -110,8 +141,11 @@ private:
     std::vector<Point> staged_;    // this step's points, by touch
     std::size_t stagedBegin_ = 0;  // the first point of the next touch
     std::vector<Touch> touches_;
-    std::vector<Point> points_;  // the current pairs' points, contiguous per pair
-    std::vector<Pair> pairs_;    // sorted by key
+    std::vector<Touch> sorted_;
+    std::vector<std::uint64_t> lastKeys_;   // the last sorted step's touch keys, in gathering order
+    std::vector<std::uint32_t> sortOrder_;  // the touches' indices, sorted by key and then order
+    std::vector<Point> points_;             // the current pairs' points, each pair's contiguous
+    std::vector<Pair> pairs_;               // sorted by key
     std::vector<Pair> merged_;
     std::vector<Event> events_;
 };

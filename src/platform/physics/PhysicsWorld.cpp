@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "platform/core/Assert.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/BulletAttachment.h"
@@ -65,6 +66,7 @@ void PhysicsWorld::AddCollider(Collider& c) {
         if (&body->object() != &c.object()) side.bodyObject = body->object().handle();
     }
     side.trigger = c.isTrigger;
+    side.listens = ListensOf(side);
     const std::uint32_t slot = tracker_.Join(side);
     ColliderAttachment& a = c.attachment(AttachmentKey{});
     a.slot = slot;
@@ -84,7 +86,7 @@ void PhysicsWorld::RemoveCollider(Collider& c) {
     attachment_->DetachCollider(c);
     colliders_[a.slot] = nullptr;
     a.sequence = 0;
-    for (const ContactTracker::Event& e : owed) delivery_.Deliver(engine, tracker_, e);
+    for (const ContactTracker::Event& e : owed) delivery_.Deliver(engine, tracker_, e, ListensKnown(engine));
 }
 
 void PhysicsWorld::Reattach(Collider& c) {
@@ -123,45 +125,92 @@ void PhysicsWorld::PhysicsStep(Engine& engine, float step) {
     world_->stepSimulation(step, 0, step);
     attachment_->CopyAfter();
     GatherContacts();
+    RefreshListens(engine);
     tracker_.EndStep();
     // Index loop over the snapshot: handlers never change it (what they end is delivered from lists of
-    // its own).
+    // its own). A handler that adds a listener makes the sides' listening steps stale for the rest.
     const std::vector<ContactTracker::Event>& events = tracker_.Events();
-    for (std::size_t i = 0; i < events.size(); ++i) delivery_.Deliver(engine, tracker_, events[i]);
+    for (std::size_t i = 0; i < events.size(); ++i)
+        delivery_.Deliver(engine, tracker_, events[i], ListensKnown(engine));
+}
+
+StepMask PhysicsWorld::ListensOf(const ContactTracker::Side& side) {
+    StepMask steps = 0;
+    if (const GameObject* o = side.object.Get()) steps |= o->componentSteps();
+    if (const GameObject* o = side.bodyObject.Get()) steps |= o->componentSteps();
+    return steps & kEventSteps;
+}
+
+bool PhysicsWorld::ListensKnown(const Engine& engine) const {
+    return engine.eventListenersAdded() == listensStamp_;
+}
+
+void PhysicsWorld::RefreshListens(const Engine& engine) {
+    if (ListensKnown(engine)) return;
+    for (std::uint32_t slot = 0; slot < tracker_.SlotEnd(); ++slot) {
+        if (colliders_.size() > slot && colliders_[slot] != nullptr)
+            tracker_.SetListens(slot, ListensOf(tracker_.SideAt(slot)));
+    }
+    listensStamp_ = engine.eventListenersAdded();
 }
 
 void PhysicsWorld::GatherContacts() {
-    const AttachmentKey key;
-    auto velocityOf = [&key](const ColliderAttachment& a) {
-        return a.body != nullptr ? a.body->attachment(key).preStepVelocity : Vec3(0.0f);
-    };
     tracker_.BeginStep();
     const int manifolds = dispatcher_->getNumManifolds();
+    // Bullet keeps its manifolds in the same order while none is made or dropped.
+    pairHints_.resize(static_cast<std::size_t>(manifolds), ContactTracker::kNoHint);
+    BulletAttachment::ContactSide s0;
+    BulletAttachment::ContactSide s1;
     for (int i = 0; i < manifolds; ++i) {
         const btPersistentManifold* m = dispatcher_->getManifoldByIndexInternal(i);
         const int count = m->getNumContacts();
         if (count == 0) continue;
+        const btCollisionObject& o0 = *m->getBody0();
+        const btCollisionObject& o1 = *m->getBody1();
+        // Bullet did not look at a manifold between two quiet objects: it touches as it did before.
+        const bool quiet = attachment_->QuietThisStep(o0) && attachment_->QuietThisStep(o1);
         const btManifoldPoint& first = m->getContactPoint(0);
-        Collider* c0 = attachment_->ColliderOf(*m->getBody0(), first.m_index0);
-        Collider* c1 = attachment_->ColliderOf(*m->getBody1(), first.m_index1);
-        if (c0 == nullptr || c1 == nullptr || c0 == c1) continue;
-        const ColliderAttachment& a0 = c0->attachment(key);
-        const ColliderAttachment& a1 = c1->attachment(key);
-        if (a0.body != nullptr && a0.body == a1.body) continue;  // a body's trigger inside its own shape
-        const bool trigger = c0->isTrigger || c1->isTrigger;
-        if (!trigger && BulletAttachment::IsStaticSolid(*c0) && BulletAttachment::IsStaticSolid(*c1))
+        if (!attachment_->DescribeContactSide(o0, first.m_index0, s0) ||
+            !attachment_->DescribeContactSide(o1, first.m_index1, s1) || s0.slot == s1.slot)
             continue;
+        if (s0.body != nullptr && s0.body == s1.body) continue;  // a body's trigger inside its own shape
+        const bool trigger = s0.trigger || s1.trigger;
+        if (!trigger && s0.staticSolid && s1.staticSolid) continue;
+        const std::size_t staged = tracker_.StagedCount();
+        const ContactTracker::Repeat repeat =
+            quiet ? tracker_.RepeatTouch(s0.slot, s1.slot, s0.velocity, s1.velocity,
+                                         pairHints_[static_cast<std::size_t>(i)])
+                  : ContactTracker::Repeat::Unknown;
+#if !ZARNO_ASSERTIONS_ON
+        if (repeat != ContactTracker::Repeat::Unknown) continue;
+#endif
         const float limit = trigger ? 0.0f : kContactOffset;
         bool touching = false;
+        std::size_t points = 0;
         for (int k = 0; k < count; ++k) {
             const btManifoldPoint& pt = m->getContactPoint(k);
             if (pt.getDistance() > limit) continue;
             touching = true;
             if (trigger) break;
-            tracker_.StagePoint({0.5f * (ToVec(pt.m_positionWorldOnA) + ToVec(pt.m_positionWorldOnB)),
-                                 ToVec(pt.m_normalWorldOnB), pt.getDistance()});
+            if (repeat == ContactTracker::Repeat::Unknown) {
+                tracker_.StagePoint({0.5f * (ToVec(pt.m_positionWorldOnA) + ToVec(pt.m_positionWorldOnB)),
+                                     ToVec(pt.m_normalWorldOnB), pt.getDistance()});
+            } else {
+                ZARNO_ASSERT(repeat == ContactTracker::Repeat::Again &&
+                                 staged + points < tracker_.StagedCount() &&
+                                 tracker_.StagedAt(staged + points).separation == pt.getDistance(),
+                             "a quiet manifold changed its points");
+            }
+            ++points;
         }
-        if (touching) tracker_.AddTouch(a0.slot, a1.slot, velocityOf(a0), velocityOf(a1));
+        if (repeat == ContactTracker::Repeat::Unknown) {
+            if (touching) tracker_.AddTouch(s0.slot, s1.slot, s0.velocity, s1.velocity);
+        } else {
+            ZARNO_ASSERT(
+                touching == (repeat == ContactTracker::Repeat::Again) &&
+                    (repeat != ContactTracker::Repeat::Again || tracker_.StagedCount() == staged + points),
+                "a quiet manifold touches otherwise than the step before");
+        }
     }
 }
 

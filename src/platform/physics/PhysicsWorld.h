@@ -107,6 +107,11 @@ private:
 
     // This step's touching pairs, from the contact manifolds.
     void GatherContacts();
+    // The listening steps of a collider's side: its object's and its body's object's.
+    static StepMask ListensOf(const ContactTracker::Side& side);
+    // Brings every side's listening steps up to date if components with event steps were added since.
+    void RefreshListens(const Engine& engine);
+    bool ListensKnown(const Engine& engine) const;
 
     // The world keeps the Bullet world and which colliders take part; its parts do the rest: the
     // attachment unit the Bullet objects, the tracker the pairs and their events, the deliverer the
@@ -122,7 +127,10 @@ private:
     std::unique_ptr<PhysicsQueries> queries_;
     ContactTracker tracker_;
     ContactDelivery delivery_;
-    std::vector<Collider*> colliders_;  // by contact slot; nullptr where free
+    std::vector<Collider*> colliders_;      // by contact slot; nullptr where free
+    std::vector<std::uint32_t> pairHints_;  // by manifold: where its pair was last found (a search hint)
+    // The engine's count of added listeners when the sides' listening steps were last brought up to date.
+    std::uint64_t listensStamp_ = ~std::uint64_t{0};
 };
 
 }  // namespace Zarno

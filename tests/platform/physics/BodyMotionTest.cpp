@@ -203,6 +203,40 @@ TEST_F(BodyMotion, RestingBodySleepsAndKeepsItsContact) {
     EXPECT_GT(ball->position().z, 0.05f);
 }
 
+TEST_F(BodyMotion, SleepingStacksKeepReportingTheirRestingContacts) {
+    Ground();
+    engine_.BeginConstruction();
+    GameObject* boxes[2];
+    for (int i = 0; i < 2; ++i) {
+        boxes[i] = engine_.CreateObject(i == 0 ? "bottom" : "top");
+        boxes[i]->SetTag(i == 0 ? "Bottom" : "Top");
+        boxes[i]->SetLocalPosition({0.0f, 0.5f + 1.0f * static_cast<float>(i), 0.0f});
+        boxes[i]->AddComponent<RigidBody>();
+        boxes[i]->AddComponent<BoxCollider>();
+    }
+    engine_.EndConstruction();
+    EventLog* top = Log(boxes[1], "top");
+    Steps(250);
+    ASSERT_TRUE(boxes[0]->GetComponent<RigidBody>()->IsSleeping());
+    ASSERT_TRUE(boxes[1]->GetComponent<RigidBody>()->IsSleeping());
+    Log(boxes[0], "bottom");
+    journal.clear();
+    Steps(1);
+    const Contact resting = top->lastContact;
+    ASSERT_FALSE(resting.points.empty());
+    EXPECT_NEAR(resting.normal.y, 1.0f, 1e-3f) << "from the bottom box up to the top one";
+    Steps(2);
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"bottom.stay:Ground", "bottom.stay:Top", "top.stay:Bottom",
+                                        "bottom.stay:Ground", "bottom.stay:Top", "top.stay:Bottom",
+                                        "bottom.stay:Ground", "bottom.stay:Top", "top.stay:Bottom"}));
+    ASSERT_EQ(top->lastContact.points.size(), resting.points.size());
+    for (std::size_t k = 0; k < resting.points.size(); ++k) {
+        EXPECT_EQ(top->lastContact.points[k].point, resting.points[k].point);
+        EXPECT_EQ(top->lastContact.points[k].normal, resting.points[k].normal);
+    }
+}
+
 TEST_F(BodyMotion, ABodyAddedAtRunTimeTakesOverItsObjectsStaticCollider) {
     Ground();
     engine_.BeginConstruction();

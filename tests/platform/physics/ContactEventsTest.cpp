@@ -225,6 +225,66 @@ TEST_F(ContactEvents, APairEndedByAHandlerGetsNoFurtherEventsAndEndsOnlyWhereItB
     }
 }
 
+// Runs an action the first time it hears a stay.
+class OnFirstStay : public Component {
+public:
+    std::function<void()> action;
+    void OnContactStay(const Contact&) override {
+        if (action) std::exchange(action, nullptr)();
+    }
+};
+
+TEST_F(ContactEvents, AListenerAddedToAnObjectAlreadyTouchingHearsTheStaysAndTheEnd) {
+    for (const bool fromHandler : {false, true}) {
+        SCOPED_TRACE(fromHandler ? "added by another pair's handler: it hears the same step's stay"
+                                 : "added between frames");
+        engine_.ResetScene("case");
+        journal.clear();
+        Ground();
+        GameObject* a = Ball({-2.0f, 0.6f, 0.0f});
+        GameObject* b = Ball({2.0f, 0.6f, 0.0f});
+        auto* trigger = a->AddComponent<OnFirstStay>();
+        Steps(20);  // both rest; nothing on B's pair listens
+        ASSERT_EQ(world_->PairCount(), 2u);
+
+        EventLog* log = nullptr;
+        auto add = [&] { log = Log(b, "b"); };
+        if (fromHandler)
+            trigger->action = add;  // A's pair comes first: B's stay follows in the same step
+        else
+            add();
+        Steps(1);
+        ASSERT_NE(log, nullptr);
+        EXPECT_EQ(journal, Journal{"b.stay:Ground"}) << "no begin: the pair began before";
+        EXPECT_FALSE(log->lastContact.points.empty());
+        EXPECT_NEAR(log->lastContact.normal.y, 1.0f, 1e-3f);
+
+        journal.clear();
+        b->GetComponent<RigidBody>()->SetPosition({2.0f, 5.0f, 0.0f});
+        Steps(1);
+        EXPECT_EQ(journal, Journal{"b.end:Ground"});
+    }
+}
+
+TEST_F(ContactEvents, ContactsReportABodysOwnVelocityAfterAnEarlierBodyLeft) {
+    Ground();
+    GameObject* first = Ball({-2.0f, 0.6f, 0.0f});
+    GameObject* faller = Ball({2.0f, 3.0f, 0.0f});
+    EventLog* log = Log(faller, "faller");
+    Steps(5);
+    first->GetComponent<RigidBody>()->SetEnabled(false);
+    const auto* body = faller->GetComponent<RigidBody>();
+    Vec3 before(0.0f);
+    for (int i = 0; i < 100 && Count("faller.begin:Ground") == 0; ++i) {
+        before = body->velocity;
+        Steps(1);
+    }
+    ASSERT_EQ(Count("faller.begin:Ground"), 1u);
+    EXPECT_LT(before.y, -2.0f);
+    EXPECT_EQ(log->lastContact.relativeVelocity, before)
+        << "its velocity before the landing step; the ground is still";
+}
+
 // On landing, copies a template into the scene and destroys its own object.
 class Spawner : public Component {
 public:

@@ -106,6 +106,9 @@ TEST(ContactTracker, PairSequencesGiveBeginStayEndInKeyOrder) {
         {"a collider leaving mid-step ends its pairs at once, and only once",
          {"AB BT", "-B", "AT", ""},
          {"begin:AB enter:BT", "| end:AB exit:BT", "enter:AT", "exit:AT"}},
+        {"as many manifolds as the step before but other pairs: sorted afresh",
+         {"BT AB", "AB AT", ""},
+         {"begin:AB enter:BT", "stay:AB enter:AT exit:BT", "end:AB exit:AT"}},
         {"one that leaves and joins again begins afresh, now the later side",
          {"AB", "-A", "+A", "AB", ""},
          {"begin:AB", "| end:AB", "", "begin:BA", "end:BA"}},
@@ -171,6 +174,34 @@ TEST(ContactTracker, PointsAndVelocityAreToldFromThePairsFirstSide) {
         const ContactTracker::Point& p = t.tracker.PointAt(e.pointBegin + k);
         EXPECT_EQ(p.normal, Vec3(0.0f, -1.0f, 0.0f)) << "toward A, the first side";
         EXPECT_EQ(p.point.x, static_cast<float>(k));
+    }
+}
+
+TEST(ContactTracker, EachPairKeepsItsOwnPointsWhenOthersHaveSeveralManifolds) {
+    Tracker t;
+    // Point x names its pair: AB (two manifolds) 1 and 2, AT 3, BT 4; gathered out of key order.
+    auto point = [](float x) {
+        return ContactTracker::Point{Vec3(x, 0.0f, 0.0f), Vec3(0.0f, 1.0f, 0.0f), 0.0f};
+    };
+    for (int step = 0; step < 2; ++step) {
+        t.tracker.BeginStep();
+        t.tracker.StagePoint(point(4.0f));
+        t.tracker.AddTouch(t.slots.at('B'), t.slots.at('T'), Vec3(0.0f), Vec3(0.0f));
+        t.tracker.StagePoint(point(1.0f));
+        t.tracker.AddTouch(t.slots.at('A'), t.slots.at('B'), Vec3(0.0f), Vec3(0.0f));
+        t.tracker.StagePoint(point(3.0f));
+        t.tracker.AddTouch(t.slots.at('A'), t.slots.at('T'), Vec3(0.0f), Vec3(0.0f));
+        t.tracker.StagePoint(point(2.0f));
+        t.tracker.AddTouch(t.slots.at('A'), t.slots.at('B'), Vec3(0.0f), Vec3(0.0f));
+        t.tracker.EndStep();
+        SCOPED_TRACE(step == 0 ? "begin" : "stay, the order of the step before reused");
+        std::vector<std::vector<float>> got;
+        for (const ContactTracker::Event& e : t.tracker.Events()) {
+            got.emplace_back();
+            for (std::uint32_t k = 0; k < e.pointCount; ++k)
+                got.back().push_back(t.tracker.PointAt(e.pointBegin + k).point.x);
+        }
+        EXPECT_EQ(got, (std::vector<std::vector<float>>{{1.0f, 2.0f}, {3.0f}, {4.0f}}));
     }
 }
 
