@@ -99,25 +99,25 @@ bool WavFile::Read(const std::filesystem::path& file, WavFile& out, std::string&
     // RIFF size field (often wrong in files from other tools) is not trusted: chunks run to the file's end.
     const ScopedHint truncation(SDL_HINT_WAVE_TRUNCATION, "strict");
     const ScopedHint riffSize(SDL_HINT_WAVE_RIFF_CHUNK_SIZE, "ignore");
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec fileFormat{};
     Uint8* raw = nullptr;
     Uint32 length = 0;
-    if (SDL_LoadWAV_RW(in, 1, &spec, &raw, &length) == nullptr) {
+    if (SDL_LoadWAV_RW(in, 1, &fileFormat, &raw, &length) == nullptr) {
         error = file.string() + ": " + Reason(SDL_GetError());
         return false;
     }
     const std::unique_ptr<Uint8, decltype(&SDL_FreeWAV)> owned(raw, &SDL_FreeWAV);
-    out.sampleRate = spec.freq;
-    out.channels = spec.channels;
-    out.bitsPerSample = SDL_AUDIO_BITSIZE(spec.format);
+    out.sampleRate = fileFormat.freq;
+    out.channels = fileFormat.channels;
+    out.bitsPerSample = SDL_AUDIO_BITSIZE(fileFormat.format);
 
     if (length == 0) {
         out.samples.clear();
         return true;
     }
     SDL_AudioCVT cvt;
-    if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_F32SYS, spec.channels,
-                          spec.freq) < 0) {
+    if (SDL_BuildAudioCVT(&cvt, fileFormat.format, fileFormat.channels, fileFormat.freq, AUDIO_F32SYS,
+                          fileFormat.channels, fileFormat.freq) < 0) {
         error = file.string() + ": " + SDL_GetError();
         return false;
     }
