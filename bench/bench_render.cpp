@@ -107,31 +107,46 @@ struct DrawCallCounter {
     }
 };
 
+// A headless-clocked engine with the renderer in a real 540 x 960 window, vsync off; empty (with the
+// benchmark skipped and told why) without a display or a window.
+struct WindowedRun {
+    Engine engine{[] {
+        EngineSettings s;
+        s.fixedFrameTime = true;
+        return s;
+    }()};
+    RenderSystem* render = nullptr;
+    std::unique_ptr<WindowedPlatform> platform;
+
+    explicit WindowedRun(benchmark::State& state) {
+        const char* display = std::getenv("DISPLAY");
+        if (display == nullptr || *display == '\0') {
+            state.SkipWithError("no X display: run under scripts/with-display");
+            return;
+        }
+        RegisterRenderComponents(engine.factory());
+        auto* input = engine.AddSystem(std::make_unique<InputSystem>());
+        render =
+            engine.AddSystem(std::make_unique<RenderSystem>(std::make_shared<RenderAssets>(ZARNO_ASSETS)));
+        engine.SetSceneLoader(std::make_shared<SceneFileLoader>(engine, ZARNO_ASSETS));
+        WindowedPlatformSettings settings;
+        settings.window.vsync = false;
+        settings.window.fallbackFrameLimit = 0;
+        settings.overlay = false;
+        std::string error;
+        platform = WindowedPlatform::Create(*input, *render, nullptr, settings, error);
+        if (!platform) state.SkipWithError(error.c_str());
+    }
+};
+
 // The 300-object level rendered in a real 540 x 960 window: the CPU time of the main thread for the
 // draw list, every GL call of both passes and the swap, per frame; the draw calls the GL layer received.
 void BM_Submission300Windowed(benchmark::State& state) {
-    const char* display = std::getenv("DISPLAY");
-    if (display == nullptr || *display == '\0') {
-        state.SkipWithError("no X display: run under scripts/with-display to measure the submission");
-        return;
-    }
-    EngineSettings engineSettings;
-    engineSettings.fixedFrameTime = true;
-    Engine engine(engineSettings);
-    RegisterRenderComponents(engine.factory());
-    auto* input = engine.AddSystem(std::make_unique<InputSystem>());
-    auto* render =
-        engine.AddSystem(std::make_unique<RenderSystem>(std::make_shared<RenderAssets>(ZARNO_ASSETS)));
-    WindowedPlatformSettings settings;
-    settings.window.vsync = false;
-    settings.window.fallbackFrameLimit = 0;
-    settings.overlay = false;
-    std::string error;
-    auto platform = WindowedPlatform::Create(*input, *render, nullptr, settings, error);
-    if (!platform) {
-        state.SkipWithError(error.c_str());
-        return;
-    }
+    WindowedRun run(state);
+    if (!run.platform) return;
+    Engine& engine = run.engine;
+    RenderSystem* render = run.render;
+    WindowedPlatform* platform = run.platform.get();
     BuildLevel(engine);
     for (int i = 0; i < 5; ++i) render->Render(engine);
     DrawCallCounter::Install();
@@ -154,29 +169,11 @@ BENCHMARK(BM_Submission300Windowed)->Unit(benchmark::kMillisecond)->MinTime(2.0)
 
 // Whole frames of the RenderTest scene in a 540 x 960 window, vsync off.
 void BM_FramesPerSecondWindowed(benchmark::State& state) {
-    const char* display = std::getenv("DISPLAY");
-    if (display == nullptr || *display == '\0') {
-        state.SkipWithError("no X display: run under scripts/with-display to measure frames per second");
-        return;
-    }
-    EngineSettings engineSettings;
-    engineSettings.fixedFrameTime = true;
-    Engine engine(engineSettings);
-    RegisterRenderComponents(engine.factory());
-    auto* input = engine.AddSystem(std::make_unique<InputSystem>());
-    auto* render =
-        engine.AddSystem(std::make_unique<RenderSystem>(std::make_shared<RenderAssets>(ZARNO_ASSETS)));
-    engine.SetSceneLoader(std::make_shared<SceneFileLoader>(engine, ZARNO_ASSETS));
-    WindowedPlatformSettings settings;
-    settings.window.vsync = false;
-    settings.window.fallbackFrameLimit = 0;
-    settings.overlay = false;
-    std::string error;
-    auto platform = WindowedPlatform::Create(*input, *render, nullptr, settings, error);
-    if (!platform) {
-        state.SkipWithError(error.c_str());
-        return;
-    }
+    WindowedRun run(state);
+    if (!run.platform) return;
+    Engine& engine = run.engine;
+    RenderSystem* render = run.render;
+    WindowedPlatform* platform = run.platform.get();
     engine.LoadScene("RenderTest");
     for (int i = 0; i < 5; ++i) engine.RunFrame();
     for (auto _ : state) engine.RunFrame();
