@@ -34,6 +34,11 @@ void ZarnoEnemy::UnFreeze() {
     isFreezed = false;
 }
 
+int ZarnoEnemy::getCurrentAnimationId() const {
+    const Zarno::Animator* anim = animator.Get();
+    return anim != nullptr ? anim->GetInteger(anim->DrivingParameter()) : 0;
+}
+
 void ZarnoEnemy::RunAnimation(int animationId, float speed, bool isStopped) {
     if (Zarno::Animator* anim = animator.Get()) anim->SetParameter(animationId);
     if (Zarno::NavMeshAgent* a = agent.Get()) {

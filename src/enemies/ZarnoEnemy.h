@@ -58,6 +58,10 @@ public:
     // Walks and animates again at the speed saved by the last freeze.
     void UnFreeze();
 
+    // The animator's "animation" parameter as last written (0 without an animator): followers play
+    // whatever the monster plays.
+    int getCurrentAnimationId() const;
+
     // Writes the animator's parameter; the agent's speed and stop flag follow the request.
     void RunAnimation(int animationId, float speed, bool isStopped);
 };

@@ -87,6 +87,16 @@ public:
         return *this;
     }
 
+    // Marks the list field just added as one that every scene or template file must set, with at
+    // least `count` elements. Components made in code are not checked: they answer a short list at
+    // run time with a logged, safe fallback.
+    TypeBuilder& AtLeast(std::size_t count) {
+        ZARNO_ASSERT(!info_.fields.empty() && info_.fields.back().kind == FieldKind::List,
+                     "AtLeast follows a list field");
+        info_.fields.back().minElements = count;
+        return *this;
+    }
+
     // A public handler: a method of T with no argument or one int, float, string or object argument.
     template <class C, class R>
     TypeBuilder& Handler(std::string name, R (C::*method)()) {

@@ -1,5 +1,6 @@
 #include "platform/core/SceneParser.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <map>
@@ -338,6 +339,16 @@ void SceneParser::ParseComponent(const dom::element& j, const std::string& where
         }
         ParseField(*out.type, key, entry.value, at(), out.fields, ctx);
     }
+    for (const FieldInfo& field : out.type->fields) {
+        if (field.minElements == 0) continue;
+        const bool given = std::any_of(out.fields.begin(), out.fields.end(),
+                                       [&](const FieldDocument& f) { return f.field == &field; });
+        if (!given) {
+            ctx.Error(where, "field \"" + out.type->name + "." + field.name +
+                                 "\" must be set, with at least " + std::to_string(field.minElements) +
+                                 " element(s)");
+        }
+    }
 }
 
 void SceneParser::ParseField(const TypeInfo& type, std::string_view key, const dom::element& v,
@@ -356,6 +367,12 @@ void SceneParser::ParseField(const TypeInfo& type, std::string_view key, const d
     const std::string problem = FieldCodec::CheckForm(*field, value);
     if (!problem.empty()) {
         ctx.Error(at, "field \"" + type.name + "." + std::string(key) + "\": " + problem);
+        return;
+    }
+    if (value.is_array() && value.size() < field->minElements) {
+        ctx.Error(at, "field \"" + type.name + "." + std::string(key) + "\": expected at least " +
+                          std::to_string(field->minElements) + " element(s), got " +
+                          std::to_string(value.size()));
         return;
     }
     out.push_back(FieldDocument{field, std::move(value)});

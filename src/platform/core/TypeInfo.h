@@ -53,6 +53,9 @@ struct FieldInfo {
     // The component's own state while it runs (whether the level is in play, a countdown, a flag set
     // by a contact): the console reads and sets it, scene and template files may not (see TypeBuilder).
     bool runtimeState = false;
+    // Lists the component cannot work without (the attack clips a monster picks from, the waypoints of
+    // a path): a file that leaves the field out, or gives fewer elements, is refused (see TypeBuilder).
+    std::size_t minElements = 0;
 
     // `holder` is what holds the field: a component's Component* (never a pointer to the derived
     // type) or, for a field of a record, the record itself.

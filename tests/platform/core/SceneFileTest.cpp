@@ -194,6 +194,50 @@ TEST_F(SceneFiles, BrokenFilesAreReportedWithFileAndPath) {
     }
 }
 
+// A list the component cannot work without must be given, long enough, in the file itself and in any
+// override of a placed template.
+TEST_F(SceneFiles, ListsMarkedAtLeastAreRefusedWhenMissingOrShort) {
+    struct Picky : Component {
+        std::vector<int> picks;
+    };
+    engine_.factory().Register<Picky>("Picky").Field("picks", &Picky::picks).AtLeast(2);
+    Zarno::Test::TempDir dir;
+    std::filesystem::create_directories(dir.path() / "scenes");
+    std::filesystem::create_directories(dir.path() / "templates");
+    std::ofstream(dir.path() / "templates/picky.json")
+        << R"({"objects": [{"name": "p", "components": [{"type": "Picky", "picks": [1, 2]}]}]})";
+    UseRoot(dir.path());
+    struct Case {
+        std::string text;
+        const char* message;  // "" when the file is accepted
+    };
+    const Case cases[] = {
+        {R"({"objects": [{"components": [{"type": "Picky"}]}]})",
+         "objects[0].components[0]: field \"Picky.picks\" must be set, with at least 2 element(s)"},
+        {R"({"objects": [{"components": [{"type": "Picky", "picks": [4]}]}]})",
+         "objects[0].components[0].picks: field \"Picky.picks\": expected at least 2 element(s), got 1"},
+        {R"({"objects": [{"template": "templates/picky.json",
+             "overrides": {"p": {"components": {"Picky": {"picks": []}}}}}]})",
+         "expected at least 2 element(s), got 0"},
+        {R"({"objects": [{"components": [{"type": "Picky", "picks": [4, 5]}]}]})", ""},
+        {R"({"objects": [{"template": "templates/picky.json"}]})", ""},
+    };
+    for (const Case& c : cases) {
+        std::ofstream(dir.path() / "scenes/x.json") << c.text;
+        SceneDocument doc;
+        std::vector<std::string> errors;
+        const bool read = loader_->ReadScene("x", doc, errors);
+        if (std::string(c.message).empty()) {
+            EXPECT_TRUE(read) << c.text << "\n got: " << (errors.empty() ? "" : errors.front());
+            continue;
+        }
+        EXPECT_FALSE(read) << c.text;
+        bool found = false;
+        for (const std::string& e : errors) found |= e.find(c.message) != std::string::npos;
+        EXPECT_TRUE(found) << c.text << "\n got: " << (errors.empty() ? "(nothing)" : errors.front());
+    }
+}
+
 // A reader as slow as a busy disk: the load still lands on the frame after the request, whatever the
 // machine's speed, because the frame waits for it.
 TEST(AsyncLoad, ALoadLandsOnTheNextFrameHoweverSlowTheReaderIs) {
