@@ -558,7 +558,9 @@ def arena(palette, parts, length, width=12):
     return objects
 
 
-def level(theme_index, number, layout, bonus=False):
+def level(theme_index, number, layout, bonus=False, scene=None, props=()):
+    """A level of the theme; `scene` names a level outside the theme's numbering (a test arena) and
+    `props` are further arena objects (or template entries) after the goal, coins and stars."""
     name, display, _, _, _, _, palette = THEMES[theme_index]
     ground, wall, accent, _, _ = palette
     length = layout["length"]
@@ -594,6 +596,7 @@ def level(theme_index, number, layout, bonus=False):
         parts.append(star(i, pos))
     for i, pos in enumerate(layout.get("ice", [])):
         parts.append(ice_block(i, pos))
+    parts.extend(props)
     if layout.get("tutorial"):
         parts.append(node("TutorialZone", [{"type": "ZarnoTutorial", "TutorialScreen": {"ref": f"{HUD}/tutorialHint"}},
                                            {"type": "BoxCollider", "size": [1, 1, 1], "isTrigger": True}],
@@ -611,7 +614,7 @@ def level(theme_index, number, layout, bonus=False):
     overrides = ({f"{HINT_PATH}/label": {"components": {"Text": {"text": hint}}}} if hint else
                  {HINT_PATH: {"remove": True}})
     objects.append({"template": LEVEL_HUD, "id": HUD, "overrides": overrides})
-    scene = f"Level_{name}_{number:03d}" + ("_bonus" if bonus else "")
+    scene = scene or f"Level_{name}_{number:03d}" + ("_bonus" if bonus else "")
     write(f"scenes/{scene}.json", {"objects": objects})
 
 
@@ -723,6 +726,9 @@ def main():
     start()
     meadow_levels()
     write("data/startup.json", {"startScene": "Splash"})
+    # The prop and projectile templates and their test arenas.
+    import make_props
+    make_props.main()
 
 
 if __name__ == "__main__":

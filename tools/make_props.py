@@ -1,0 +1,522 @@
+#!/usr/bin/env python3
+"""Writes the arena props and their two test arenas:
+
+- templates/props/: the three turrets, the effect pick-ups a ball carries into monsters (freeze gem,
+  shrink mushroom, float bubble), the distraction toy, the moving platform, the satellite post, the
+  spinning bar, the bouncy and floating balls and the bumper that bonks;
+- templates/projectiles/: the turrets' shots (ball, suction dart, ice cube);
+- templates/effects/float_bubble.json: the bubble that carries a floating monster;
+- scenes/ShooterArena.json and scenes/PropArena.json: small levels that play every one of them.
+
+    python3 tools/make_props.py     (make_scenes.py runs it too; then run `zarno --validate`)
+
+Everything is built from the renderer's primitives: box (edges 1), sphere (diameter 1), capsule (2 high,
+1 wide), cylinder (2 high, 1 wide) and cone (1 high, base at -0.5), all along y.
+"""
+import math
+
+import make_scenes as ms
+
+node = ms.node
+TURRET_BALL = "templates/props/TurretBall.json"
+TURRET_DART = "templates/props/TurretDart.json"
+TURRET_ICE = "templates/props/TurretIce.json"
+SHOT_BALL = "templates/projectiles/ShotBall.json"
+SHOT_DART = "templates/projectiles/ShotDart.json"
+SHOT_ICE = "templates/projectiles/ShotIce.json"
+FREEZE_GEM = "templates/props/FreezeGem.json"
+SHRINK_MUSHROOM = "templates/props/ShrinkMushroom.json"
+FLOAT_BUBBLE = "templates/props/FloatBubble.json"
+FLOAT_EFFECT = "templates/effects/float_bubble.json"
+TOY_DUCK = "templates/props/ToyDuck.json"
+MOVING_PLATFORM = "templates/props/MovingPlatform.json"
+SATELLITE_POST = "templates/props/SatellitePost.json"
+SPINNING_BAR = "templates/props/SpinningBar.json"
+BOUNCY_BALL = "templates/props/BouncyBall.json"
+FLOATING_BALL = "templates/props/FloatingBall.json"
+BUMPER = "templates/props/Bumper.json"
+
+# The tag a distractible monster answers to (its ZarnoEnemy.distractTag).
+TOY_TAG = "Toy"
+
+# Icy cyan of every trap, as the level's ice blocks use it.
+ICE = "#7FE3FF"
+ICE_GLASS = "#9FE8FFC8"
+ICE_DEEP = "#3BB8E0"
+WHITE = "#FFFFFF"
+NAVY = "#3A3F58"
+WOOD, WOOD_DARK = "#C8935A", "#A8743F"
+
+
+def look(name, mesh, color, pos=(0, 0, 0), rot=(0, 0, 0), scale=(1, 1, 1), **flags):
+    """A child that only draws: a primitive mesh placed in its parent's space."""
+    r = {"type": "MeshRenderer", "mesh": mesh, "color": color}
+    r.update(flags)
+    o = {"name": name}
+    if any(pos):
+        o["position"] = list(pos)
+    if any(rot):
+        o["rotation"] = list(rot)
+    if tuple(scale) != (1, 1, 1):
+        o["scale"] = list(scale)
+    o["components"] = [r]
+    return o
+
+
+def cyl(name, color, pos, diameter, height, rot=(0, 0, 0), **flags):
+    """A cylinder of that diameter and height (the primitive is 2 high)."""
+    return look(name, "cylinder", color, pos, rot, (diameter, height / 2, diameter), **flags)
+
+
+def ball_sphere(name, color, pos, diameter, squash=1.0, **flags):
+    return look(name, "sphere", color, pos, scale=(diameter, diameter * squash, diameter), **flags)
+
+
+def shot_direction(angle, elevation):
+    """Unit direction of a shot leaving `elevation` degrees above the horizon toward `angle` degrees
+    about the vertical (0 is +z, 90 is +x)."""
+    a, e = math.radians(angle), math.radians(elevation)
+    return (math.cos(e) * math.sin(a), math.sin(e), math.cos(e) * math.cos(a))
+
+
+def round3(v):
+    return [round(x, 3) for x in v]
+
+
+# ---------- projectiles ----------
+# A turret copies its shot four times at one point, its muzzle, and turns each copy toward its
+# direction. The shot's shape and look therefore sit MUZZLE_CLEARANCE ahead of the copy's own origin
+# along its forward axis: the four copies start apart, each at the mouth of its barrel and clear of
+# the turret, instead of inside one another. The body turns with nothing (its rotations are held), so
+# the offset shape flies, slides and bounces like a shot of its own size.
+MUZZLE_CLEARANCE = 1.05  # m, from the muzzle centre to the shot's centre
+HELD_ROTATION = {"freezeRotationX": True, "freezeRotationY": True, "freezeRotationZ": True}
+
+
+def shot_ball():
+    """A heavy rubber ball: pushes the ball away with twice its mass (3 N·s) and rolls out of the way."""
+    c = [0, 0, MUZZLE_CLEARANCE]
+    return node("ShotBall", [
+        dict({"type": "RigidBody", "mass": 1.5, "drag": 0.15, "continuousCollision": True}, **HELD_ROTATION),
+        {"type": "SphereCollider", "radius": 0.26, "center": c, "friction": 0.15, "bounciness": 0.55},
+        {"type": "ZarnoShootObject", "cleanupDelay": 3.5},
+    ], [node("Look", [{"type": "TrailRenderer", "time": 0.25, "startWidth": 0.4, "endWidth": 0.0,
+                       "startColor": "#FFB38A90", "endColor": "#FFB38A00"}], [
+        ball_sphere("Ball", "#FF6B3D", (0, 0, 0), 0.52),
+        ball_sphere("Band", "#FFE3C2", (0, 0, 0), 0.54, squash=0.25),
+    ], position=c)], tag="ShootObject")
+
+
+def shot_dart():
+    """A toy suction dart: flies flat (no gravity) and sticks where it first touches, the ball included;
+    its push is gentler than the ball shot's (2 N·s)."""
+    c = [0, 0, MUZZLE_CLEARANCE + 0.2]
+    return node("ShotDart", [
+        dict({"type": "RigidBody", "mass": 1.0, "drag": 0.0, "useGravity": False, "continuousCollision": True},
+             **HELD_ROTATION),
+        {"type": "CapsuleCollider", "radius": 0.1, "height": 0.95, "direction": 2, "center": c},
+        {"type": "ZarnoShootObjectArrow", "cleanupDelay": 4, "isKinecticOnCollide": True},
+    ], [node("Look", [], [
+        cyl("Shaft", "#FFC83D", (0, 0, -0.05), 0.09, 0.72, rot=(90, 0, 0)),
+        # The rubber cup: a cone opening forward.
+        look("Cup", "cone", "#FF5A5F", (0, 0, 0.38), (-90, 0, 0), (0.26, 0.16, 0.26)),
+        look("FinA", "box", "#2EC4F1", (0, 0, -0.34), scale=(0.03, 0.26, 0.22)),
+        look("FinB", "box", "#2EC4F1", (0, 0, -0.34), scale=(0.26, 0.03, 0.22)),
+    ], position=c)], tag="ShootObject")
+
+
+def shot_ice(i=0):
+    """A lobbed cube of ice: it slides where it lands and traps the ball that touches it until rubbed
+    free (30 rubs); one that caught nothing melts away after 4 s."""
+    c = [0, 0, MUZZLE_CLEARANCE]
+    return node("ShotIce", [
+        dict({"type": "RigidBody", "mass": 1.0, "drag": 0.2, "continuousCollision": True}, **HELD_ROTATION),
+        {"type": "BoxCollider", "size": [0.56, 0.56, 0.56], "center": c, "friction": 0.05, "bounciness": 0.1},
+        {"type": "AudioSource", "volume": 0.9},
+        {"type": "ZarnoFreezeObject", "UNFREEZE_REQUIRE_TAPS": 30, "cleanupDelay": 4,
+         "unFreezeSound": {"asset": "audio/freeze_crack.wav"},
+         "decomposeParticle": {"ref": "iceShards", "component": "ParticleSystem"}},
+    ], [node("Look", [], [
+        look("Core", "box", WHITE, scale=(0.28, 0.28, 0.28), rot=(35, 45, 0)),
+        look("Glass", "box", ICE_GLASS, scale=(0.58, 0.58, 0.58), transparent=True),
+        node("Frost", [{"type": "ParticleSystem", "rate": 14, "lifetime": 0.5, "startSpeed": 0.4, "spread": 180,
+                        "startSize": 0.1, "endSize": 0.02, "startColor": "#FFFFFFE0", "endColor": "#BFF3FF00",
+                        "gravity": 0.1, "maxParticles": 20}]),
+        node("Shards", [{"type": "ParticleSystem", "playOnCreate": False, "looping": False, "burstCount": 18,
+                         "lifetime": 0.6, "startSpeed": 3, "spread": 180, "startSize": 0.12, "endSize": 0.03,
+                         "startColor": "#E8FBFF", "endColor": "#7FD8F5", "gravity": 1.0}], oid="iceShards"),
+    ], position=c)], tag="Freeze")
+
+
+# ---------- turrets ----------
+TURRETS = {
+    # kind: shot, colours (body, dome, trim, barrel), shootForce (N over one 0.02 s step), interval (s),
+    # upAngle (deg; negative aims up), muzzle height (m)
+    "ball": (SHOT_BALL, ("#FF5A5F", "#FFF1DC", "#C73E43", NAVY), 560, 2.4, -15, 0.95),
+    "dart": (SHOT_DART, ("#2EC4B6", "#E6FFF8", "#1F8F84", WOOD), 480, 1.8, 0, 0.7),
+    "ice": (SHOT_ICE, ("#BFEFFF", ICE, "#5AA9CF", ICE_DEEP), 330, 3.2, -25, 0.95),
+}
+
+
+def turret(kind):
+    """A squat toy cannon with a barrel toward each of +z, +x, -z and -x: its volleys leave along the
+    world's axes, so the turret is placed unrotated. The muzzle (the shooter itself) sits at the
+    barrels' common centre, above the turret's own colliders."""
+    shot, (body, dome, trim, barrel), force, interval, up, muzzle = TURRETS[kind]
+    elevation = -up
+    barrels = []
+    for angle, side in ((0, "Front"), (90, "Right"), (180, "Back"), (270, "Left")):
+        d = shot_direction(angle, elevation)
+        at = lambda k: round3((d[0] * k, muzzle + d[1] * k, d[2] * k))
+        rot = [90 - elevation, angle, 0]
+        barrels.append(cyl(f"Barrel{side}", barrel, at(0.6), 0.36, 0.62, rot=rot))
+        barrels.append(cyl(f"Rim{side}", "#FFC83D", at(0.9), 0.44, 0.1, rot=rot))
+        barrels.append(cyl(f"Bore{side}", "#2B2D42", at(0.93), 0.26, 0.06, rot=rot, lit=False))
+    looks = [
+        cyl("Base", trim, (0, 0.12, 0), 1.7, 0.24),
+        cyl("Body", body, (0, 0.45, 0), 1.4, 0.44),
+        cyl("Band", "#FFC83D", (0, 0.7, 0), 1.46, 0.08),
+        ball_sphere("Dome", ICE_GLASS if kind == "ice" else dome, (0, muzzle, 0), 1.2, squash=0.85,
+                    **({"transparent": True} if kind == "ice" else {})),
+        ball_sphere("Knob", body, (0, muzzle + 0.55, 0), 0.3),
+    ] + barrels
+    if kind == "ice":
+        looks.append(look("Core", "box", WHITE, (0, muzzle, 0), (35, 45, 0), (0.45, 0.45, 0.45)))
+    return node(f"Turret{kind.capitalize()}", [
+        # A dome around the drum for the ball to glance off; the muzzle stays above it.
+        {"type": "SphereCollider", "radius": 1.0, "center": [0, -0.25, 0]},
+        {"type": "CapsuleCollider", "radius": 0.55, "height": 1.1, "center": [0, muzzle, 0]},
+        {"type": "NavigationGeometry", "kind": "obstacle", "size": [1.8, 1.4, 1.8], "center": [0, 0.7, 0]},
+    ], [node("Look", [], looks),
+        node("Muzzle", [{"type": "ZarnoShootingBall", "shootObject": {"template": shot}, "shootForce": force,
+                          "shootInterval": interval, "upAngle": up}], position=[0, muzzle, 0])],
+        tag="Surroundings")
+
+
+# ---------- effect pick-ups and the toy ----------
+def pickup_body(mass=0.35, drag=0.6):
+    return {"type": "RigidBody", "mass": mass, "drag": drag, "angularDrag": 0.8}
+
+
+def freeze_gem():
+    """An ice crystal that freezes the monster it is knocked into for 5 s."""
+    return node("FreezeGem", [
+        pickup_body(),
+        {"type": "SphereCollider", "radius": 0.36, "bounciness": 0.3},
+        {"type": "ZarnoFreezeEnemy", "freezeTimeout": 5},
+    ], [node("Look", [], [
+        look("Crown", "cone", ICE, (0, 0.16, 0), scale=(0.62, 0.32, 0.62)),
+        look("Point", "cone", ICE_DEEP, (0, -0.22, 0), (180, 0, 0), (0.62, 0.44, 0.62)),
+        look("Glint", "icosahedron", WHITE, (-0.1, 0.22, -0.14), scale=(0.12, 0.12, 0.12), lit=False),
+        node("Twinkle", [{"type": "ParticleSystem", "rate": 5, "lifetime": 0.7, "startSpeed": 0.5, "spread": 180,
+                          "startSize": 0.09, "endSize": 0.0, "startColor": "#FFFFFFFF", "endColor": "#BFF3FF00",
+                          "gravity": -0.05, "maxParticles": 8}]),
+    ])])
+
+
+def shrink_mushroom():
+    """A spotted toadstool that shrinks the monster it is knocked into to half size for 5 s."""
+    cap_y, cap_r, cap_h = 0.2, 0.4, 0.24  # centre height, radius and half height of the cap
+
+    def on_cap(x, z):
+        """A point of the cap's upper surface above (x, z)."""
+        k = max(0.0, 1 - (x * x + z * z) / (cap_r * cap_r))
+        return (x, round(cap_y + cap_h * math.sqrt(k), 3), z)
+
+    dots = [(on_cap(0.0, 0.0), 0.16), (on_cap(0.24, 0.1), 0.13), (on_cap(-0.2, 0.18), 0.13),
+            (on_cap(-0.1, -0.25), 0.12), (on_cap(0.18, -0.2), 0.11)]
+    return node("ShrinkMushroom", [
+        pickup_body(),
+        {"type": "CapsuleCollider", "radius": 0.36, "height": 0.84, "center": [0, 0.02, 0], "bounciness": 0.3},
+        {"type": "ZarnoScaleEnemy", "scale": 0.5, "scaleTimeout": 5},
+    ], [node("Look", [], [
+        cyl("Stem", "#FFF1D6", (0, -0.18, 0), 0.34, 0.5),
+        ball_sphere("Cap", "#FF5A9E", (0, cap_y, 0), 2 * cap_r, squash=cap_h / cap_r),
+        ball_sphere("Rim", "#E0437F", (0, cap_y - 0.08, 0), 2 * cap_r - 0.02, squash=0.2),
+    ] + [ball_sphere(f"Dot{i}", WHITE, at, d, squash=0.45) for i, (at, d) in enumerate(dots)])])
+
+
+def float_bubble():
+    """A soap bubble that hovers where it is put and drifts when bumped; the monster it touches floats
+    up inside a big bubble for 5 s."""
+    return node("FloatBubble", [
+        dict(pickup_body(0.2, 1.4), useGravity=False),
+        {"type": "SphereCollider", "radius": 0.38, "bounciness": 0.8},
+        {"type": "ZarnoFloatEnemy", "floatHeight": 1.2, "floatTimeout": 5, "floatSpeed": 1.5,
+         "floatObject": {"template": FLOAT_EFFECT}},
+    ], [node("Look", [], bubble_looks(0.76))])
+
+
+def bubble_looks(d):
+    return [
+        ball_sphere("Film", "#C9F1FF70", (0, 0, 0), d, transparent=True, castShadows=False),
+        ball_sphere("Sheen", "#FFC6F070", (0.04 * d, -0.05 * d, 0.04 * d), d * 0.8, transparent=True,
+                    castShadows=False),
+        ball_sphere("Highlight", "#FFFFFFE0", (-0.22 * d, 0.24 * d, -0.2 * d), d * 0.18, squash=0.7,
+                    transparent=True, castShadows=False, lit=False),
+    ]
+
+
+def float_effect():
+    """The bubble around a floating monster: big, see-through, with small bubbles rising off it."""
+    return node("FloatBubbleEffect", [], bubble_looks(2.6) + [
+        node("Rising", [{"type": "ParticleSystem", "rate": 8, "lifetime": 1.2, "startSpeed": 0.8, "spread": 40,
+                         "startSize": 0.16, "endSize": 0.06, "startColor": "#E6FAFFC0", "endColor": "#C9F1FF00",
+                         "gravity": -0.1, "maxParticles": 16}], position=[0, 1.1, 0]),
+    ], position=[0, 0.9, 0])
+
+
+def toy_duck():
+    """A rubber duck: a distractible monster stops to play with it when it comes within reach."""
+    return node("ToyDuck", [
+        pickup_body(0.4, 0.5),
+        {"type": "SphereCollider", "radius": 0.36, "center": [0, 0.02, 0], "bounciness": 0.4},
+    ], [node("Look", [], [
+        ball_sphere("Body", "#FFD23F", (0, 0, -0.04), 0.72, squash=0.72),
+        ball_sphere("Tail", "#FFD23F", (0, 0.12, -0.36), 0.26, squash=0.8),
+        ball_sphere("Head", "#FFD23F", (0, 0.32, 0.2), 0.42),
+        look("Beak", "cone", "#FF9F1C", (0, 0.28, 0.46), (90, 0, 0), (0.2, 0.18, 0.12)),
+        ball_sphere("EyeLeft", "#2B2D42", (-0.12, 0.38, 0.37), 0.07, lit=False),
+        ball_sphere("EyeRight", "#2B2D42", (0.12, 0.38, 0.37), 0.07, lit=False),
+        ball_sphere("WingLeft", "#F5B700", (-0.33, 0.02, -0.04), 0.3, squash=0.5),
+        ball_sphere("WingRight", "#F5B700", (0.33, 0.02, -0.04), 0.3, squash=0.5),
+    ])], tag=TOY_TAG)
+
+
+# ---------- moving props ----------
+PLATFORM = (3.4, 3.2)  # m, width (x) and length (z) of the deck
+
+
+def moving_platform():
+    """A wooden raft that shuttles between its two stops, easing in and out of each; its deck is flush
+    with ground at y 0 and low side rails keep a riding ball on. Place it by its two stops."""
+    w, l = PLATFORM
+    planks = []
+    n = 5
+    for i in range(n):
+        z = -l / 2 + (i + 0.5) * l / n
+        planks.append(look(f"Plank{i}", "box", WOOD if i % 2 == 0 else "#D6A26B", (0, -0.1, z),
+                           scale=(w - 0.1, 0.2, l / n - 0.06)))
+    deck = node("MovingPlatform", [
+        {"type": "RigidBody", "isKinematic": True, "mass": 20},
+        {"type": "BoxCollider", "size": [w, 0.4, l], "center": [0, -0.2, 0], "friction": 0.9},
+        {"type": "BoxCollider", "size": [0.25, 0.3, l], "center": [-(w / 2 - 0.125), 0.15, 0]},
+        {"type": "BoxCollider", "size": [0.25, 0.3, l], "center": [w / 2 - 0.125, 0.15, 0]},
+        {"type": "ZarnoPathFollow", "speed": 0.3, "nodes": [{"ref": "platformNear"}, {"ref": "platformFar"}]},
+    ], [node("Look", [], planks + [
+        look("Frame", "box", WOOD_DARK, (0, -0.32, 0), scale=(w - 0.3, 0.16, l - 0.3)),
+        look("RailLeft", "box", "#FF7A45", (-(w / 2 - 0.125), 0.15, 0), scale=(0.25, 0.3, l)),
+        look("RailRight", "box", "#FF7A45", (w / 2 - 0.125, 0.15, 0), scale=(0.25, 0.3, l)),
+    ] + [ball_sphere(f"Knob{i}", "#FFC83D", (sx * (w / 2 - 0.125), 0.32, sz * (l / 2 - 0.12)), 0.3)
+         for i, (sx, sz) in enumerate(((-1, -1), (1, -1), (-1, 1), (1, 1)))])],
+        oid="platform", tag="Platform")
+    near = node("PlatformStopNear", [], oid="platformNear")
+    far = node("PlatformStopFar", [], oid="platformFar")
+    return {"objects": [deck, near, far]}
+
+
+def satellite_post():
+    """A striped post with two moons circling it at ball height, a full turn in 6 s: they knock a
+    passing ball aside. Remove one moon by override for a single satellite."""
+    moons = []
+    for i, (x, colour, ring) in enumerate(((2.4, "#FF7A45", "#FFC83D"), (-2.4, "#9B5DE5", "#7FE3FF"))):
+        moons.append(node(f"Moon{i}", [
+            {"type": "RigidBody", "isKinematic": True, "mass": 2},
+            {"type": "SphereCollider", "radius": 0.45, "bounciness": 0.5},
+            {"type": "ZarnoSatellite", "ball": {"ref": "satelliteCentre"}, "rotateSpeed": 60},
+        ], [node("Look", [], [
+            ball_sphere("Planet", colour, (0, 0, 0), 0.9),
+            cyl("Ring", ring, (0, 0, 0), 1.45, 0.05, rot=(0, 0, 18)),
+        ])], position=[x, 0.6, 0], tag="Surroundings"))
+    stripes = [cyl(f"Stripe{i}", "#FFFFFF" if i % 2 else "#FF5A5F", (0, 0.15 + 0.3 * i, 0), 0.5, 0.3)
+               for i in range(5)]
+    return node("SatellitePost", [
+        {"type": "CapsuleCollider", "radius": 0.28, "height": 1.8, "center": [0, 0.8, 0]},
+        {"type": "NavigationGeometry", "kind": "obstacle", "size": [0.8, 1.6, 0.8], "center": [0, 0.8, 0]},
+    ], [node("Look", [], stripes + [
+        cyl("Foot", "#C73E43", (0, 0.06, 0), 0.9, 0.12),
+        ball_sphere("Top", "#FFC83D", (0, 1.62, 0), 0.44),
+    ])] + moons, oid="satelliteCentre", tag="Surroundings")
+
+
+def spinning_bar():
+    """A candy-striped barrier arm, 6 m tip to tip at ball height, sweeping round a hub at 70 degrees a
+    second: time the run through, or flick over it."""
+    segments = 8
+    length = 6.0
+    seg = length / segments
+    stripes = [look(f"Stripe{i}", "box", "#FF5A5F" if i % 2 == 0 else "#FFFFFF",
+                    (-length / 2 + (i + 0.5) * seg, 0.45, 0), scale=(seg, 0.32, 0.32)) for i in range(segments)]
+    return node("SpinningBar", [
+        {"type": "RigidBody", "isKinematic": True, "mass": 10},
+        {"type": "BoxCollider", "size": [length, 0.32, 0.32], "center": [0, 0.45, 0], "bounciness": 0.4},
+        {"type": "CapsuleCollider", "radius": 0.4, "height": 1.2, "center": [0, 0.6, 0]},
+        {"type": "ZarnoRotateVertical", "degreePerSecond": 70},
+    ], [node("Look", [], stripes + [
+        cyl("Hub", "#2EC4F1", (0, 0.5, 0), 0.8, 1.0),
+        cyl("HubCap", "#FFC83D", (0, 1.04, 0), 0.9, 0.1),
+        ball_sphere("EndLeft", "#FFC83D", (-length / 2, 0.45, 0), 0.42),
+        ball_sphere("EndRight", "#FFC83D", (length / 2, 0.45, 0), 0.42),
+    ])], tag="Surroundings")
+
+
+def bouncy_ball():
+    """A big rubber ball that hops when anything but a monster's leg comes near. Its sensing box hangs
+    above the ground (bottom 0.35 m up when it rests) and the ball never tips, so the ground it lands on
+    does not count as coming near."""
+    return node("BouncyBall", [
+        {"type": "RigidBody", "mass": 0.6, "drag": 0.3, "angularDrag": 1, "freezeRotationX": True,
+         "freezeRotationZ": True},
+        {"type": "SphereCollider", "radius": 0.55, "bounciness": 0.75, "bounceCombine": "Maximum"},
+        {"type": "BoxCollider", "isTrigger": True, "size": [2.4, 1.1, 2.4], "center": [0, 0.35, 0]},
+        {"type": "ZarnoBouncyBall", "repluseForce": 3.4},
+    ], [node("Look", [], [
+        ball_sphere("Ball", "#FF5A9E", (0, 0, 0), 1.1),
+        ball_sphere("Band", "#FFFFFF", (0, 0, 0), 1.13, squash=0.22),
+        ball_sphere("Top", "#FFC83D", (0, 0.45, 0), 0.36, squash=0.5),
+    ])])
+
+
+def floating_ball():
+    """A winged ball that hovers: while anything (the ground below included) is inside its sensing
+    sphere it is lifted, so it bobs about a metre up and drifts when bumped."""
+    return node("FloatingBall", [
+        {"type": "RigidBody", "mass": 0.4, "drag": 1.6, "angularDrag": 2},
+        {"type": "SphereCollider", "radius": 0.42, "bounciness": 0.6},
+        {"type": "SphereCollider", "isTrigger": True, "radius": 1.05},
+        {"type": "ZarnoFloatingBall", "repluseForce": 0.16},
+    ], [node("Look", [], [
+        ball_sphere("Ball", "#A0E7C8", (0, 0, 0), 0.84),
+        ball_sphere("WingLeft", WHITE, (-0.5, 0.12, -0.05), 0.5, squash=0.3),
+        ball_sphere("WingRight", WHITE, (0.5, 0.12, -0.05), 0.5, squash=0.3),
+        ball_sphere("Belly", "#D7FFF0", (0, -0.12, 0.22), 0.42, squash=0.8),
+    ])], position=[0, 1.0, 0])
+
+
+def bumper():
+    """A padded toy bollard that bonks when the ball runs into it."""
+    return node("Bumper", [
+        {"type": "CapsuleCollider", "radius": 0.5, "height": 1.4, "center": [0, 0.6, 0], "bounciness": 0.6},
+        {"type": "AudioSource", "volume": 0.9},
+        {"type": "ZarnoObstacle", "sound": {"asset": "audio/obstacle_bonk.wav"}},
+        {"type": "NavigationGeometry", "kind": "obstacle", "size": [1.1, 1.2, 1.1], "center": [0, 0.6, 0]},
+    ], [node("Look", [], [
+        cyl("Pad", "#FF9F1C", (0, 0.5, 0), 1.0, 1.0),
+        cyl("Stripe", "#FFFFFF", (0, 0.55, 0), 1.04, 0.22),
+        cyl("Foot", "#E07A00", (0, 0.06, 0), 1.12, 0.12),
+        ball_sphere("Top", "#FFC83D", (0, 1.0, 0), 1.0, squash=0.35),
+    ])], tag="Surroundings")
+
+
+def templates():
+    ms.write(SHOT_BALL, shot_ball())
+    ms.write(SHOT_DART, shot_dart())
+    ms.write(SHOT_ICE, shot_ice())
+    ms.write(TURRET_BALL, turret("ball"))
+    ms.write(TURRET_DART, turret("dart"))
+    ms.write(TURRET_ICE, turret("ice"))
+    ms.write(FREEZE_GEM, freeze_gem())
+    ms.write(SHRINK_MUSHROOM, shrink_mushroom())
+    ms.write(FLOAT_BUBBLE, float_bubble())
+    ms.write(FLOAT_EFFECT, float_effect())
+    ms.write(TOY_DUCK, toy_duck())
+    ms.write(MOVING_PLATFORM, moving_platform())
+    ms.write(SATELLITE_POST, satellite_post())
+    ms.write(SPINNING_BAR, spinning_bar())
+    ms.write(BOUNCY_BALL, bouncy_ball())
+    ms.write(FLOATING_BALL, floating_ball())
+    ms.write(BUMPER, bumper())
+
+
+def place(template, root, pos, oid=None, **overrides):
+    """A template entry that puts the template's root object `root` at `pos`."""
+    o = {root: {"position": list(pos)}}
+    for path, value in overrides.items():
+        o.setdefault(path.replace("__", "/"), {}).update(value)
+    entry = {"template": template}
+    if oid:
+        entry["id"] = oid
+    entry["overrides"] = o
+    return entry
+
+
+# ---------- the test arenas ----------
+def side_walls(spans, width=14, height=1.0):
+    """Rails along both sides over each (z0, z1) span."""
+    x = width / 2 + 0.25
+    return [((sx * x, height / 2, (z0 + z1) / 2), (0.5, height, z1 - z0)) for z0, z1 in spans for sx in (-1, 1)]
+
+
+def shooter_arena():
+    """Three turrets across a 14 x 38 m field: the ball turret in the middle rakes both axes with
+    rubber balls, the dart turret covers the left and the lane in front of the goal, the ice turret
+    lobs cubes over the right half. Every lane can be crossed between two volleys; coins mark the
+    safe line, the stars sit in the lanes."""
+    L, W = 38, 14
+    half = L / 2
+    layout = {
+        "length": L,
+        "ground": [((0, -0.5, 0), (W, 1, L)), ms.apron(L, W)],
+        "walls": ms.rails(L, W),
+        "coins": [(3, 0.6, -12), (3, 0.6, -8), (-2.5, 0.6, -4), (-2.5, 0.6, 3), (2.5, 0.6, 6), (2.5, 0.6, 11)],
+        "stars": [(0, 0.8, -6), (5.5, 0.8, 0), (-1.5, 0.8, 8)],
+        "tutorial": "Dodge the shots: cross each lane between two volleys",
+    }
+    props = [
+        place(TURRET_BALL, "TurretBall", (0, 0, 0), "turretBall"),
+        place(TURRET_DART, "TurretDart", (-4.5, 0, 8), "turretDart"),
+        place(TURRET_ICE, "TurretIce", (4.5, 0, -7), "turretIce"),
+    ]
+    ms.level(0, 0, layout, scene="ShooterArena", props=props)
+
+
+def prop_arena():
+    """A 14 x 46 m run through the moving props: bumpers, the effect pick-ups and a duck by the start;
+    a spinning bar (pass it at the sides, or time the run through) and two satellite posts (pass
+    between them); a 6 m gap that the raft crosses (or a long flick); bouncy and floating balls
+    before the goal."""
+    L, W = 46, 14
+    half = L / 2
+    gap = (7.0, 13.0)
+    near_len = gap[0] + half
+    far_len = half - gap[1]
+    layout = {
+        "length": L,
+        "ground": [((0, -0.5, (gap[0] - half) / 2), (W, 1, near_len)), ((0, -0.5, (gap[1] + half) / 2), (W, 1, far_len)),
+                   ms.apron(L, W)],
+        "walls": side_walls([(-half - 10, gap[0]), (gap[1], half)]) + [((0, 0.5, -half - 10 - 0.25), (W + 1, 1, 0.5))],
+        "coins": [(0, 0.6, -16), (-5.5, 0.6, -3), (-5.5, 0.6, 0), (0, 0.6, 4), (0, 0.6, 9.5), (0, 0.6, 15)],
+        "stars": [(0, 0.8, -2), (6, 0.8, 5), (0, 2.4, 10)],
+        "tutorial": "Ride the raft across the gap",
+    }
+    p_len = PLATFORM[1]
+    props = [
+        place(BUMPER, "Bumper", (-2.5, 0, -13), "bumper0"),
+        place(BUMPER, "Bumper", (2.8, 0, -10), "bumper1"),
+        place(FREEZE_GEM, "FreezeGem", (-5, 0.36, -17), "freezeGem"),
+        place(SHRINK_MUSHROOM, "ShrinkMushroom", (-5, 0.44, -15), "shrinkMushroom"),
+        place(FLOAT_BUBBLE, "FloatBubble", (-5, 0.6, -13), "floatBubble"),
+        place(TOY_DUCK, "ToyDuck", (5, 0.36, -16), "toyDuck"),
+        place(SPINNING_BAR, "SpinningBar", (0, 0, -3), "spinningBar"),
+        place(SATELLITE_POST, "SatellitePost", (-4.4, 0, 3.5), "satelliteLeft"),
+        place(SATELLITE_POST, "SatellitePost", (4.4, 0, 3.5), "satelliteRight"),
+        {"template": MOVING_PLATFORM, "id": "raft", "overrides": {
+            "MovingPlatform": {"position": [0, 0, gap[0] + p_len / 2]},
+            "PlatformStopNear": {"position": [0, 0, gap[0] + p_len / 2]},
+            "PlatformStopFar": {"position": [0, 0, gap[1] - p_len / 2]}}},
+        place(BOUNCY_BALL, "BouncyBall", (-3.5, 0.55, 16.5), "bouncyLeft"),
+        place(BOUNCY_BALL, "BouncyBall", (3.5, 0.55, 17.5), "bouncyRight"),
+        place(FLOATING_BALL, "FloatingBall", (0, 1.0, 14.5), "floatingBall"),
+        place(FLOATING_BALL, "FloatingBall", (-4, 1.0, -7), "floatingBallStart"),
+    ]
+    ms.level(0, 0, layout, scene="PropArena", props=props)
+
+
+def main():
+    templates()
+    shooter_arena()
+    prop_arena()
+
+
+if __name__ == "__main__":
+    main()
