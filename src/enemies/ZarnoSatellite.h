@@ -22,6 +22,15 @@ public:
     Zarno::ObjectHandle ball;        // the centre
     float rotateSpeed = 45.0f;       // degrees per second
     Zarno::Vec3 playerOffset{0.0f};  // own position minus the centre's, metres
+
+    void OnStart() override;
+    void OnFrame() override;
+
+private:
+    // playerOffset holds the offset from the centre (taken at set-up, or at the first frame the centre
+    // exists).
+    bool offsetTaken_ = false;
+    bool missingCentreLogged_ = false;
 };
 
 }  // namespace Fendrik
