@@ -152,9 +152,9 @@ def shot_ice(i=0):
 TURRETS = {
     # kind: shot, colours (body, dome, trim, barrel), shootForce (N over one 0.02 s step), interval (s),
     # upAngle (deg; negative aims up), muzzle height (m)
-    "ball": (SHOT_BALL, ("#FF5A5F", "#FFF1DC", "#C73E43", NAVY), 560, 2.4, -15, 0.95),
-    "dart": (SHOT_DART, ("#2EC4B6", "#E6FFF8", "#1F8F84", WOOD), 480, 1.8, 0, 0.7),
-    "ice": (SHOT_ICE, ("#BFEFFF", ICE, "#5AA9CF", ICE_DEEP), 330, 3.2, -25, 0.95),
+    "ball": (SHOT_BALL, ("#FF5A5F", "#FFF1DC", "#C73E43", NAVY), 560, 2.4, 0, 0.95),
+    "dart": (SHOT_DART, ("#2EC4B6", "#E6FFF8", "#1F8F84", WOOD), 480, 1.8, 0, 0.95),
+    "ice": (SHOT_ICE, ("#BFEFFF", ICE, "#5AA9CF", ICE_DEEP), 330, 3.2, 0, 0.95),
 }
 
 
@@ -284,32 +284,56 @@ def toy_duck():
 
 
 # ---------- moving props ----------
-PLATFORM = (3.4, 3.2)  # m, width (x) and length (z) of the deck
+PLATFORM = (3.4, 3.6)  # m, width (x) and length (z) of the raft
+RAFT_DIP = (0.3, 0.9)  # m, depth of the raft's trough below its ends, and the length of each end's slope
+RAFT_SPEED = 0.02  # the path's approach parameter per second: about 2 s of travel, then a slow settle
 
 
 def moving_platform():
-    """A wooden raft that shuttles between its two stops, easing in and out of each; its deck is flush
-    with ground at y 0 and low side rails keep a riding ball on. Place it by its two stops."""
+    """A wooden raft that shuttles between its two stops. Its ends are flush with ground at y 0 and its
+    deck dips between them into a shallow trough: a ball rolls in over an end, comes to rest in the dip
+    and stays there while the raft starts and stops (on a flat deck a rolling ball keeps only 2/7 of
+    the deck's travel and rolls off the back); a push up the far slope rolls it off. Low side rails
+    keep it from rolling off sideways. Place it by its two stops."""
     w, l = PLATFORM
-    planks = []
-    n = 5
-    for i in range(n):
-        z = -l / 2 + (i + 0.5) * l / n
-        planks.append(look(f"Plank{i}", "box", WOOD if i % 2 == 0 else "#D6A26B", (0, -0.1, z),
-                           scale=(w - 0.1, 0.2, l / n - 0.06)))
+    dip, slope = RAFT_DIP
+    t = 0.2  # plank thickness, m
+    angle = math.degrees(math.atan2(dip, slope))
+    run = math.hypot(dip, slope)
+    floor = l - 2 * slope
+
+    def part(name, color, centre, size, rot=(0, 0, 0)):
+        """A piece of the deck: drawn and solid, its collider part of the raft's body."""
+        o = look(name, "box", color, round3(centre), round3(rot), round3(size))
+        o["components"].append({"type": "BoxCollider", "size": [1, 1, 1], "friction": 0.9})
+        return o
+
+    def slope_part(name, end_z, toward):
+        """A slope from the end at `end_z` (top at y 0) down into the trough, `toward` +1 or -1 in z."""
+        a = math.radians(angle)
+        mid = (0, -dip / 2, end_z + toward * slope / 2)
+        normal = (0, math.cos(a), -toward * math.sin(a))
+        centre = tuple(m - n * t / 2 for m, n in zip(mid, normal))
+        return part(name, WOOD, centre, (w - 0.5, t, run), rot=(toward * angle, 0, 0))
+
+    rail_h = 0.35
+    rail_y = -dip + rail_h / 2 + 0.05
     deck = node("MovingPlatform", [
         {"type": "RigidBody", "isKinematic": True, "mass": 20},
-        {"type": "BoxCollider", "size": [w, 0.4, l], "center": [0, -0.2, 0], "friction": 0.9},
-        {"type": "BoxCollider", "size": [0.25, 0.3, l], "center": [-(w / 2 - 0.125), 0.15, 0]},
-        {"type": "BoxCollider", "size": [0.25, 0.3, l], "center": [w / 2 - 0.125, 0.15, 0]},
-        {"type": "ZarnoPathFollow", "speed": 0.3, "nodes": [{"ref": "platformNear"}, {"ref": "platformFar"}]},
-    ], [node("Look", [], planks + [
-        look("Frame", "box", WOOD_DARK, (0, -0.32, 0), scale=(w - 0.3, 0.16, l - 0.3)),
-        look("RailLeft", "box", "#FF7A45", (-(w / 2 - 0.125), 0.15, 0), scale=(0.25, 0.3, l)),
-        look("RailRight", "box", "#FF7A45", (w / 2 - 0.125, 0.15, 0), scale=(0.25, 0.3, l)),
-    ] + [ball_sphere(f"Knob{i}", "#FFC83D", (sx * (w / 2 - 0.125), 0.32, sz * (l / 2 - 0.12)), 0.3)
-         for i, (sx, sz) in enumerate(((-1, -1), (1, -1), (-1, 1), (1, 1)))])],
-        oid="platform", tag="Platform")
+        {"type": "ZarnoPathFollow", "speed": RAFT_SPEED, "nodes": [{"ref": "platformNear"}, {"ref": "platformFar"}]},
+    ], [
+        slope_part("SlopeBack", -l / 2, 1),
+        slope_part("SlopeFront", l / 2, -1),
+        part("Floor", "#D6A26B", (0, -dip - t / 2, 0), (w - 0.5, t, floor + 0.1)),
+        part("RailLeft", "#FF7A45", (-(w / 2 - 0.125), rail_y + dip / 2, 0), (0.25, rail_h + dip, l)),
+        part("RailRight", "#FF7A45", (w / 2 - 0.125, rail_y + dip / 2, 0), (0.25, rail_h + dip, l)),
+        node("Look", [], [
+            look("Hull", "box", WOOD_DARK, (0, -dip - 0.25, 0), scale=(w - 0.4, 0.3, l - 0.2)),
+            look("Stripe", "box", "#FFF1D6", (0, -dip - 0.14, 0), scale=(w - 0.3, 0.06, l - 0.1)),
+        ] + [ball_sphere(f"Knob{i}", "#FFC83D", (sx * (w / 2 - 0.125), rail_y + rail_h / 2 + dip / 2 + 0.05,
+                                               sz * (l / 2 - 0.12)), 0.3)
+             for i, (sx, sz) in enumerate(((-1, -1), (1, -1), (-1, 1), (1, 1)))]),
+    ], oid="platform", tag="Platform")
     near = node("PlatformStopNear", [], oid="platformNear")
     far = node("PlatformStopFar", [], oid="platformFar")
     return {"objects": [deck, near, far]}
@@ -448,18 +472,19 @@ def side_walls(spans, width=14, height=1.0):
 
 
 def shooter_arena():
-    """Three turrets across a 14 x 38 m field: the ball turret in the middle rakes both axes with
-    rubber balls, the dart turret covers the left and the lane in front of the goal, the ice turret
-    lobs cubes over the right half. Every lane can be crossed between two volleys; coins mark the
-    safe line, the stars sit in the lanes."""
+    """Three turrets across a 14 x 38 m field. The ball turret in the middle rakes both axes with rubber
+    balls that roll out to about 7.5 m; the ice turret on the right of the start lobs cubes that slide
+    out to about 6.5 m and trap what they touch; the dart turret on the left covers the left wall and
+    the lane in front of the goal with flat darts. Coins mark a safe line up the left of the middle;
+    each star sits in a lane."""
     L, W = 38, 14
-    half = L / 2
     layout = {
         "length": L,
         "ground": [((0, -0.5, 0), (W, 1, L)), ms.apron(L, W)],
         "walls": ms.rails(L, W),
-        "coins": [(3, 0.6, -12), (3, 0.6, -8), (-2.5, 0.6, -4), (-2.5, 0.6, 3), (2.5, 0.6, 6), (2.5, 0.6, 11)],
-        "stars": [(0, 0.8, -6), (5.5, 0.8, 0), (-1.5, 0.8, 8)],
+        "coins": [(-2.5, 0.6, -12), (-2.8, 0.6, -8.5), (-3, 0.6, -4), (-2.5, 0.6, 3), (-1, 0.6, 6),
+                  (1.5, 0.6, 10.5), (0.5, 0.6, 13.5)],
+        "stars": [(0, 0.8, -5), (5.8, 0.8, 0), (-1.5, 0.8, 8)],
         "tutorial": "Dodge the shots: cross each lane between two volleys",
     }
     props = [
@@ -472,42 +497,52 @@ def shooter_arena():
 
 def prop_arena():
     """A 14 x 46 m run through the moving props: bumpers, the effect pick-ups and a duck by the start;
-    a spinning bar (pass it at the sides, or time the run through) and two satellite posts (pass
-    between them); a 6 m gap that the raft crosses (or a long flick); bouncy and floating balls
-    before the goal."""
+    a spinning bar (pass it at a side, or time the run through) and two satellite posts (pass between
+    them); a 6.4 m river that the raft crosses (or a long flick past the star above it); a floating
+    ball and two bouncy balls before the goal. A kerb along the near bank leaves one way into the
+    water: the raft's berth."""
     L, W = 46, 14
     half = L / 2
-    gap = (7.0, 13.0)
+    gap = (7.0, 13.4)
     near_len = gap[0] + half
     far_len = half - gap[1]
+    berth = PLATFORM[0] / 2 + 0.1
+    kerb = (gap[0] - 0.2, 0.35)  # z and height of the kerb on the near bank
+    kerb_len = W / 2 - berth
     layout = {
         "length": L,
         "ground": [((0, -0.5, (gap[0] - half) / 2), (W, 1, near_len)), ((0, -0.5, (gap[1] + half) / 2), (W, 1, far_len)),
                    ms.apron(L, W)],
-        "walls": side_walls([(-half - 10, gap[0]), (gap[1], half)]) + [((0, 0.5, -half - 10 - 0.25), (W + 1, 1, 0.5))],
-        "coins": [(0, 0.6, -16), (-5.5, 0.6, -3), (-5.5, 0.6, 0), (0, 0.6, 4), (0, 0.6, 9.5), (0, 0.6, 15)],
-        "stars": [(0, 0.8, -2), (6, 0.8, 5), (0, 2.4, 10)],
-        "tutorial": "Ride the raft across the gap",
+        "walls": side_walls([(-half - 10, gap[0]), (gap[1], half)]) + [((0, 0.5, -half - 10 - 0.25), (W + 1, 1, 0.5))] +
+                 [((sx * (berth + kerb_len / 2), kerb[1] / 2, kerb[0]), (kerb_len, kerb[1], 0.4)) for sx in (-1, 1)],
+        "coins": [(0, 0.6, -16.5), (0.2, 0.6, -12), (5, 0.6, -6), (5, 0.6, -2), (1.5, 0.6, 1.2), (0, 0.6, 5.5),
+                  (0, 0.6, 15.5)],
+        "stars": [(0, 0.8, -1.6), (6, 0.8, 4.5), (0, 2.4, 10.2)],
+        "tutorial": "Wait for the raft, roll in and ride it across",
     }
     p_len = PLATFORM[1]
     props = [
-        place(BUMPER, "Bumper", (-2.5, 0, -13), "bumper0"),
-        place(BUMPER, "Bumper", (2.8, 0, -10), "bumper1"),
-        place(FREEZE_GEM, "FreezeGem", (-5, 0.36, -17), "freezeGem"),
-        place(SHRINK_MUSHROOM, "ShrinkMushroom", (-5, 0.44, -15), "shrinkMushroom"),
-        place(FLOAT_BUBBLE, "FloatBubble", (-5, 0.6, -13), "floatBubble"),
-        place(TOY_DUCK, "ToyDuck", (5, 0.36, -16), "toyDuck"),
-        place(SPINNING_BAR, "SpinningBar", (0, 0, -3), "spinningBar"),
-        place(SATELLITE_POST, "SatellitePost", (-4.4, 0, 3.5), "satelliteLeft"),
-        place(SATELLITE_POST, "SatellitePost", (4.4, 0, 3.5), "satelliteRight"),
+        node("River", [{"type": "MeshRenderer", "mesh": "box", "color": "#5CC8F2", "castShadows": False}],
+             position=[0, -0.95, (gap[0] + gap[1]) / 2], scale=[W, 0.5, gap[1] - gap[0]]),
+        place(BUMPER, "Bumper", (-2.2, 0, -14), "bumper0"),
+        place(BUMPER, "Bumper", (2.6, 0, -10.5), "bumper1"),
+        place(FREEZE_GEM, "FreezeGem", (-5, 0.36, -17.5), "freezeGem"),
+        place(SHRINK_MUSHROOM, "ShrinkMushroom", (-5, 0.44, -15.5), "shrinkMushroom"),
+        place(FLOAT_BUBBLE, "FloatBubble", (-5, 0.6, -13.5), "floatBubble"),
+        {"template": TOY_DUCK, "id": "toyDuck", "overrides": {"ToyDuck": {"position": [5, 0.36, -17],
+                                                                          "rotation": [0, 210, 0]}}},
+        place(FLOATING_BALL, "FloatingBall", (-4.5, 1.0, -8.5), "floatingBallStart"),
+        place(SPINNING_BAR, "SpinningBar", (0, 0, -4), "spinningBar"),
+        place(SATELLITE_POST, "SatellitePost", (-4.4, 0, 4), "satelliteLeft"),
+        place(SATELLITE_POST, "SatellitePost", (4.4, 0, 4), "satelliteRight"),
         {"template": MOVING_PLATFORM, "id": "raft", "overrides": {
-            "MovingPlatform": {"position": [0, 0, gap[0] + p_len / 2]},
+            # It starts at the far bank and comes over to fetch the ball.
+            "MovingPlatform": {"position": [0, 0, gap[1] - p_len / 2]},
             "PlatformStopNear": {"position": [0, 0, gap[0] + p_len / 2]},
             "PlatformStopFar": {"position": [0, 0, gap[1] - p_len / 2]}}},
-        place(BOUNCY_BALL, "BouncyBall", (-3.5, 0.55, 16.5), "bouncyLeft"),
-        place(BOUNCY_BALL, "BouncyBall", (3.5, 0.55, 17.5), "bouncyRight"),
-        place(FLOATING_BALL, "FloatingBall", (0, 1.0, 14.5), "floatingBall"),
-        place(FLOATING_BALL, "FloatingBall", (-4, 1.0, -7), "floatingBallStart"),
+        place(FLOATING_BALL, "FloatingBall", (2.5, 1.0, 16), "floatingBall"),
+        place(BOUNCY_BALL, "BouncyBall", (-3.5, 0.55, 17), "bouncyLeft"),
+        place(BOUNCY_BALL, "BouncyBall", (3.8, 0.55, 18.5), "bouncyRight"),
     ]
     ms.level(0, 0, layout, scene="PropArena", props=props)
 
