@@ -89,13 +89,21 @@ def round3(v):
 # along its forward axis: the four copies start apart, each at the mouth of its barrel and clear of
 # the turret, instead of inside one another. The body turns with nothing (its rotations are held), so
 # the offset shape flies, slides and bounces like a shot of its own size.
-MUZZLE_CLEARANCE = 1.05  # m, from the muzzle centre to the shot's centre
+#
+# A shot that pushes also sits a lift above its origin (the muzzle is as far below the barrels). The
+# ball is kicked along the line from the shot's origin to its own centre, so that line rises steeply
+# enough (30 to 50 degrees) for every hit to pop the ball a few centimetres off the ground: a flat
+# kick would leave a rolling ball flying without ever landing, out of the player's control until it
+# touches something new.
+MUZZLE_CLEARANCE = 1.05  # m, from the muzzle centre to the shot's centre, along the shot
+BALL_LIFT = 1.5  # m, from the rubber ball's origin up to its centre
+DART_LIFT = 2.0  # m, the same for the dart, whose hits are lighter
 HELD_ROTATION = {"freezeRotationX": True, "freezeRotationY": True, "freezeRotationZ": True}
 
 
 def shot_ball():
     """A heavy rubber ball: pushes the ball away with twice its mass (3 N·s) and rolls out of the way."""
-    c = [0, 0, MUZZLE_CLEARANCE]
+    c = [0, BALL_LIFT, MUZZLE_CLEARANCE]
     return node("ShotBall", [
         dict({"type": "RigidBody", "mass": 1.5, "drag": 0.15, "continuousCollision": True}, **HELD_ROTATION),
         {"type": "SphereCollider", "radius": 0.26, "center": c, "friction": 0.15, "bounciness": 0.55},
@@ -108,11 +116,11 @@ def shot_ball():
 
 
 def shot_dart():
-    """A toy suction dart: flies flat (no gravity) and sticks where it first touches, the ball included;
-    its push is gentler than the ball shot's (2 N·s)."""
-    c = [0, 0, MUZZLE_CLEARANCE + 0.2]
+    """A toy suction dart: flies flat (no gravity) and sticks where it first touches, the ball included,
+    which it pushes with 3 N·s, more up than along."""
+    c = [0, DART_LIFT, MUZZLE_CLEARANCE + 0.2]
     return node("ShotDart", [
-        dict({"type": "RigidBody", "mass": 1.0, "drag": 0.0, "useGravity": False, "continuousCollision": True},
+        dict({"type": "RigidBody", "mass": 1.5, "drag": 0.0, "useGravity": False, "continuousCollision": True},
              **HELD_ROTATION),
         {"type": "CapsuleCollider", "radius": 0.1, "height": 0.95, "direction": 2, "center": c},
         {"type": "ZarnoShootObjectArrow", "cleanupDelay": 4, "isKinecticOnCollide": True},
@@ -150,46 +158,46 @@ def shot_ice(i=0):
 
 # ---------- turrets ----------
 TURRETS = {
-    # kind: shot, colours (body, dome, trim, barrel), shootForce (N over one 0.02 s step), interval (s),
-    # upAngle (deg; negative aims up), muzzle height (m)
-    "ball": (SHOT_BALL, ("#FF5A5F", "#FFF1DC", "#C73E43", NAVY), 560, 2.4, 0, 0.95),
-    "dart": (SHOT_DART, ("#2EC4B6", "#E6FFF8", "#1F8F84", WOOD), 480, 1.8, 0, 0.95),
-    "ice": (SHOT_ICE, ("#BFEFFF", ICE, "#5AA9CF", ICE_DEEP), 330, 3.2, 0, 0.95),
+    # kind: shot, how far its centre sits above its origin (m), colours (body, dome, trim, barrel),
+    # shootForce (N over one 0.02 s step), shootInterval (s), barrel height (m)
+    "ball": (SHOT_BALL, BALL_LIFT, ("#FF5A5F", "#FFF1DC", "#C73E43", NAVY), 560, 2.4, 0.95),
+    "dart": (SHOT_DART, DART_LIFT, ("#2EC4B6", "#E6FFF8", "#1F8F84", WOOD), 720, 1.8, 0.75),
+    "ice": (SHOT_ICE, 0.0, ("#BFEFFF", ICE, "#5AA9CF", ICE_DEEP), 330, 3.2, 0.95),
 }
 
 
 def turret(kind):
-    """A squat toy cannon with a barrel toward each of +z, +x, -z and -x: its volleys leave along the
-    world's axes, so the turret is placed unrotated. The muzzle (the shooter itself) sits at the
-    barrels' common centre, above the turret's own colliders."""
-    shot, (body, dome, trim, barrel), force, interval, up, muzzle = TURRETS[kind]
-    elevation = -up
+    """A squat toy cannon with a level barrel toward each of +z, +x, -z and -x: its volleys leave
+    along the world's axes (upAngle 0), so the turret is placed unrotated. The shooter itself, the
+    muzzle, sits below the barrels' common centre by the shot's lift."""
+    shot, lift, (body, dome, trim, barrel), force, interval, height = TURRETS[kind]
     barrels = []
     for angle, side in ((0, "Front"), (90, "Right"), (180, "Back"), (270, "Left")):
-        d = shot_direction(angle, elevation)
-        at = lambda k: round3((d[0] * k, muzzle + d[1] * k, d[2] * k))
-        rot = [90 - elevation, angle, 0]
+        d = shot_direction(angle, 0)
+        at = lambda k: round3((d[0] * k, height, d[2] * k))
+        rot = [90, angle, 0]
         barrels.append(cyl(f"Barrel{side}", barrel, at(0.6), 0.36, 0.62, rot=rot))
         barrels.append(cyl(f"Rim{side}", "#FFC83D", at(0.9), 0.44, 0.1, rot=rot))
         barrels.append(cyl(f"Bore{side}", "#2B2D42", at(0.93), 0.26, 0.06, rot=rot, lit=False))
+    body_top = height - 0.25
     looks = [
         cyl("Base", trim, (0, 0.12, 0), 1.7, 0.24),
-        cyl("Body", body, (0, 0.45, 0), 1.4, 0.44),
-        cyl("Band", "#FFC83D", (0, 0.7, 0), 1.46, 0.08),
-        ball_sphere("Dome", ICE_GLASS if kind == "ice" else dome, (0, muzzle, 0), 1.2, squash=0.85,
+        cyl("Body", body, (0, (0.23 + body_top) / 2, 0), 1.4, body_top - 0.23),
+        cyl("Band", "#FFC83D", (0, body_top, 0), 1.46, 0.08),
+        ball_sphere("Dome", ICE_GLASS if kind == "ice" else dome, (0, height, 0), 1.2, squash=0.85,
                     **({"transparent": True} if kind == "ice" else {})),
-        ball_sphere("Knob", body, (0, muzzle + 0.55, 0), 0.3),
+        ball_sphere("Knob", body, (0, height + 0.55, 0), 0.3),
     ] + barrels
     if kind == "ice":
-        looks.append(look("Core", "box", WHITE, (0, muzzle, 0), (35, 45, 0), (0.45, 0.45, 0.45)))
+        looks.append(look("Core", "box", WHITE, (0, height, 0), (35, 45, 0), (0.45, 0.45, 0.45)))
     return node(f"Turret{kind.capitalize()}", [
-        # A dome around the drum for the ball to glance off; the muzzle stays above it.
+        # A dome around the drum for the ball to glance off, and the head; the shots start clear of both.
         {"type": "SphereCollider", "radius": 1.0, "center": [0, -0.25, 0]},
-        {"type": "CapsuleCollider", "radius": 0.55, "height": 1.1, "center": [0, muzzle, 0]},
+        {"type": "CapsuleCollider", "radius": 0.55, "height": 1.1, "center": [0, height, 0]},
         {"type": "NavigationGeometry", "kind": "obstacle", "size": [1.8, 1.4, 1.8], "center": [0, 0.7, 0]},
     ], [node("Look", [], looks),
         node("Muzzle", [{"type": "ZarnoShootingBall", "shootObject": {"template": shot}, "shootForce": force,
-                          "shootInterval": interval, "upAngle": up}], position=[0, muzzle, 0])],
+                          "shootInterval": interval, "upAngle": 0}], position=[0, round(height - lift, 3), 0])],
         tag="Surroundings")
 
 
@@ -490,7 +498,7 @@ def shooter_arena():
     props = [
         place(TURRET_BALL, "TurretBall", (0, 0, 0), "turretBall"),
         place(TURRET_DART, "TurretDart", (-4.5, 0, 8), "turretDart"),
-        place(TURRET_ICE, "TurretIce", (4.5, 0, -7), "turretIce"),
+        place(TURRET_ICE, "TurretIce", (5, 0, -7), "turretIce"),
     ]
     ms.level(0, 0, layout, scene="ShooterArena", props=props)
 
