@@ -36,14 +36,19 @@ HEALTH_BACK, HEALTH_FILL = "#4A3426", "#FF5A5F"
 
 
 # Components of the game that this branch's assets name before they exist: left out with --looks-only.
-GAME_COMPONENTS = {"ZarnoEnemy", "ZarnoEnemyFollow", "ZarnoShootObject", "ZarnoHealthBarCameraFace"}
+GAME_COMPONENTS = {"ZarnoEnemy"}
 LOOKS_ONLY = "--looks-only" in sys.argv
 
 
 def strip_game(o):
     if isinstance(o, dict):
-        if "components" in o:
+        for k in [k for k, v in o.items() if isinstance(v, dict) and v.get("component") in GAME_COMPONENTS]:
+            del o[k]
+        if isinstance(o.get("components"), list):
             o["components"] = [c for c in o["components"] if c.get("type") not in GAME_COMPONENTS]
+        elif isinstance(o.get("components"), dict):
+            for t in GAME_COMPONENTS:
+                o["components"].pop(t, None)
         for v in o.values():
             strip_game(v)
     elif isinstance(o, list):
@@ -102,6 +107,7 @@ def health_bar(height, width=120):
     return node("HealthBar", [
         ms.rect(size=(width, 22)),
         {"type": "Canvas", "worldSpace": True, "worldSize": [width, 22], "unitsPerMetre": 100},
+        {"type": "ZarnoHealthBarCameraFace"},
     ], [
         node("Bar", [ms.stretch(), {"type": "Image", "color": HEALTH_BACK, "cornerRadius": 11,
                                     "raycastTarget": False},
@@ -124,7 +130,8 @@ def puff(height, color):
         {"type": "ParticleSystem", "playOnCreate": False, "looping": False, "rate": 0, "burstCount": 0,
          "lifetime": 0.7, "startSpeed": 3.2, "spread": 180, "startSize": 0.55, "endSize": 0.05,
          "startColor": "#FFFFFFF0", "endColor": color + "00", "gravity": -0.15, "maxParticles": 60},
-        {"type": "ZarnoDeathPuff", "burst": 36},
+        {"type": "AudioSource", "volume": 0.7},
+        {"type": "ZarnoDeathPuff", "burst": 36, "sound": {"asset": "audio/monster_poof.wav"}},
     ], position=[0, height, 0])
 
 
@@ -166,8 +173,10 @@ class Look:
         bw, bh, bd = self.body_size
         shape = mesh("Shape", "sphere", self.color, scale=self.body_size)
         belly = mesh("Belly", "sphere", self.light, pos=(0, -bh * 0.2, bd * 0.2), scale=(bw * 0.62, bh * 0.5, bd * 0.62))
-        collider = {"type": "SphereCollider", "radius": round(min(bw, bh, bd) * 0.42, 3), "friction": 0.4,
-                    "bounciness": 0.2}
+        # Smaller than the body and above the legs: a ball that meets the monster at its own height meets
+        # a leg (which kicks) first; the body only stops what flies at it.
+        collider = {"type": "SphereCollider", "radius": round(min(bw, bh, bd) * 0.34, 3), "center": [0, round(bh * 0.1, 3), 0],
+                    "friction": 0.4, "bounciness": 0.2}
         return pivot("Body", (0, self.body_y, 0), [shape, belly] + self.face() + self.parts(), components=[collider])
 
     def rig(self):
@@ -328,31 +337,32 @@ def monster_clips():
     ], [event(0.0, "OnRunSound")])
 
     # Attacks: each a wind-up, a swing whose sound starts with it, a hold while the foot is out, a
-    # return, and the end event that counts the attack. Negative angles about x swing a foot forward.
+    # return, and the end event that counts the attack. Negative angles about x swing a foot forward; the
+    # kicking foot also turns in toward the middle, where the ball is.
     def attack(name, length, tracks, sound_at):
         return clip(name, length, False, tracks, [event(sound_at, "OnAttackSound"), event(length, "OnAttackFinished")])
 
     # A: a front kick with the right leg, leaning back into it.
     clips[ATTACK_A] = attack("monster-attack-a", 0.7, [
-        track(LEGS[1], "rotation", [(0, [0, 0, 0]), (0.14, [38, 0, 0]), (0.28, [-96, 0, 0]), (0.44, [-88, 0, 0]),
+        track(LEGS[1], "rotation", [(0, [0, 0, 0]), (0.14, [38, 0, 0]), (0.26, [-80, -18, 0]), (0.44, [-72, -18, 0]),
                                     (0.62, [0, 0, 0])]),
-        track(LEGS[0], "rotation", [(0, [0, 0, 0]), (0.28, [12, 0, 0]), (0.62, [0, 0, 0])]),
-        track("Rig", "rotation", [(0, [0, 0, 0]), (0.14, [8, 0, 0]), (0.28, [-12, 0, 0]), (0.5, [-6, 0, 0]),
+        track(LEGS[0], "rotation", [(0, [0, 0, 0]), (0.26, [12, 0, 0]), (0.62, [0, 0, 0])]),
+        track("Rig", "rotation", [(0, [0, 0, 0]), (0.14, [-2, 0, 0]), (0.26, [-6, 0, 0]), (0.5, [-3, 0, 0]),
                                   (0.7, [0, 0, 0])]),
         track("Rig", "position.y", [(0, 0), (0.14, -0.04), (0.3, 0.06), (0.7, 0)]),
     ], 0.12)
     # B: an axe kick with the left leg: up high, then down through the ball with the long whoosh.
     clips[ATTACK_B] = attack("monster-attack-b", 0.8, [
-        track(LEGS[0], "rotation", [(0, [0, 0, 0]), (0.12, [20, 0, 0]), (0.3, [-125, 0, 0]), (0.46, [-45, 0, 0]),
-                                    (0.56, [-40, 0, 0]), (0.74, [0, 0, 0])]),
+        track(LEGS[0], "rotation", [(0, [0, 0, 0]), (0.12, [20, 0, 0]), (0.3, [-125, 16, 0]), (0.46, [-45, 16, 0]),
+                                    (0.56, [-40, 10, 0]), (0.74, [0, 0, 0])]),
         track("Rig", "rotation", [(0, [0, 0, 0]), (0.12, [4, -14, 0]), (0.3, [-10, 10, 0]), (0.46, [10, 6, 0]),
                                   (0.8, [0, 0, 0])]),
         track("Rig", "position.y", [(0, 0), (0.3, 0.1), (0.46, -0.03), (0.8, 0)]),
     ], 0.1)
     # C: a hop with both feet kicking out one after the other, landing with a squash on the thud.
     clips[ATTACK_C] = attack("monster-attack-c", 0.75, [
-        track(LEGS[0], "rotation", [(0, [0, 0, 0]), (0.1, [25, 0, 0]), (0.22, [-85, 0, 0]), (0.4, [0, 0, 0])]),
-        track(LEGS[1], "rotation", [(0, [0, 0, 0]), (0.2, [25, 0, 0]), (0.34, [-85, 0, 0]), (0.46, [0, 0, 0])]),
+        track(LEGS[0], "rotation", [(0, [0, 0, 0]), (0.1, [25, 0, 0]), (0.22, [-85, 15, 0]), (0.4, [0, 0, 0])]),
+        track(LEGS[1], "rotation", [(0, [0, 0, 0]), (0.2, [25, 0, 0]), (0.34, [-85, -15, 0]), (0.46, [0, 0, 0])]),
         track("Rig", "position.y", [(0, 0), (0.08, -0.06), (0.24, 0.42), (0.4, 0), (0.75, 0)]),
         track("Rig", "scale", [(0, [1, 1, 1]), (0.08, [1.08, 0.9, 1.08]), (0.24, [0.95, 1.06, 0.95]),
                                (0.42, [1.14, 0.84, 1.14]), (0.56, [1, 1, 1])]),
@@ -500,11 +510,75 @@ def lineup():
     write("scenes/MonsterLineup.json", {"objects": objects})
 
 
+def place(template, oid, position, yaw=180, overrides=None):
+    """A monster placed in a scene by its template, turned to face the ball's end of the arena."""
+    name = template.split("/")[-1].split(".")[0]
+    o = {name: {"position": list(position), "rotation": [0, yaw, 0]}}
+    o.update(overrides or {})
+    return {"template": template, "id": oid, "overrides": o}
+
+
+def arena_scene():
+    """MonsterArena: a playable level with one monster of each kind between the ball and the goal.
+
+    The grunt waits beside the path with its minion; the distractible monster stands by a ramp down
+    which its toy rolls into its trigger; the shooter spits balls from the right flank; the keeper
+    guards the goal between the two goal markers."""
+    palette = ms.THEMES[0][6]
+    ground, wall, accent, _, _ = palette
+    length, width = 40, 14
+    half = length / 2
+    start_z, goal_z = -half + 3, half - 2.5
+    parts = [ms.box("Ground0", (0, -0.5, 0), (width, 1, length), ground, nav="walkable", tag="Ground"),
+             ms.box("Ground1", *ms.apron(length, width), ground, nav="walkable", tag="Ground")]
+    for i, (pos, size) in enumerate(ms.rails(length, width)):
+        parts.append(ms.box(f"Wall{i}", pos, size, wall, nav="obstacle", tag="Surroundings"))
+    # The toy's ramp against the left rail: the toy rolls down it toward the distractible monster.
+    parts.append(ms.box("ToyRamp", (-5.2, 0.35, 9.6), (2.2, 0.25, 3.2), accent, rot=(-14, 0, 0), nav="obstacle",
+                        tag="Ground"))
+    parts.append(ms.goal_object(goal_z))
+    parts.append(node("GoalLeft", [], position=[-2, 0, goal_z], oid="goalLeft"))
+    parts.append(node("GoalRight", [], position=[2, 0, goal_z], oid="goalRight"))
+    parts.append(node("Toy", [
+        {"type": "RigidBody", "mass": 0.4, "drag": 0.3, "angularDrag": 0.4},
+        {"type": "SphereCollider", "radius": 0.35, "friction": 0.6, "bounciness": 0.5},
+        {"type": "MeshRenderer", "mesh": "ball", "color": "#FFD23F", "secondaryColor": "#2EC4F1"},
+    ], tag="Toy", position=[-5.2, 1.0, 10.6], scale=[0.7, 0.7, 0.7]))
+    for i, z in enumerate((-12, -8, -4, 0, 4, 8)):
+        parts.append(ms.coin(i, (0.5 if i % 2 else -0.5, 0.6, z)))
+    for i, pos in enumerate(((-5, 0.8, -9), (5, 0.8, 6), (0, 0.8, 12))):
+        parts.append(ms.star(i, pos))
+    grunt_ref = {"ref": "grunt", "component": "ZarnoEnemy"}
+    monsters_placed = [
+        place("templates/monsters/Grunt.json", "grunt", (-2.5, 0, -4)),
+        place("templates/monsters/Minion.json", "minion", (-4.2, 0, -5.2), overrides={
+            "Minion": {"position": [-4.2, 0, -5.2], "rotation": [0, 180, 0],
+                       "components": {"ZarnoEnemyFollow": {"following": grunt_ref}}},
+            "Minion/Puff": {"components": {"ZarnoDeathPuff": {"enemy": grunt_ref}}}}),
+        place("templates/monsters/Distractible.json", "distractible", (-3.6, 0, 6.5)),
+        place("templates/monsters/Shooter.json", "shooter", (4.8, 0, 2), yaw=215),
+        place("templates/monsters/Keeper.json", "keeper", (0, 0, goal_z - 3.5), overrides={
+            "Keeper": {"position": [0, 0, goal_z - 3.5], "rotation": [0, 180, 0],
+                       "components": {"ZarnoEnemy": {"GoalLeft": {"ref": "goalLeft"},
+                                                     "GoalRight": {"ref": "goalRight"}}}}}),
+    ]
+    ball_start = [0, 0.5, start_z]
+    objects = [
+        node("Main Camera", [{"type": "Camera", "fieldOfView": 55, "nearClip": 0.3, "farClip": 250, "main": True},
+                             {"type": "ZarnoPlayerFollow", "SmoothFactor": 0.25}], tag="MainCamera",
+             position=[0, ball_start[1] + 6.5, start_z - 8.5], rotation=[30, 0, 0]),
+        node("BallHolder", [], [ms.ball_object(ms.BALLS[0][5])], position=ball_start),
+    ] + ms.arena(palette, parts, length) + monsters_placed
+    objects.append({"template": ms.LEVEL_HUD, "id": ms.HUD, "overrides": {ms.HINT_PATH: {"remove": True}}})
+    write("scenes/MonsterArena.json", {"objects": objects})
+
+
 def main():
     clips = monster_clips()
     projectile()
     monsters(clips)
     lineup()
+    arena_scene()
 
 
 if __name__ == "__main__":
