@@ -35,30 +35,7 @@ EYE_WHITE, PUPIL, MOUTH = "#FFFFFF", "#2B2230", "#5A1A28"
 HEALTH_BACK, HEALTH_FILL = "#4A3426", "#FF5A5F"
 
 
-# Components of the game that this branch's assets name before they exist: left out with --looks-only.
-GAME_COMPONENTS = {"ZarnoEnemy"}
-LOOKS_ONLY = "--looks-only" in sys.argv
-
-
-def strip_game(o):
-    if isinstance(o, dict):
-        for k in [k for k, v in o.items() if isinstance(v, dict) and v.get("component") in GAME_COMPONENTS]:
-            del o[k]
-        if isinstance(o.get("components"), list):
-            o["components"] = [c for c in o["components"] if c.get("type") not in GAME_COMPONENTS]
-        elif isinstance(o.get("components"), dict):
-            for t in GAME_COMPONENTS:
-                o["components"].pop(t, None)
-        for v in o.values():
-            strip_game(v)
-    elif isinstance(o, list):
-        for v in o:
-            strip_game(v)
-
-
 def write(path, data):
-    if LOOKS_ONLY:
-        strip_game(data)
     ms.write(path, data)
 
 
@@ -298,18 +275,35 @@ def blink(t0):
     return [(0, [1, 1, 1]), (t0, [1, 1, 1]), (t0 + 0.06, [1, 0.1, 1]), (t0 + 0.14, [1, 1, 1])]
 
 
+CLIPS = {}  # asset path -> clip data, as written
+
+
 def clip(name, length, loop, tracks, events=()):
     data = {"name": name, "loop": loop, "length": length, "tracks": tracks}
     if events:
         data["events"] = list(events)
-    write(f"clips/{name}.json", data)
-    return f"clips/{name}.json"
+    path = f"clips/{name}.json"
+    write(path, data)
+    CLIPS[path] = data
+    return path
 
 
-def monster_clips():
-    clips = {}
-    # Idle: three slow breaths with a blink and a contented hum; long, so a crowd of monsters hums now
-    # and then rather than all the time.
+def quiet_clips(clips, prefix):
+    """The same clips without their events, for a figure with no monster of its own to call."""
+    quiet = {}
+    for value, path in clips.items():
+        data = dict(CLIPS[path])
+        data.pop("events", None)
+        data["name"] = prefix + data["name"].split("-", 1)[1]
+        quiet[value] = f"clips/{data['name']}.json"
+        write(quiet[value], data)
+    return quiet
+
+
+def idle_clip(kind, hum_at):
+    """Idle: three slow breaths with a blink and a contented hum; long, so that monsters hum now and
+    then rather than all the time, each kind at its own moment of the breath so that they never hum
+    in chorus."""
     breath = 1.6
     bob, squash = [], []
     for i in range(3):
@@ -318,12 +312,16 @@ def monster_clips():
         squash += [(t, [1.03, 0.97, 1.03]), (t + breath / 2, [0.99, 1.02, 0.99])]
     bob.append((3 * breath, 0))
     squash.append((3 * breath, [1.03, 0.97, 1.03]))
-    clips[IDLE] = clip("monster-idle", 3 * breath, True, [
+    return clip(f"{kind}-idle", 3 * breath, True, [
         track("Rig", "position.y", bob), track("Rig", "scale", squash),
         track(EYES[0], "scale", blink(2.9) + [(3 * breath, [1, 1, 1])]),
         track(EYES[1], "scale", blink(2.9) + [(3 * breath, [1, 1, 1])]),
-    ], [event(1.0, "OnIdleSound")])
+    ], [event(hum_at, "OnIdleSound")])
 
+
+def monster_clips():
+    """The clips every monster shares, by the id that selects them (the idle clips are each kind's)."""
+    clips = {}
     # Run: a quick waddle, four footfalls in 0.48 s (two strides of each leg), as the run sound's four
     # thuds; a foot strikes when it is furthest forward, where the figure is lowest.
     step = 0.12
@@ -451,20 +449,26 @@ def monster(look, animator, behaviour, extra=(), scale=1.0, bar=True):
     return o
 
 
-def monsters(clips):
+def monsters(shared):
     everyday = [IDLE, RUN, ATTACK_A, ATTACK_B, ATTACK_C, DIE]
-    grunt = monster(Grunt(), controller("grunt", clips, everyday), enemy())
-    keeper = monster(Keeper(), controller("keeper", clips, everyday[:5] + [JUMP, DIE]),
+    kinds = {}
+    for kind, hum_at in (("grunt", 1.0), ("keeper", 2.2), ("shooter", 3.4), ("distractible", 4.1)):
+        kinds[kind] = {**shared, IDLE: idle_clip(kind, hum_at)}
+    grunt = monster(Grunt(), controller("grunt", kinds["grunt"], everyday), enemy())
+    keeper = monster(Keeper(), controller("keeper", kinds["keeper"], everyday[:5] + [JUMP, DIE]),
                      enemy(isKeeper=True, runRange=6, runSpeed=5, attackSpeed=7, attackRange=2.4))
-    shooter = monster(Shooter(), controller("shooter", clips, everyday[:5] + [SHOOT, DIE]),
+    shooter = monster(Shooter(), controller("shooter", kinds["shooter"], everyday[:5] + [SHOOT, DIE]),
                       enemy(isShoot=True, runRange=3, attackRange=2, shootRange=14, shootForce=1500, shootInterval=2.5,
                             shootObject={"template": PROJECTILE}, shootFrom={"ref": "muzzle"}))
     set_id(shooter, "Rig/Body/Muzzle", "muzzle")
-    distractible = monster(Distractible(), controller("distractible", clips, everyday[:5] + [DISTRACT, DIE]),
+    distractible = monster(Distractible(), controller("distractible", kinds["distractible"], everyday[:5] + [DISTRACT, DIE]),
                            enemy(isDistract=True, distractTag="Toy", runRange=7),
                            extra=[{"type": "SphereCollider", "isTrigger": True, "radius": 2.6, "center": [0, 0.8, 0]}])
-    # The minion plays whatever its monster plays (the grunt's ids), so it kicks with its legs too.
-    minion = monster(Minion(), controller("minion", clips, everyday), {"type": "ZarnoEnemyFollow"}, scale=0.6, bar=False)
+    # The minion plays whatever its monster plays (the grunt's ids), so it kicks with its legs too; its
+    # clips call nothing (it has no monster component; the grunt makes the sounds).
+    minion = monster(Minion(), controller("minion", quiet_clips({v: kinds["grunt"][v] for v in everyday}, "minion-"),
+                                          everyday),
+                     {"type": "ZarnoEnemyFollow"}, scale=0.6, bar=False)
     for name, o in (("Grunt", grunt), ("Keeper", keeper), ("Shooter", shooter), ("Distractible", distractible),
                     ("Minion", minion)):
         write(f"templates/monsters/{name}.json", o)
@@ -550,9 +554,9 @@ def arena_scene():
         parts.append(ms.star(i, pos))
     grunt_ref = {"ref": "grunt", "component": "ZarnoEnemy"}
     monsters_placed = [
-        place("templates/monsters/Grunt.json", "grunt", (-2.5, 0, -4)),
-        place("templates/monsters/Minion.json", "minion", (-4.2, 0, -5.2), overrides={
-            "Minion": {"position": [-4.2, 0, -5.2], "rotation": [0, 180, 0],
+        place("templates/monsters/Grunt.json", "grunt", (-2.5, 0, -7)),
+        place("templates/monsters/Minion.json", "minion", (-4.2, 0, -8.2), overrides={
+            "Minion": {"position": [-4.2, 0, -8.2], "rotation": [0, 180, 0],
                        "components": {"ZarnoEnemyFollow": {"following": grunt_ref}}},
             "Minion/Puff": {"components": {"ZarnoDeathPuff": {"enemy": grunt_ref}}}}),
         place("templates/monsters/Distractible.json", "distractible", (-3.6, 0, 6.5)),
@@ -563,7 +567,9 @@ def arena_scene():
                                                      "GoalRight": {"ref": "goalRight"}}}}}),
     ]
     ball_start = [0, 0.5, start_z]
-    objects = [
+    # The mesh's surface lies within a cell height above the ground: 2 cm, so the monsters stand on it.
+    navigation = node("Navigation", [{"type": "NavMeshBuildSettings", "agentRadius": 0.6, "cellHeight": 0.02}])
+    objects = [navigation,
         node("Main Camera", [{"type": "Camera", "fieldOfView": 55, "nearClip": 0.3, "farClip": 250, "main": True},
                              {"type": "ZarnoPlayerFollow", "SmoothFactor": 0.25}], tag="MainCamera",
              position=[0, ball_start[1] + 6.5, start_z - 8.5], rotation=[30, 0, 0]),
