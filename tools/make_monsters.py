@@ -68,7 +68,8 @@ def eye(name, pos, size, look_in, lid=None):
 
 
 def leg(name, hip, length, width, foot, color, tag):
-    """A leg hanging from its hip pivot; the pivot's capsule collider is the leg that kicks."""
+    """A leg hanging from its hip pivot; the pivot's capsule collider is the leg that kicks (when it
+    carries its tag)."""
     fw, fh, fl = foot
     reach = length - fh / 2  # hip to the foot's centre
     return pivot(name, hip, [
@@ -156,12 +157,15 @@ class Look:
                     "friction": 0.4, "bounciness": 0.2}
         return pivot("Body", (0, self.body_y, 0), [shape, belly] + self.face() + self.parts(), components=[collider])
 
+    kicks = True  # the legs carry the tags that make the ball take their touch as a kick
+
     def rig(self):
         hx, hy = self.hip
+        left, right = ("LeftLeg", "RightLeg") if self.kicks else (None, None)
         return pivot("Rig", (0, 0, 0), [
             self.body(),
-            leg("LeftLeg", (-hx, hy, 0), self.leg_length, self.leg_width, self.foot, self.dark, "LeftLeg"),
-            leg("RightLeg", (hx, hy, 0), self.leg_length, self.leg_width, self.foot, self.dark, "RightLeg"),
+            leg("LeftLeg", (-hx, hy, 0), self.leg_length, self.leg_width, self.foot, self.dark, left),
+            leg("RightLeg", (hx, hy, 0), self.leg_length, self.leg_width, self.foot, self.dark, right),
         ])
 
 
@@ -248,7 +252,10 @@ class Distractible(Look):
 
 
 class Minion(Grunt):
-    """The grunt's little follower: its look, paler and smaller (the whole figure is scaled down)."""
+    """The grunt's little follower: its look, paler and smaller (the whole figure is scaled down). Its
+    legs only bump the ball: a leg with no monster above it would kick with the full default strength."""
+
+    kicks = False
 
     def __init__(self):
         super().__init__("Minion", color="#FF7F86", dark="#D0505C", light="#FFC2BC", horn="#FFE6C4")
@@ -425,7 +432,7 @@ SOUNDS = {"idleSound": "monster_idle", "runSound": "monster_run", "attack3Sound"
 
 
 def enemy(**fields):
-    e = {"type": "ZarnoEnemy", "attackForce": 100, "attackCount": 3, "attackRange": 2.2, "runRange": 8,
+    e = {"type": "ZarnoEnemy", "attackForce": 9, "attackCount": 3, "attackRange": 2.2, "runRange": 8,
          "runSpeed": 4.5, "attackSpeed": 6, "attackInterval": 1, "attackAnimations": [ATTACK_A, ATTACK_B, ATTACK_C]}
     for field, clip_name in SOUNDS.items():
         e[field] = {"asset": f"audio/{clip_name}.wav"}
@@ -456,16 +463,16 @@ def monsters(shared):
         kinds[kind] = {**shared, IDLE: idle_clip(kind, hum_at)}
     grunt = monster(Grunt(), controller("grunt", kinds["grunt"], everyday), enemy())
     keeper = monster(Keeper(), controller("keeper", kinds["keeper"], everyday[:5] + [JUMP, DIE]),
-                     enemy(isKeeper=True, runRange=6, runSpeed=5, attackSpeed=7, attackRange=2.4))
+                     enemy(isKeeper=True, runRange=6, runSpeed=5, attackSpeed=7, attackRange=2.4, attackForce=11))
     shooter = monster(Shooter(), controller("shooter", kinds["shooter"], everyday[:5] + [SHOOT, DIE]),
-                      enemy(isShoot=True, runRange=3, attackRange=2, shootRange=14, shootForce=1500, shootInterval=2.5,
+                      enemy(isShoot=True, runRange=3, attackRange=2, attackForce=7, shootRange=14, shootForce=1500, shootInterval=2.5,
                             shootObject={"template": PROJECTILE}, shootFrom={"ref": "muzzle"}))
     set_id(shooter, "Rig/Body/Muzzle", "muzzle")
     distractible = monster(Distractible(), controller("distractible", kinds["distractible"], everyday[:5] + [DISTRACT, DIE]),
-                           enemy(isDistract=True, distractTag="Toy", runRange=7),
+                           enemy(isDistract=True, distractTag="Toy", runRange=7, attackForce=8),
                            extra=[{"type": "SphereCollider", "isTrigger": True, "radius": 2.6, "center": [0, 0.8, 0]}])
-    # The minion plays whatever its monster plays (the grunt's ids), so it kicks with its legs too; its
-    # clips call nothing (it has no monster component; the grunt makes the sounds).
+    # The minion plays whatever its monster plays (the grunt's ids); its clips call nothing (it has no
+    # monster component; the grunt makes the sounds).
     minion = monster(Minion(), controller("minion", quiet_clips({v: kinds["grunt"][v] for v in everyday}, "minion-"),
                                           everyday),
                      {"type": "ZarnoEnemyFollow"}, scale=0.6, bar=False)

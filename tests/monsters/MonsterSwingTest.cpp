@@ -31,12 +31,12 @@ TEST_F(MonsterFixture, EveryAttackSwingOfTheGruntReachesAndKicksTheBall) {
         EXPECT_EQ(Count("ball_kick"), 0);
 
         grunt->GetComponent<Zarno::Animator>()->SetParameter(attack);
-        Simulate(0.9);
-        EXPECT_EQ(ball->status, Status::FLYING);
+        for (int frame = 0; frame < 54 && Count("ball_kick") == 0; ++frame) Frames(1);
         EXPECT_EQ(Count("ball_kick"), 1);
+        EXPECT_EQ(ball->status, Status::FLYING);
         const Vec3 v = ballObject->GetComponent<Zarno::RigidBody>()->Velocity();
         EXPECT_LT(v.z, -3.0f) << "kicked away from the monster";
-        EXPECT_LT(ballObject->position().z, -0.5f);
+        EXPECT_GT(v.y, 1.0f) << "and up";
     }
 }
 
