@@ -118,6 +118,22 @@ TEST_F(Effects, AFreezeHitOnAFrozenMonsterIsIgnoredAndTheFirstEndsAfterItsOwnTim
     EXPECT_FALSE(m->isFreezed) << "the second hit started nothing";
 }
 
+TEST_F(Effects, AMonsterFrozenOnItsWayHomeWalksOnHomeAfterwards) {
+    ZarnoEnemy* m = Monster("m", Vec3(0, 0, 0));
+    m->attackInterval = 100.0f;  // chasing only
+    PutBall(Vec3(0, 0.5f, 9));
+    ASSERT_TRUE(RunUntil([&] { return m->object().position().z > 7.5f; }, 3.0));
+    ball_->status = ZarnoPlayer::Status::FREEZE;
+    Frames(1);
+    ASSERT_EQ(m->status, Status::GOBACK);
+    ball_->status = ZarnoPlayer::Status::ROLLING;
+    PutBall(Vec3(20, 0.5f, 25));  // out of reach: the monster just walks home
+    Frames(2);
+    m->OnFreezed(0.5f);
+    EXPECT_TRUE(RunUntil([&] { return m->status == Status::STAY; }, 4.0))
+        << "stuck at z = " << m->object().position().z;
+}
+
 // ----- what counts as a hit -----
 
 TEST_F(Effects, ASolidContactWithAnyPartOfAMonsterIsAHit) {
