@@ -18,6 +18,11 @@ public:
     static void Register(Zarno::ComponentFactory& factory);
 
     float repluseForce = 0.1f;  // N·s
+
+    void OnTriggerEnter(const Zarno::TriggerContact& contact) override;
+
+private:
+    bool missingBodyLogged_ = false;
 };
 
 }  // namespace Fendrik

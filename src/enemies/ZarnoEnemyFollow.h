@@ -23,6 +23,11 @@ public:
     Zarno::ComponentRef<ZarnoEnemy> following;
     Zarno::ComponentRef<Zarno::Animator> animator;   // own, found at set-up
     Zarno::ComponentRef<Zarno::NavMeshAgent> agent;  // own, found at set-up
+
+    void OnStart() override;
+    // Removes the follower's object once `following` is gone; otherwise walks towards the monster and
+    // mirrors its "animation" parameter.
+    void OnFrame() override;
 };
 
 }  // namespace Fendrik

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/PhysicsEvents.h"
@@ -18,6 +20,14 @@ public:
     static void Register(Zarno::ComponentFactory& factory);
 
     float repluseForce = 0.1f;  // N·s per physics step
+
+    void OnTriggerStay(const Zarno::TriggerContact& contact) override;
+
+private:
+    // The physics step of the last push: several colliders inside in one step push once.
+    std::uint64_t pushedStep_ = 0;
+    bool pushed_ = false;
+    bool missingBodyLogged_ = false;
 };
 
 }  // namespace Fendrik

@@ -18,6 +18,11 @@ public:
     static void Register(Zarno::ComponentFactory& factory);
 
     Zarno::AssetRef sound;
+
+    void OnContactBegin(const Zarno::Contact& contact) override;
+
+private:
+    bool missingSourceLogged_ = false;
 };
 
 }  // namespace Fendrik

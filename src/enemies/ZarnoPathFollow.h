@@ -26,6 +26,18 @@ public:
     int currentNodeId = 0;                   // the waypoint being approached
     bool movingUp = true;                    // direction of travel along `nodes`
     float timer = 0.0f;                      // approach parameter for the current waypoint, 0..1
+
+    void OnStart() override;
+    // Only while the level is in play; outside play it holds still, keeping `timer`.
+    void OnFrame() override;
+
+private:
+    // The waypoint being approached, or null (logged once) when the path cannot be followed: fewer than
+    // two waypoints, an index outside the list, or a waypoint that was destroyed.
+    Zarno::GameObject* CurrentNode();
+    void ChooseNextNode();
+
+    bool faultLogged_ = false;
 };
 
 }  // namespace Fendrik

@@ -17,6 +17,8 @@ public:
     static void Register(Zarno::ComponentFactory& factory);
 
     float degreePerSecond = 0.0f;  // positive turns forward towards right
+
+    void OnFrame() override;
 };
 
 }  // namespace Fendrik

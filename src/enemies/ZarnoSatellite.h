@@ -22,6 +22,15 @@ public:
     Zarno::ObjectHandle ball;        // the centre
     float rotateSpeed = 45.0f;       // degrees per second
     Zarno::Vec3 playerOffset{0.0f};  // own position minus the centre's, metres
+
+    void OnStart() override;
+    void OnFrame() override;
+
+private:
+    // True once playerOffset has been measured from the centre: at set-up, or in the first frame that
+    // has a centre when it was missing then.
+    bool offsetTaken_ = false;
+    bool missingCentreLogged_ = false;
 };
 
 }  // namespace Fendrik

@@ -17,6 +17,8 @@ public:
     static void Register(Zarno::ComponentFactory& factory);
 
     float cleanupDelay = 0.0f;  // seconds
+
+    void OnStart() override;
 };
 
 }  // namespace Fendrik

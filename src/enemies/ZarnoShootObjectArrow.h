@@ -1,6 +1,7 @@
 #pragma once
 
 #include "enemies/ZarnoShootObject.h"
+#include "platform/core/PhysicsEvents.h"
 
 namespace Zarno {
 class ComponentFactory;
@@ -17,6 +18,11 @@ public:
     static void Register(Zarno::ComponentFactory& factory);
 
     bool isKinecticOnCollide = false;
+
+    void OnContactBegin(const Zarno::Contact& contact) override;
+
+private:
+    bool stuck_ = false;  // held already: later touches change nothing
 };
 
 }  // namespace Fendrik

@@ -32,6 +32,9 @@ public:
     void OnPlayerChanged() override;
     // After the monsters, which also follow the ball.
     int BallWatcherOrder() const override { return 1; }
+
+    void OnStart() override;
+    void OnFrame() override;
 };
 
 }  // namespace Fendrik
