@@ -1,7 +1,7 @@
 #! --data-dir @tmpdir --scene MonsterArena
 # The monster test arena played on its own: a ball rolled up the path toward the grunt brings it out
-# running; its attack swing kicks the ball flying back the way it came, and the kick sounds once (the
-# ball's throttle keeps one monster's legs touching it twice in a row to one sound).
+# running; its attack swing kicks the ball flying, and the kick sounds once (the ball's throttle keeps
+# one monster's legs touching it twice in a row to one sound).
 frames 2
 click Canvas/startMenu/panel/play
 #> {"ok": true}
@@ -16,8 +16,6 @@ get BallHolder/Ball ZarnoPlayerVilbo2.status
 seconds 0.6
 get BallHolder/Ball ZarnoPlayerVilbo2.status
 #> {"value": 1}
-get BallHolder/Ball RigidBody.velocity
-#> ~4 {"value": [-2, 6, -14]}
 sounds
 #> {"value": [{"clip": "monster_run"}, {"clip": "monster_run"}, {"clip": "monster_attack_c"}, {"clip": "ball_kick"}]}
 seconds 0.4

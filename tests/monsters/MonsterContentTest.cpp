@@ -142,8 +142,10 @@ TEST_F(MonsterContent, TheMinionKnowsTheGruntsClipsAndCallsNothing) {
     Zarno::GameObject* grunt = Spawn("templates/monsters/Grunt.json", Zarno::Vec3(0));
     Zarno::GameObject* minion = Spawn("templates/monsters/Minion.json", Zarno::Vec3(3, 0, 0));
     ASSERT_NE(minion, nullptr);
+    auto* follow = minion->GetComponent<ZarnoEnemyFollow>();
+    ASSERT_NE(follow, nullptr);
+    follow->following = grunt->GetComponent<ZarnoEnemy>();  // as the arena places it
     Frames(1);
-    ASSERT_NE(minion->GetComponent<ZarnoEnemyFollow>(), nullptr);
     for (const char* tag : {"LeftLeg", "RightLeg"}) {
         std::vector<Zarno::GameObject*> legs;
         Tagged(*minion, tag, legs);
