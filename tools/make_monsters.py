@@ -169,6 +169,12 @@ class Look:
         ])
 
 
+def cheeks(x, y, z, size=0.2):
+    """Two rosy cheeks under the eyes."""
+    return [mesh("Cheek" + side, "sphere", "#FF8FB1", pos=(sx * x, y, z), scale=(size, size * 0.6, size * 0.4),
+                 shadows=False) for side, sx in (("L", -1), ("R", 1))]
+
+
 def mouth_grin(width, y, z, teeth=True):
     parts = [mesh("Mouth", "sphere", MOUTH, pos=(0, y, z), scale=(width, width * 0.32, width * 0.22), shadows=False)]
     if teeth:
@@ -206,7 +212,7 @@ class Keeper(Look):
                          eye_at=(0.23, 0.32, 0.42))
 
     def parts(self):
-        p = mouth_grin(0.36, 0.02, 0.52, teeth=False)
+        p = mouth_grin(0.36, 0.02, 0.52, teeth=False) + cheeks(0.36, 0.1, 0.44)
         p.append(mesh("Band", "cylinder", "#FFFFFF", pos=(0, 0.56, 0), scale=(1.02, 0.07, 0.94)))
         for side, x in (("L", -1), ("R", 1)):
             p.append(mesh("Glove" + side, "sphere", "#FFD23F", pos=(x * 0.72, -0.05, 0.22), scale=(0.4, 0.42, 0.36),
@@ -242,7 +248,8 @@ class Distractible(Look):
                          eye_at=(0.24, 0.2, 0.44), look_in=0.0)
 
     def parts(self):
-        p = [mesh("Mouth", "sphere", MOUTH, pos=(0, -0.06, 0.59), scale=(0.16, 0.12, 0.1), shadows=False),
+        p = cheeks(0.4, -0.04, 0.47) + [
+             mesh("Mouth", "sphere", MOUTH, pos=(0, -0.06, 0.59), scale=(0.16, 0.12, 0.1), shadows=False),
              mesh("Stalk", "cylinder", self.dark, pos=(0, 0.72, 0), scale=(0.05, 0.18, 0.05),
                   children=[mesh("Bobble", "sphere", "#FF6FA8", pos=(0, 1.15, 0), scale=(4.0, 1.15, 4.0))])]
         for side, x in (("L", -1), ("R", 1)):
@@ -516,8 +523,10 @@ def lineup():
         ms.box("Ground", (0, -0.5, 0), (30, 1, 30), ground, tag="Ground"),
     ]
     for i, name in enumerate(("Grunt", "Keeper", "Shooter", "Distractible", "Minion")):
-        objects.append({"template": f"templates/monsters/{name}.json", "id": name.lower(),
-                        "overrides": {name: {"position": [-4.6 + 2.3 * i, 0, 0], "rotation": [0, 180, 0]}}})
+        overrides = {name: {"position": [-4.6 + 2.3 * i, 0, 0], "rotation": [0, 180, 0]}}
+        if name == "Minion":
+            overrides[name]["components"] = {"ZarnoEnemyFollow": {"following": {"ref": "grunt", "component": "ZarnoEnemy"}}}
+        objects.append({"template": f"templates/monsters/{name}.json", "id": name.lower(), "overrides": overrides})
     write("scenes/MonsterLineup.json", {"objects": objects})
 
 
