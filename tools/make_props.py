@@ -8,14 +8,20 @@
 - templates/effects/float_bubble.json: the bubble that carries a floating monster;
 - scenes/ShooterArena.json and scenes/PropArena.json: small levels that play every one of them.
 
-    python3 tools/make_props.py     (make_scenes.py runs it too; then run `zarno --validate`)
+    python3 tools/make_props.py     (from the repository root; then run `zarno --validate`)
+
+It uses the helpers of make_scenes.py (the ball, coins, stars, goal and the level HUD): rerun it after
+changing those.
 
 Everything is built from the renderer's primitives: box (edges 1), sphere (diameter 1), capsule (2 high,
 1 wide), cylinder (2 high, 1 wide) and cone (1 high, base at -0.5), all along y.
 """
 import math
+import os
+import sys
 
-import make_scenes as ms
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import make_scenes as ms  # noqa: E402  (the shared scene helpers and the level HUD)
 
 node = ms.node
 TURRET_BALL = "templates/props/TurretBall.json"

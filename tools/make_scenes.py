@@ -558,6 +558,25 @@ def arena(palette, parts, length, width=12):
     return objects
 
 
+def goal_object(goal_z):
+    """The goal: two posts and a bar round a trigger volume, confetti for a win."""
+    return node("Goal", [{"type": "ZarnoGoal", "goalParticle": {"ref": "confetti"}},
+                         {"type": "BoxCollider", "size": [3.4, 2.4, 1.0], "center": [0, 1.2, 0.6], "isTrigger": True}], [
+        node("PostLeft", [{"type": "MeshRenderer", "mesh": "cylinder", "color": "#FF5A1F"}], position=[-2, 1.25, 0],
+             scale=[0.35, 1.25, 0.35]),
+        node("PostRight", [{"type": "MeshRenderer", "mesh": "cylinder", "color": "#FF5A1F"}], position=[2, 1.25, 0],
+             scale=[0.35, 1.25, 0.35]),
+        node("Bar", [{"type": "MeshRenderer", "mesh": "cylinder", "color": "#FF5A1F"}], position=[0, 2.6, 0],
+             rotation=[0, 0, 90], scale=[0.35, 2.2, 0.35]),
+        node("Net", [{"type": "MeshRenderer", "mesh": "box", "color": "#FFFFFF88", "transparent": True}],
+             position=[0, 1.25, 1.1], scale=[4, 2.5, 0.1]),
+        node("Confetti", [{"type": "ParticleSystem", "playOnCreate": True, "looping": False, "burstCount": 80,
+                           "lifetime": 1.6, "startSpeed": 7, "spread": 60, "startSize": 0.18, "endSize": 0.05,
+                           "startColor": "#FFC83D", "endColor": "#FF5A9E", "gravity": 0.6}], oid="confetti",
+             active=False, position=[0, 2.2, 0]),
+    ], tag="Goal", position=[0, 0, goal_z])
+
+
 def level(theme_index, number, layout, bonus=False, scene=None, props=()):
     """A level of the theme; `scene` names a level outside the theme's numbering (a test arena) and
     `props` are further arena objects (or template entries) after the goal, coins and stars."""
@@ -574,21 +593,7 @@ def level(theme_index, number, layout, bonus=False, scene=None, props=()):
         parts.append(box(f"Wall{i}", pos, size, wall, nav="obstacle", tag="Surroundings"))
     for i, (pos, size, rot) in enumerate(layout.get("ramps", [])):
         parts.append(box(f"Ramp{i}", pos, size, accent, rot=rot, tag="Ground"))
-    goal = node("Goal", [{"type": "ZarnoGoal", "goalParticle": {"ref": "confetti"}},
-                         {"type": "BoxCollider", "size": [3.4, 2.4, 1.0], "center": [0, 1.2, 0.6], "isTrigger": True}], [
-        node("PostLeft", [{"type": "MeshRenderer", "mesh": "cylinder", "color": "#FF5A1F"}], position=[-2, 1.25, 0],
-             scale=[0.35, 1.25, 0.35]),
-        node("PostRight", [{"type": "MeshRenderer", "mesh": "cylinder", "color": "#FF5A1F"}], position=[2, 1.25, 0],
-             scale=[0.35, 1.25, 0.35]),
-        node("Bar", [{"type": "MeshRenderer", "mesh": "cylinder", "color": "#FF5A1F"}], position=[0, 2.6, 0],
-             rotation=[0, 0, 90], scale=[0.35, 2.2, 0.35]),
-        node("Net", [{"type": "MeshRenderer", "mesh": "box", "color": "#FFFFFF88", "transparent": True}],
-             position=[0, 1.25, 1.1], scale=[4, 2.5, 0.1]),
-        node("Confetti", [{"type": "ParticleSystem", "playOnCreate": True, "looping": False, "burstCount": 80,
-                           "lifetime": 1.6, "startSpeed": 7, "spread": 60, "startSize": 0.18, "endSize": 0.05,
-                           "startColor": "#FFC83D", "endColor": "#FF5A9E", "gravity": 0.6}], oid="confetti",
-             active=False, position=[0, 2.2, 0]),
-    ], tag="Goal", position=[0, 0, goal_z])
+    goal = goal_object(goal_z)
     parts.append(goal)
     for i, pos in enumerate(layout.get("coins", [])):
         parts.append(coin(i, pos, layout.get("coinValue", 1)))
@@ -726,9 +731,6 @@ def main():
     start()
     meadow_levels()
     write("data/startup.json", {"startScene": "Splash"})
-    # The prop and projectile templates and their test arenas.
-    import make_props
-    make_props.main()
 
 
 if __name__ == "__main__":

@@ -1,5 +1,6 @@
 #include "app/ComponentRegistry.h"
 
+#include "enemies/MonsterEffectComponents.h"
 #include "level/LevelComponents.h"
 #include "platform/animation/AnimationComponents.h"
 #include "platform/audio/AudioComponents.h"
@@ -22,6 +23,7 @@ void RegisterAllComponents(ComponentFactory& factory) {
     Fendrik::RegisterServiceComponents(factory);
     Fendrik::RegisterScreenComponents(factory);
     Fendrik::RegisterLevelComponents(factory);
+    Fendrik::RegisterMonsterEffectComponents(factory);
     RegisterAnimationComponents(factory);
     RegisterAudioComponents(factory);
     RegisterRenderComponents(factory);

@@ -140,7 +140,14 @@ void ZarnoEnemy::GoBack(const Vec3& ball, bool ballFrozen) {
         RunTo(startPosition);
         return;
     }
-    if (glm::distance(at, ball) < attackRange && readyForAttack() && Attack(ball)) status = Status::GOOUT;
+    if (glm::distance(at, ball) < attackRange && readyForAttack() && Attack(ball)) {
+        status = Status::GOOUT;
+        return;
+    }
+    // Walking home goes on by itself, but an agent switched off and on again (a freeze or a float on
+    // the way) has forgotten where it was going.
+    if (const Zarno::NavMeshAgent* a = agent.Get(); a != nullptr && a->isOnNavMesh() && !a->hasDestination())
+        setAgentDestination(startPosition);
 }
 
 void ZarnoEnemy::FaceBall(const Vec3& ball) {

@@ -27,8 +27,8 @@ public:
     void OnFrame() override;
 
 private:
-    // playerOffset holds the offset from the centre (taken at set-up, or at the first frame the centre
-    // exists).
+    // True once playerOffset has been measured from the centre: at set-up, or in the first frame that
+    // has a centre when it was missing then.
     bool offsetTaken_ = false;
     bool missingCentreLogged_ = false;
 };

@@ -386,6 +386,20 @@ const std::map<std::string, Build>& Builders() {
              s.Tone(t);
              Thud(s, 0.0f, 140.0f, 0.4f);
          }},
+        {"monster_poof",
+         [](Synth& s) {
+             // A soft "pwoof" where a monster vanishes: a puff of air and a little falling boop.
+             NoiseParams n = Whoosh(0.0f, 0.3f, 1400.0f, 300.0f);
+             n.q = 0.8f;
+             n.attack = 0.02f;
+             n.decay = 0.1f;
+             n.release = 0.12f;
+             s.Noise(n);
+             ToneParams t = Bell(0.02f, 520.0f, 0.08f, 0.3f);
+             t.glideToHz = 260.0f;
+             t.glideTime = 0.12f;
+             s.Tone(t);
+         }},
     };
     return builders;
 }
@@ -427,6 +441,7 @@ const std::vector<SoundRecipe>& SoundSet() {
         {"monster_shoot", "round poomf of a shot", 0.3f, {}},
         {"monster_distract", "puzzled huh?", 0.56f, {}},
         {"obstacle_bonk", "warm bonk of a toy post hit by the ball", 0.3f, Muffled()},
+        {"monster_poof", "soft pwoof of a monster vanishing", 0.45f, Muffled()},
     };
     return set;
 }
