@@ -41,6 +41,7 @@ SPINNING_BAR = "templates/props/SpinningBar.json"
 BOUNCY_BALL = "templates/props/BouncyBall.json"
 FLOATING_BALL = "templates/props/FloatingBall.json"
 BUMPER = "templates/props/Bumper.json"
+SHOOTER_MONSTER = "templates/monsters/Shooter.json"
 
 # The tag a distractible monster answers to (its ZarnoEnemy.distractTag).
 TOY_TAG = "Toy"
@@ -486,10 +487,11 @@ def side_walls(spans, width=14, height=1.0):
 
 
 def shooter_arena():
-    """Three turrets across a 14 x 38 m field. The ball turret in the middle rakes both axes with rubber
-    balls that roll out to about 7.5 m; the ice turret on the right of the start lobs cubes that slide
-    out to about 6.5 m and trap what they touch; the dart turret on the left covers the left wall and
-    the lane in front of the goal with flat darts. Coins mark a safe line up the left of the middle;
+    """Three turrets and a shooter monster across a 14 x 38 m field. The ball turret in the middle
+    rakes both axes with rubber balls that roll out to about 7.5 m; the ice turret on the right of
+    the start shoots cubes that slide out to about 6.5 m and trap what they touch; the dart turret on
+    the left covers the left wall and the lane in front of the goal with flat darts; the shooter
+    monster right of the goal lobs goo at the ball. Coins mark a safe line up the left of the middle;
     each star sits in a lane."""
     L, W = 38, 14
     layout = {
@@ -505,6 +507,10 @@ def shooter_arena():
         place(TURRET_BALL, "TurretBall", (0, 0, 0), "turretBall"),
         place(TURRET_DART, "TurretDart", (-4.5, 0, 8), "turretDart"),
         place(TURRET_ICE, "TurretIce", (5, 0, -7), "turretIce"),
+        # A shooter monster on the right of the goal: it lobs its goo at the ball from home and runs
+        # at it only when it comes within 3 m.
+        {"template": SHOOTER_MONSTER, "id": "shooter",
+         "overrides": {"Shooter": {"position": [4.6, 0, 12.5], "rotation": [0, 225, 0]}}},
     ]
     ms.level(0, 0, layout, scene="ShooterArena", props=props)
 

@@ -15,16 +15,16 @@ get BallHolder/Ball
 #> ~0.05 {"value": {"position": [-0.008, 0.5, -7.038]}}
 get BallHolder/Ball RigidBody.velocity
 #> ~0.05 {"value": [-0.002, 0, 1.386]}
-seconds 0.1
+frames 2
 get BallHolder/Ball RigidBody.velocity
-#> ~0.05 {"value": [-0.16, 3.256, -2.861]}
+#> ~0.05 {"value": [-0.164, 3.933, -2.931]}
 get BallHolder/Ball ZarnoPlayerVilbo2.status
 #> {"value": 1}
 sounds
 #> {"value": [{"clip": "ball_kick"}]}
 seconds 2
 get BallHolder/Ball
-#> ~0.05 {"value": {"position": [-0.195, 0.5, -10.441]}}
+#> ~0.05 {"value": {"position": [-0.192, 0.5, -10.394]}}
 get BallHolder/Ball ZarnoPlayerVilbo2.status
 #> {"value": 0}
 get LevelScene LevelScene.gamePlaying
