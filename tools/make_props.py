@@ -48,7 +48,7 @@ TOY_TAG = "Toy"
 
 # Icy cyan of every trap, as the level's ice blocks use it.
 ICE = "#7FE3FF"
-ICE_GLASS = "#9FE8FFC8"
+ICE_GLASS = "#93DDFFD8"
 ICE_DEEP = "#3BB8E0"
 WHITE = "#FFFFFF"
 NAVY = "#3A3F58"
@@ -343,6 +343,8 @@ def moving_platform():
         part("RailLeft", "#FF7A45", (-(w / 2 - 0.125), rail_y + dip / 2, 0), (0.25, rail_h + dip, l)),
         part("RailRight", "#FF7A45", (w / 2 - 0.125, rail_y + dip / 2, 0), (0.25, rail_h + dip, l)),
         node("Look", [], [
+            cyl("Mast", "#FFF1D6", (-(w / 2 - 0.125), 0.85, -(l / 2 - 0.12)), 0.08, 1.1),
+            look("Flag", "box", "#FF5A5F", (-(w / 2 - 0.125) + 0.26, 1.22, -(l / 2 - 0.12)), scale=(0.46, 0.3, 0.03)),
             look("Hull", "box", WOOD_DARK, (0, -dip - 0.25, 0), scale=(w - 0.4, 0.3, l - 0.2)),
             look("Stripe", "box", "#FFF1D6", (0, -dip - 0.14, 0), scale=(w - 0.3, 0.06, l - 0.1)),
         ] + [ball_sphere(f"Knob{i}", "#FFC83D", (sx * (w / 2 - 0.125), rail_y + rail_h / 2 + dip / 2 + 0.05,
@@ -542,8 +544,18 @@ def prop_arena():
     }
     p_len = PLATFORM[1]
     props = [
-        node("River", [{"type": "MeshRenderer", "mesh": "box", "color": "#5CC8F2", "castShadows": False}],
-             position=[0, -0.95, (gap[0] + gap[1]) / 2], scale=[W, 0.5, gap[1] - gap[0]]),
+        node("River", [{"type": "MeshRenderer", "mesh": "box", "color": "#3FA9E0", "castShadows": False}],
+             position=[0, -0.95, (gap[0] + gap[1]) / 2], scale=[W, 0.5, gap[1] - gap[0]], children=[
+                 # Foam along both banks.
+                 look("FoamNear", "box", "#DFF6FF", (0, 0.52, -0.5 + 0.35 / (gap[1] - gap[0])),
+                      scale=(1, 0.04, 0.7 / (gap[1] - gap[0])), castShadows=False),
+                 look("FoamFar", "box", "#DFF6FF", (0, 0.52, 0.5 - 0.35 / (gap[1] - gap[0])),
+                      scale=(1, 0.04, 0.7 / (gap[1] - gap[0])), castShadows=False)]),
+        # The banks' earthen faces above the water.
+        node("BankNear", [{"type": "MeshRenderer", "mesh": "box", "color": WOOD_DARK, "castShadows": False}],
+             position=[0, -0.5, gap[0] + 0.01], scale=[W, 1, 0.04]),
+        node("BankFar", [{"type": "MeshRenderer", "mesh": "box", "color": WOOD_DARK, "castShadows": False}],
+             position=[0, -0.5, gap[1] - 0.01], scale=[W, 1, 0.04]),
         place(BUMPER, "Bumper", (-2.2, 0, -14), "bumper0"),
         place(BUMPER, "Bumper", (2.6, 0, -10.5), "bumper1"),
         place(FREEZE_GEM, "FreezeGem", (-5, 0.36, -17.5), "freezeGem"),
