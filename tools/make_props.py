@@ -42,6 +42,7 @@ BOUNCY_BALL = "templates/props/BouncyBall.json"
 FLOATING_BALL = "templates/props/FloatingBall.json"
 BUMPER = "templates/props/Bumper.json"
 SHOOTER_MONSTER = "templates/monsters/Shooter.json"
+DISTRACTIBLE_MONSTER = "templates/monsters/Distractible.json"
 
 # The tag a distractible monster answers to (its ZarnoEnemy.distractTag).
 TOY_TAG = "Toy"
@@ -264,8 +265,8 @@ def float_bubble():
 
 def bubble_looks(d):
     return [
-        ball_sphere("Film", "#C9F1FF70", (0, 0, 0), d, transparent=True, castShadows=False),
-        ball_sphere("Sheen", "#FFC6F070", (0.04 * d, -0.05 * d, 0.04 * d), d * 0.8, transparent=True,
+        ball_sphere("Film", "#BFEAFF88", (0, 0, 0), d, transparent=True, castShadows=False),
+        ball_sphere("Sheen", "#FFB8E870", (0.04 * d, -0.05 * d, 0.04 * d), d * 0.8, transparent=True,
                     castShadows=False),
         ball_sphere("Highlight", "#FFFFFFE0", (-0.22 * d, 0.24 * d, -0.2 * d), d * 0.18, squash=0.7,
                     transparent=True, castShadows=False, lit=False),
@@ -518,11 +519,11 @@ def shooter_arena():
 
 
 def prop_arena():
-    """A 14 x 46 m run through the moving props: bumpers, the effect pick-ups and a duck by the start;
-    a spinning bar (pass it at a side, or time the run through) and two satellite posts (pass between
-    them); a 6.4 m river that the raft crosses (or a long flick past the star above it); a floating
-    ball and two bouncy balls before the goal. A kerb along the near bank leaves one way into the
-    water: the raft's berth."""
+    """A 14 x 46 m run through the moving props: bumpers, and a distractible monster with the effect
+    pick-ups and its toy duck by the start; a spinning bar (pass it at a side, or time the run
+    through) and two satellite posts (pass between them); a 6.4 m river that the raft crosses (or a
+    long flick past the star above it); a floating ball and two bouncy balls before the goal. A kerb
+    along the near bank leaves one way into the water: the raft's berth."""
     L, W = 46, 14
     half = L / 2
     gap = (7.0, 13.4)
@@ -556,14 +557,18 @@ def prop_arena():
              position=[0, -0.5, gap[0] + 0.01], scale=[W, 1, 0.04]),
         node("BankFar", [{"type": "MeshRenderer", "mesh": "box", "color": WOOD_DARK, "castShadows": False}],
              position=[0, -0.5, gap[1] - 0.01], scale=[W, 1, 0.04]),
-        place(BUMPER, "Bumper", (-2.2, 0, -14), "bumper0"),
+        place(BUMPER, "Bumper", (-1.2, 0, -11), "bumper0"),
         place(BUMPER, "Bumper", (2.6, 0, -10.5), "bumper1"),
-        place(FREEZE_GEM, "FreezeGem", (-5, 0.36, -17.5), "freezeGem"),
-        place(SHRINK_MUSHROOM, "ShrinkMushroom", (-5, 0.44, -15.5), "shrinkMushroom"),
-        place(FLOAT_BUBBLE, "FloatBubble", (-5, 0.6, -13.5), "floatBubble"),
-        {"template": TOY_DUCK, "id": "toyDuck", "overrides": {"ToyDuck": {"position": [5, 0.36, -17],
-                                                                          "rotation": [0, 210, 0]}}},
-        place(FLOATING_BALL, "FloatingBall", (-4.5, 1.0, -8.5), "floatingBallStart"),
+        # A distractible monster keeps the left of the start; the pick-ups lie between it and the
+        # ball, to knock into it, and its toy beside it.
+        {"template": DISTRACTIBLE_MONSTER, "id": "distractible",
+         "overrides": {"Distractible": {"position": [-4, 0, -8], "rotation": [0, 180, 0]}}},
+        place(FREEZE_GEM, "FreezeGem", (-1.8, 0.36, -15), "freezeGem"),
+        place(SHRINK_MUSHROOM, "ShrinkMushroom", (-3.2, 0.44, -15.6), "shrinkMushroom"),
+        place(FLOAT_BUBBLE, "FloatBubble", (-4.6, 0.6, -15), "floatBubble"),
+        {"template": TOY_DUCK, "id": "toyDuck", "overrides": {"ToyDuck": {"position": [-6, 0.36, -12.5],
+                                                                          "rotation": [0, 160, 0]}}},
+        place(FLOATING_BALL, "FloatingBall", (-5.5, 1.0, -2.5), "floatingBallStart"),
         place(SPINNING_BAR, "SpinningBar", (0, 0, -4), "spinningBar"),
         place(SATELLITE_POST, "SatellitePost", (-4.4, 0, 4), "satelliteLeft"),
         place(SATELLITE_POST, "SatellitePost", (4.4, 0, 4), "satelliteRight"),
