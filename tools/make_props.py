@@ -274,12 +274,15 @@ def bubble_looks(d):
 
 
 def float_effect():
-    """The bubble around a floating monster: big, see-through, with small bubbles rising off it."""
-    return node("FloatBubbleEffect", [], bubble_looks(2.6) + [
-        node("Rising", [{"type": "ParticleSystem", "rate": 8, "lifetime": 1.2, "startSpeed": 0.8, "spread": 40,
-                         "startSize": 0.16, "endSize": 0.06, "startColor": "#E6FAFFC0", "endColor": "#C9F1FF00",
-                         "gravity": -0.1, "maxParticles": 16}], position=[0, 1.1, 0]),
-    ], position=[0, 0.9, 0])
+    """The bubble around a floating monster: big, see-through, with small bubbles rising off it. The
+    copy is kept at the monster's feet, so the bubble itself sits a body's height above its origin."""
+    return node("FloatBubbleEffect", [], [
+        node("Bubble", [], bubble_looks(2.6) + [
+            node("Rising", [{"type": "ParticleSystem", "rate": 8, "lifetime": 1.2, "startSpeed": 0.8, "spread": 40,
+                             "startSize": 0.16, "endSize": 0.06, "startColor": "#E6FAFFC0",
+                             "endColor": "#C9F1FF00", "gravity": -0.1, "maxParticles": 16}], position=[0, 1.1, 0]),
+        ], position=[0, 0.8, 0]),
+    ])
 
 
 def toy_duck():
