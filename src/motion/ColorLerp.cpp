@@ -19,8 +19,9 @@ double PingPong(double t, double length) {
     return length - std::abs(along - length);
 }
 
+// Exact at both ends, so a clamped mix holds endColor itself.
 float Mix(float a, float b, float k) {
-    return a + (b - a) * k;
+    return a * (1.0f - k) + b * k;
 }
 
 }  // namespace
