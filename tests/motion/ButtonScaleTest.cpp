@@ -30,8 +30,8 @@ protected:
 };
 
 TEST_F(ButtonScaleTest, FingersShrinkItWhileTheyHoldAndItComesBackToExactlyItsScaleEveryTime) {
-    // Scales that 0.95 does not divide back exactly.
-    const Vec3 scale(1.1f, 0.9f, 1.3f);
+    // Scales that shrinking by 0.95 and growing back by division or by 1 / 0.95 drift away from.
+    const Vec3 scale(1.23f, 0.17f, 1.36f);
     Zarno::Button* button = MakeButton(scale);
     Zarno::GameObject& o = button->object();
     const Vec2 centre(540.0f, 960.0f), away(540.0f, 1500.0f);
