@@ -9,6 +9,7 @@
 #include <set>
 #include <vector>
 
+#include "motion/MotionComponents.h"
 #include "platform/core/AssetFiles.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneFileLoader.h"
@@ -79,6 +80,8 @@ TEST_F(UiScreenshotTest, GalleryDrawsTheKitInAFewDrawCalls) {
     settings.fixedFrameTime = true;
     Engine engine(settings);
     RegisterUiComponents(engine.factory());
+    // The kit's buttons carry the game's press effect.
+    Fendrik::RegisterMotionComponents(engine.factory());
     const auto assets = SourceDir() / "assets";
     engine.AddService(std::make_shared<AssetFiles>(assets));
     engine.SetSceneLoader(std::make_shared<SceneFileLoader>(engine, assets));
