@@ -20,6 +20,7 @@ CREAM, BROWN = "#FFF8E7", "#6B4F3A"
 TEXT_DARK = "#4A3426"
 GOLD, VIOLET = "#FFC83D", "#9B5DE5"
 SHADOW = "#00000040"
+PRESSED_DARKEN = 0.92  # colour multiplier of a held button (the UI kit's templates use the same)
 
 THEMES = [
     # name, displayName, levels, requireStars, coming, locked, palette (ground, wall, accent, skyTop, skyBottom)
@@ -121,8 +122,9 @@ def binding(target, component, handler, **arg):
 
 def press(bindings):
     """What makes an element a game button: the click, and the press effect that shrinks it a little
-    while held (on top of the Button's own sink and darkening)."""
-    return [{"type": "Button", "onClick": bindings}, {"type": "ZarnoButtonScale"}]
+    while held, on top of the Button's own sink and a darkening kept light so that the white label
+    stays bright on the shrunk button."""
+    return [{"type": "Button", "onClick": bindings, "pressedDarken": PRESSED_DARKEN}, {"type": "ZarnoButtonScale"}]
 
 
 def button(name, label, rt, bindings, style="primary", oid=None, size=48, icon=None, active=True):
