@@ -9,6 +9,9 @@
 namespace Fendrik {
 
 void MotionFloatObject::OnFrame() {
+    // Frames still run while the game is paused, with the game time standing: the same increment
+    // every frame would turn the object on and on.
+    if (engine().time().DeltaTime() <= 0.0f) return;
     const double t = engine().time().GameTime();
     const double s = speed;
     angle = static_cast<float>(swing * std::cos(s * (angleShift + t + 0.5 * s)));

@@ -12,8 +12,9 @@ namespace Fendrik {
 //   angle = swing × cos(speed × (angleShift + t + 0.5 × speed)) degrees about its own forward axis
 // and moves it in world space by
 //   (oscillation, amplitude, 0) = (horizontal, vertical, 0) × cos(t × speed) metres,
-// t being the game time in seconds. The steps add up frame by frame, so how far the object swings
-// grows with the frame rate: tune the fields at the rate the game runs.
+// t being the game time in seconds; frames in which the game time stands still (a pause) move nothing.
+// The steps add up frame by frame, so how far the object swings grows with the frame rate: tune the
+// fields at the rate the game runs.
 class MotionFloatObject : public Zarno::Component {
 public:
     // Registers the component's type, fields and handlers with the factory.

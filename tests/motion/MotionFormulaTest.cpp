@@ -96,6 +96,33 @@ TEST_F(MotionFormulaTest, EveryFrameOrStepAddsItsFormulasIncrementInTheRightSpac
     }
 }
 
+TEST_F(MotionFormulaTest, WhileTheGameIsPausedEveryPropStandsStill) {
+    const std::vector<std::pair<const char*, nlohmann::json>> props = {
+        {"motionFloatObject", {{"swing", 2}, {"vertical", 0.01}, {"horizontal", 0.02}}},
+        {"motionOscillate", {{"magnitude", 3}}},
+        {"motionStretch", {{"magnitude", 3}}},
+        {"motionImageRotate", {{"speed", 90}, {"direction", {0, 1, 0}}}},
+    };
+    std::vector<Zarno::GameObject*> objects;
+    for (const auto& [type, fields] : props) {
+        objects.push_back(engine_.CreateObject(type));
+        Add(objects.back(), type, fields);
+    }
+    Frames(10);
+    engine_.time().SetTimeScale(0.0f);
+    Frames(1);
+    std::vector<Placement> paused;
+    for (Zarno::GameObject* o : objects)
+        paused.push_back({o->localPosition(), o->localRotation(), o->localScale()});
+    Frames(60);
+    for (std::size_t i = 0; i < objects.size(); ++i) {
+        SCOPED_TRACE(props[i].first);
+        EXPECT_EQ(objects[i]->localPosition(), paused[i].position);
+        EXPECT_EQ(objects[i]->localRotation(), paused[i].rotation);
+        EXPECT_EQ(objects[i]->localScale(), paused[i].scale);
+    }
+}
+
 TEST_F(MotionFormulaTest, ARandomStartAngleIsDrawnFromItsRangeAndTurnsTheObjectOnce) {
     std::vector<float> angles;
     for (int i = 0; i < 20; ++i) {
