@@ -1,6 +1,7 @@
 #include "app/ComponentRegistry.h"
 
 #include "level/LevelComponents.h"
+#include "motion/MotionComponents.h"
 #include "platform/animation/AnimationComponents.h"
 #include "platform/audio/AudioComponents.h"
 #include "platform/core/ComponentFactory.h"
@@ -22,6 +23,7 @@ void RegisterAllComponents(ComponentFactory& factory) {
     Fendrik::RegisterServiceComponents(factory);
     Fendrik::RegisterScreenComponents(factory);
     Fendrik::RegisterLevelComponents(factory);
+    Fendrik::RegisterMotionComponents(factory);
     RegisterAnimationComponents(factory);
     RegisterAudioComponents(factory);
     RegisterRenderComponents(factory);
