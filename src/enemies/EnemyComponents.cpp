@@ -1,5 +1,6 @@
 #include "enemies/EnemyComponents.h"
 
+#include "enemies/PropComponents.h"
 #include "enemies/ZarnoEnemy.h"
 #include "enemies/ZarnoFreezeObject.h"
 #include "platform/core/ComponentFactory.h"
@@ -9,6 +10,7 @@ namespace Fendrik {
 void RegisterEnemyComponents(Zarno::ComponentFactory& factory) {
     ZarnoEnemy::Register(factory);
     ZarnoFreezeObject::Register(factory);
+    RegisterPropComponents(factory);
 }
 
 }  // namespace Fendrik
