@@ -22,35 +22,14 @@ public:
     ObjectHandle target;
 };
 
-std::string Id(int i) {
-    std::string id = "o";
-    id += std::to_string(i);
-    return id;
-}
+// One of each placed object's components (below), so that an override can name it by its type.
+class Marker : public Component {
+public:
+    int value = 0;
+};
 
-std::string MakeScene(int objects) {
-    nlohmann::json list = nlohmann::json::array();
-    for (int i = 0; i < objects; ++i) {
-        nlohmann::json components = nlohmann::json::array();
-        for (int k = 0; k < 4; ++k) {
-            components.push_back({{"type", "Prop"},
-                                  {"value", i * 4 + k},
-                                  {"speed", 1.5},
-                                  {"offset", {1, 2, 3}},
-                                  {"label", "coin"},
-                                  {"target", {{"ref", Id(i / 2)}}}});
-        }
-        list.push_back({{"id", Id(i)},
-                        {"name", Id(i)},
-                        {"tag", i % 3 == 0 ? "Coin" : "Untagged"},
-                        {"position", {i * 0.5, 0, i * 0.25}},
-                        {"components", components}});
-    }
-    return nlohmann::json{{"objects", list}}.dump();
-}
-
-void SceneParseAndBuild(benchmark::State& state) {
-    Engine engine;
+void RegisterProp(Engine& engine) {
+    engine.factory().Register<Marker>("Marker").Field("value", &Marker::value);
     engine.factory()
         .Register<Prop>("Prop")
         .Field("value", &Prop::value)
@@ -58,6 +37,43 @@ void SceneParseAndBuild(benchmark::State& state) {
         .Field("offset", &Prop::offset)
         .Field("label", &Prop::label)
         .Field("target", &Prop::target);
+}
+
+std::string Id(int i) {
+    std::string id = "o";
+    id += std::to_string(i);
+    return id;
+}
+
+// Four Prop components of object `i`, each pointing at the object with id `target`.
+nlohmann::json PropComponents(int i, const std::string& target) {
+    nlohmann::json components = nlohmann::json::array();
+    for (int k = 0; k < 4; ++k) {
+        components.push_back({{"type", "Prop"},
+                              {"value", i * 4 + k},
+                              {"speed", 1.5},
+                              {"offset", {1, 2, 3}},
+                              {"label", "coin"},
+                              {"target", {{"ref", target}}}});
+    }
+    return components;
+}
+
+std::string MakeScene(int objects) {
+    nlohmann::json list = nlohmann::json::array();
+    for (int i = 0; i < objects; ++i) {
+        list.push_back({{"id", Id(i)},
+                        {"name", Id(i)},
+                        {"tag", i % 3 == 0 ? "Coin" : "Untagged"},
+                        {"position", {i * 0.5, 0, i * 0.25}},
+                        {"components", PropComponents(i, Id(i / 2))}});
+    }
+    return nlohmann::json{{"objects", list}}.dump();
+}
+
+void SceneParseAndBuild(benchmark::State& state) {
+    Engine engine;
+    RegisterProp(engine);
     TemplateLibrary templates;
     const std::string text = MakeScene(2000);
     for (auto _ : state) {
@@ -83,13 +99,7 @@ namespace {
 // JSON parse of the same text is no pair for it: that decodes none of the fields.)
 void SceneParse(benchmark::State& state) {
     Engine engine;
-    engine.factory()
-        .Register<Prop>("Prop")
-        .Field("value", &Prop::value)
-        .Field("speed", &Prop::speed)
-        .Field("offset", &Prop::offset)
-        .Field("label", &Prop::label)
-        .Field("target", &Prop::target);
+    RegisterProp(engine);
     const std::string text = MakeScene(2000);
     for (auto _ : state) {
         SceneParser parser(engine.factory());
@@ -118,15 +128,7 @@ std::string Named(const char* prefix, int i, const char* suffix = "") {
 }
 
 nlohmann::json PlacedObject(int k, const std::string& idPrefix, int marker) {
-    nlohmann::json components = nlohmann::json::array();
-    for (int c = 0; c < 4; ++c) {
-        components.push_back({{"type", "Prop"},
-                              {"value", k * 4 + c},
-                              {"speed", 1.5},
-                              {"offset", {1, 2, 3}},
-                              {"label", "coin"},
-                              {"target", {{"ref", idPrefix + Id(k / 2)}}}});
-    }
+    nlohmann::json components = PropComponents(k, idPrefix + Id(k / 2));
     components.push_back({{"type", "Marker"}, {"value", marker}});
     return {
         {"id", idPrefix + Id(k)}, {"name", Id(k)}, {"position", {k * 0.5, 0, 0}}, {"components", components}};
@@ -161,23 +163,6 @@ std::string MakeWrittenOutScene() {
         list.push_back(tree);
     }
     return nlohmann::json{{"objects", list}}.dump();
-}
-
-// One of each placed object's components, so that an override can name it by its type.
-class Marker : public Component {
-public:
-    int value = 0;
-};
-
-void RegisterProp(Engine& engine) {
-    engine.factory().Register<Marker>("Marker").Field("value", &Marker::value);
-    engine.factory()
-        .Register<Prop>("Prop")
-        .Field("value", &Prop::value)
-        .Field("speed", &Prop::speed)
-        .Field("offset", &Prop::offset)
-        .Field("label", &Prop::label)
-        .Field("target", &Prop::target);
 }
 
 // Parse, tie to the template (read once, as the library keeps it) and build.

@@ -20,6 +20,7 @@ CREAM, BROWN = "#FFF8E7", "#6B4F3A"
 TEXT_DARK = "#4A3426"
 GOLD, VIOLET = "#FFC83D", "#9B5DE5"
 SHADOW = "#00000040"
+PRESSED_DARKEN = 0.92  # colour multiplier of a held button (the UI kit's templates use the same)
 
 THEMES = [
     # name, displayName, levels, requireStars, coming, locked, palette (ground, wall, accent, skyTop, skyBottom)
@@ -119,6 +120,13 @@ def binding(target, component, handler, **arg):
     return b
 
 
+def press(bindings):
+    """What makes an element a game button: the click, and the press effect that shrinks it a little
+    while held, on top of the Button's own sink and a darkening kept light so that the white label
+    stays bright on the shrunk button."""
+    return [{"type": "Button", "onClick": bindings, "pressedDarken": PRESSED_DARKEN}, {"type": "ZarnoButtonScale"}]
+
+
 def button(name, label, rt, bindings, style="primary", oid=None, size=48, icon=None, active=True):
     fill, edge = {"primary": (ORANGE, ORANGE_EDGE), "secondary": (BLUE, BLUE_EDGE),
                   "danger": (RED, RED_EDGE)}[style]
@@ -128,7 +136,7 @@ def button(name, label, rt, bindings, style="primary", oid=None, size=48, icon=N
                                                     "preserveAspect": True, "raycastTarget": False}]))
     if label:
         children.append(text("label", label, size, "#FFFFFF", outline=edge))
-    return node(name, [rt, dict(panel(fill, edge)), {"type": "Button", "onClick": bindings}], children,
+    return node(name, [rt, dict(panel(fill, edge)), *press(bindings)], children,
                 oid=oid, active=active)
 
 
@@ -354,7 +362,7 @@ def hud(tutorial_hint):
                 button("pause", None, rect((1, 1), pivot=(1, 1), pos=(-48, -48), size=(112, 112)), ls("OnPausedClicked"),
                        "secondary", oid="pauseBtn", icon="pause"),
                 node("sound", [rect((1, 1), pivot=(1, 1), pos=(-184, -48), size=(112, 112)), dict(panel(BLUE, BLUE_EDGE)),
-                               {"type": "Button", "onClick": ls("ToggleSound")}], [
+                               *press(ls("ToggleSound"))], [
                     node("on", [stretch(18), {"type": "Image", "sprite": {"asset": "ui/icons/sound.svg"}, "preserveAspect": True,
                                               "raycastTarget": False}]),
                     node("off", [stretch(18), {"type": "Image", "sprite": {"asset": "ui/icons/sound-off.svg"},
@@ -410,13 +418,13 @@ def hud(tutorial_hint):
                                                                "preserveAspect": True, "raycastTarget": False}]),
                 text("count", "0", 56, TEXT_DARK, oid="loseCoins", rt=rect((0, 0), (1, 1), size=(-100, -16), pos=(40, 0)))]),
             node("revive", [rect(pos=(0, 30), size=(560, 150))], [
-                node("gem", [stretch(), dict(panel(VIOLET, "#6A3BA8")), {"type": "Button", "onClick": ls("OnReviveClicked")}], [
+                node("gem", [stretch(), dict(panel(VIOLET, "#6A3BA8")), *press(ls("OnReviveClicked"))], [
                     text("label", "Revive", 52, "#FFFFFF", outline="#6A3BA8", rt=rect(pos=(-90, 0), size=(300, 120))),
                     node("icon", [rect(pos=(90, 0), size=(90, 90)), {"type": "Image", "sprite": {"asset": "ui/icons/gem.svg"},
                                                                     "preserveAspect": True, "raycastTarget": False}]),
                     text("price", "1", 52, "#FFFFFF", oid="reviveText", outline="#6A3BA8",
                          rt=rect(pos=(170, 0), size=(90, 120)))], oid="reviveGem"),
-                node("video", [stretch(), dict(panel(ORANGE, ORANGE_EDGE)), {"type": "Button", "onClick": ls("OnReviveClicked")}], [
+                node("video", [stretch(), dict(panel(ORANGE, ORANGE_EDGE)), *press(ls("OnReviveClicked"))], [
                     text("label", "Revive (video)", 48, "#FFFFFF", outline=ORANGE_EDGE)], oid="reviveReward", active=False),
                 # The offer's countdown: a gold ring filling over a pale disc.
                 node("timerBack", [rect((1, 0.5), pivot=(0.5, 0.5), pos=(0, 0), size=(110, 110)),

@@ -2,6 +2,7 @@
 
 #include "enemies/MonsterEffectComponents.h"
 #include "level/LevelComponents.h"
+#include "motion/MotionComponents.h"
 #include "platform/animation/AnimationComponents.h"
 #include "platform/audio/AudioComponents.h"
 #include "platform/core/ComponentFactory.h"
@@ -24,6 +25,7 @@ void RegisterAllComponents(ComponentFactory& factory) {
     Fendrik::RegisterScreenComponents(factory);
     Fendrik::RegisterLevelComponents(factory);
     Fendrik::RegisterMonsterEffectComponents(factory);
+    Fendrik::RegisterMotionComponents(factory);
     RegisterAnimationComponents(factory);
     RegisterAudioComponents(factory);
     RegisterRenderComponents(factory);

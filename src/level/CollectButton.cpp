@@ -20,7 +20,10 @@ void CollectButton::OnFrame() {
     if (Zarno::GameObject* l = loading.Get()) {
         if (l->activeSelf() == ready) l->SetActive(!ready);
     }
-    if (auto* button = object().GetComponent<Zarno::Button>()) button->SetInteractable(ready);
+    auto* button = object().GetComponent<Zarno::Button>();
+    if (button != nullptr) button->SetInteractable(ready);
+    // A finger holding the button leaves the scale to the press effect; the pulse resumes after it.
+    if (button != nullptr && button->pressed()) return;
     // Unscaled: the dialogs that hold these buttons may show while the game is paused.
     pulseTime_ = ready ? pulseTime_ + engine().time().UnscaledDeltaTime() : 0.0f;
     const float wave =

@@ -11,7 +11,8 @@ class ComponentFactory;
 namespace Fendrik {
 
 // On a button that starts a rewarded video: clickable only while a video is ready, and then pulsing
-// gently; otherwise greyed, with its waiting indicator shown.
+// gently (held still while a finger presses it, so the press effect shows); otherwise greyed, with its
+// waiting indicator shown.
 class CollectButton : public Zarno::Component {
 public:
     // Registers the component's type, fields and handlers with the factory.

@@ -20,6 +20,17 @@ void ZarnoSoundManager::OnStart() {
     const auto* store = engine().GetService<Zarno::PreferenceStore>();
     const int stored = store != nullptr ? store->GetInt(kSoundKey, 1) : 1;
     SetSoundOn(stored == 1);
+    StartRoutine(DecodeAhead());
+}
+
+Zarno::Routine ZarnoSoundManager::DecodeAhead() {
+    for (const Zarno::AssetRef* clip :
+         {&buttonClip, &warningClip, &successClip, &startGameClip, &winClip, &loseClip, &coinClip, &gemClip,
+          &unlockClip, &colletCoinClip, &collectStarClip}) {
+        co_await Zarno::NextFrame();
+        auto* audio = engine().GetSystem<Zarno::AudioSystem>();
+        if (audio != nullptr && !clip->path.empty()) audio->Clip(clip->path);
+    }
 }
 
 bool ZarnoSoundManager::soundOn() const {

@@ -76,11 +76,7 @@ protected:
     }
 
     // How many kick sounds played so far.
-    int KickSounds() const {
-        int n = 0;
-        for (const auto& played : audio_->PlayedSounds()) n += played.clip == "ball_kick" ? 1 : 0;
-        return n;
-    }
+    int KickSounds() const { return audio_->PlayedCount("ball_kick"); }
 
     Zarno::InputSystem* input_ = nullptr;
     Zarno::AudioSystem* audio_ = nullptr;

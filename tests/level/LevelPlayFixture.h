@@ -8,6 +8,7 @@
 #include "level/LevelComponents.h"
 #include "level/LevelScene.h"
 #include "level/ZarnoPlayerVilbo2.h"
+#include "motion/MotionComponents.h"
 #include "platform/ads/FakeAdSdk.h"
 #include "platform/animation/AnimationComponents.h"
 #include "platform/animation/AnimationSystem.h"
@@ -45,6 +46,7 @@ protected:
         RegisterServiceComponents(engine_.factory());
         RegisterScreenComponents(engine_.factory());
         RegisterLevelComponents(engine_.factory());
+        RegisterMotionComponents(engine_.factory());
         Zarno::RegisterAnimationComponents(engine_.factory());
         Zarno::RegisterAudioComponents(engine_.factory());
         Zarno::RegisterRenderComponents(engine_.factory());

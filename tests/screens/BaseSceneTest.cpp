@@ -82,11 +82,7 @@ protected:
         o->AddComponent<Zarno::RectTransform>();
         return o->AddComponent<Zarno::Text>();
     }
-    int ButtonSounds() const {
-        int n = 0;
-        for (const auto& s : audio_->PlayedSounds()) n += s.clip == "button" ? 1 : 0;
-        return n;
-    }
+    int ButtonSounds() const { return audio_->PlayedCount("button"); }
     // Frames until the active scene is `name` (the loads run on a worker thread), at most ~2000.
     int FramesUntilScene(const std::string& name) {
         int frames = 0;

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <chrono>
 #include <iterator>
 
@@ -80,6 +81,11 @@ void AudioSystem::TakeOver(Opened opened) {
 const AudioSystem::Voice* AudioSystem::FindVoice(VoiceId voice) const {
     const auto it = voices_.find(voice);
     return it != voices_.end() ? &it->second : nullptr;
+}
+
+int AudioSystem::PlayedCount(std::string_view clip) const {
+    return static_cast<int>(
+        std::count_if(played_.begin(), played_.end(), [&](const PlayedSound& s) { return s.clip == clip; }));
 }
 
 bool AudioSystem::HasSoundCard() const {

@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 #include "platform/audio/AudioDevice.h"
@@ -66,6 +67,8 @@ public:
 
     const std::deque<PlayedSound>& PlayedSounds() const { return played_; }
     void ClearPlayedSounds() { played_.clear(); }
+    // How many of the sounds still listed played `clip` (a file stem, "button").
+    int PlayedCount(std::string_view clip) const;
 
     const char* DeviceName() const { return device_->Name(); }
     bool HasSoundCard() const;

@@ -144,18 +144,23 @@ bool SceneParser::ParseScene(std::string_view text, const std::string& file, Sce
     } else if (!root.is_object() || root["objects"].get(objects) != simdjson::SUCCESS) {
         ctx.Error("", "expected an object with an \"objects\" list");
     } else {
-        for (dom::key_value_pair field : dom::object(root)) {
-            if (field.key != "objects") ctx.Error(std::string(field.key), "unknown key");
-        }
-        out.objects.resize(objects.size());
-        std::size_t i = 0;
-        for (dom::element o : objects) {
-            ParseObject(o, "objects[" + std::to_string(i) + "]", out.objects[i], ctx);
-            ++i;
-        }
+        ParseObjectList(root, objects, out, ctx);
     }
     out.file = file;
     return Finish(ctx, out, errors);
+}
+
+void SceneParser::ParseObjectList(const dom::element& root, const dom::array& objects, SceneDocument& out,
+                                  Context& ctx) const {
+    for (dom::key_value_pair field : dom::object(root)) {
+        if (field.key != "objects") ctx.Error(std::string(field.key), "unknown key");
+    }
+    out.objects.resize(objects.size());
+    std::size_t i = 0;
+    for (dom::element o : objects) {
+        ParseObject(o, "objects[" + std::to_string(i) + "]", out.objects[i], ctx);
+        ++i;
+    }
 }
 
 bool SceneParser::ParseTemplate(std::string_view text, const std::string& file, SceneDocument& out,
@@ -171,16 +176,8 @@ bool SceneParser::ParseTemplate(std::string_view text, const std::string& file, 
     } else if (root.is_object() && root["objects"].get(objects) == simdjson::SUCCESS) {
         // A group of objects, placed together where a file includes it.
         out.group = true;
-        for (dom::key_value_pair field : dom::object(root)) {
-            if (field.key != "objects") ctx.Error(std::string(field.key), "unknown key");
-        }
         if (objects.size() == 0) ctx.Error("objects", "a template needs at least one object");
-        out.objects.resize(objects.size());
-        std::size_t i = 0;
-        for (dom::element o : objects) {
-            ParseObject(o, "objects[" + std::to_string(i) + "]", out.objects[i], ctx);
-            ++i;
-        }
+        ParseObjectList(root, objects, out, ctx);
     } else {
         out.objects.resize(1);
         ParseObject(root, "", out.objects[0], ctx);

@@ -10,6 +10,7 @@
 
 namespace simdjson::dom {
 class element;
+class array;
 }
 
 namespace Zarno {
@@ -36,6 +37,9 @@ public:
 
 private:
     struct Context;
+    // The entries of a file's "objects" list; any other key of the file's root is reported.
+    void ParseObjectList(const simdjson::dom::element& root, const simdjson::dom::array& objects,
+                         SceneDocument& out, Context& ctx) const;
     void ParseObject(const simdjson::dom::element& j, const std::string& where, ObjectDocument& out,
                      Context& ctx) const;
     void ParseComponent(const simdjson::dom::element& j, const std::string& where, ComponentDocument& out,

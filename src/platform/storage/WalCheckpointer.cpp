@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <memory>
+#include <string>
 
 #include "platform/core/Log.h"
 
@@ -12,6 +13,22 @@ namespace {
 struct Closer {
     void operator()(sqlite3* db) const { sqlite3_close_v2(db); }
 };
+
+// Starts the log over with a commit of this connection's own that changes nothing (the schema cookie
+// page written back as it is). Without it the store's next commit would start the log over and sync
+// its new header on the store's thread: the game's main thread, in the middle of play. Skipped when
+// the store is writing right now (it then starts the log over itself).
+void StartLogOver(sqlite3* db) {
+    if (sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) return;
+    sqlite3_stmt* read = nullptr;
+    bool ok = sqlite3_prepare_v2(db, "PRAGMA user_version", -1, &read, nullptr) == SQLITE_OK &&
+              sqlite3_step(read) == SQLITE_ROW;
+    const int version = ok ? sqlite3_column_int(read, 0) : 0;
+    sqlite3_finalize(read);
+    const std::string write = "PRAGMA user_version = " + std::to_string(version);
+    ok = ok && sqlite3_exec(db, write.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
+    sqlite3_exec(db, ok ? "COMMIT" : "ROLLBACK", nullptr, nullptr, nullptr);
+}
 
 }  // namespace
 
@@ -69,11 +86,15 @@ void WalCheckpointer::Run(std::stop_token stop) {
             }
         }
         if (db) {
+            int logFrames = 0;
+            int copied = 0;
             const int rc =
-                sqlite3_wal_checkpoint_v2(db.get(), "main", SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+                sqlite3_wal_checkpoint_v2(db.get(), "main", SQLITE_CHECKPOINT_PASSIVE, &logFrames, &copied);
             // Busy: another connection is checkpointing this log right now, which serves as well.
             if (rc != SQLITE_OK && (rc & 0xff) != SQLITE_BUSY) {
                 problem = Log::Join(sqlite3_errmsg(db.get()), " (code ", rc, ")");
+            } else if (rc == SQLITE_OK && logFrames > 0 && copied == logFrames) {
+                StartLogOver(db.get());
             }
         }
         if (problem.empty()) {

@@ -18,9 +18,11 @@ namespace Zarno {
 // request. Requests within the delay after the first are served by one checkpoint.
 //
 // Why a thread and a delay: a checkpoint syncs the log and the database file (two fsyncs), and once
-// the log has been copied the next commit starts it over and syncs its new header (one more fsync on
-// the committing thread). Checkpointing at once after every flush on the flushing thread would cost
-// three syncs where a flush alone costs one.
+// the log has been copied the next commit starts it over and syncs its new header (one more fsync).
+// Checkpointing at once after every flush on the flushing thread would cost three syncs where a flush
+// alone costs one. After a checkpoint that copied the whole log, this thread makes that next commit
+// itself (one that changes nothing), so the header's sync is not the flushing thread's either; while
+// the store is writing at that moment it is left to the store.
 class WalCheckpointer {
 public:
     // Checkpoints `file` `delay` after the first of a run of requests. `logTag` starts each line this

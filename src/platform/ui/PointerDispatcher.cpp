@@ -206,6 +206,7 @@ void PointerDispatcher::End(Finger& finger, Vec2 position, const UiTree& tree, b
     const PointerEventData e = Event(f, position, position - f.last);
     ForEachPointerListener(*press, [&](PointerListener& l) { l.OnPointerUp(e); });
     if (cancelled || f.press.Get() == nullptr) return;
+    if (relayout_) relayout_();
     if (NearestListener(tree.HitTest(position)) != f.press.Get()) return;
     ForEachPointerListener(*f.press.Get(), [&](PointerListener& l) { l.OnPointerClick(e); });
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "platform/core/Handle.h"
@@ -16,13 +17,18 @@ class UiTree;
 //          slider), the nearest drag source above the hit element takes it: begin, drag on every move,
 //          end at release. Starting a drag ends the press (OnPointerUp) and cancels its click;
 //   up     at release the pressed object gets OnPointerUp, then OnPointerClick when the finger is over
-//          the same object still;
+//          the same object still, as the screen stands after the up: a press effect that moved or
+//          shrank the element under the finger (a sinking button) does not cost the click;
 //   cancel ends the press and the drag with no click.
 // Listeners may destroy objects or deactivate them; targets are held by handle.
 // A finger the UI takes (it went down on an object with a PointerListener, or a drag source took it)
 // belongs to the UI until it lifts; Deliver says so for each of its touches.
 class PointerDispatcher {
 public:
+    // `relayout` brings the tree's layout up to date (after the up listeners, before the click's hit
+    // test); without it the click is tested against the layout as it was delivered.
+    explicit PointerDispatcher(std::function<void()> relayout = {}) : relayout_(std::move(relayout)) {}
+
     // Returns whether the touch's finger is the UI's (it was, for its last touch).
     bool Deliver(const PointerTouch& touch, const UiTree& tree, float dragThreshold);
     // Ends every finger as cancelled (scene switch, loss of focus).
@@ -47,6 +53,7 @@ private:
     PointerEventData Event(const Finger& f, Vec2 position, Vec2 delta) const;
     void StartDrag(Finger& f, GameObject& owner, Vec2 position);
 
+    std::function<void()> relayout_;
     std::vector<Finger> fingers_;
 };
 

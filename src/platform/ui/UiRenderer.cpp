@@ -84,7 +84,13 @@ void main() {
         float s = max(v_params.y, unitsPerPixel);
         color = premultiply(v_color) * (1.0 - smoothstep(-s, s, d));
     } else {
-        vec2 uv = mode == 4 ? fract(v_uv) : clamp(v_uv, 0.0, 1.0);
+        vec2 uv = clamp(v_uv, 0.0, 1.0);
+        if (mode == 4) {
+            // Repeating: wrap, and keep the sample half a texel inside the region, so that the
+            // filter never reaches the atlas border around it (a seam where the picture wraps).
+            vec2 inset = 0.5 / (vec2(textureSize(u_texture, 0)) * v_region.zw);
+            uv = clamp(fract(v_uv), inset, 1.0 - inset);
+        }
         vec4 texel = texture(u_texture, v_region.xy + uv * v_region.zw);
         if (mode == 3) {
             color = premultiply(v_color) * texel.a;

@@ -18,7 +18,8 @@ namespace Zarno {
 UiSystem::UiSystem(Engine& engine, UiSettings settings)
     : engine_(engine),
       settings_(std::move(settings)),
-      resources_(std::make_unique<UiResources>(settings_.fonts, settings_.atlasPageSize)) {
+      resources_(std::make_unique<UiResources>(settings_.fonts, settings_.atlasPageSize)),
+      dispatcher_([this] { RebuildLayout(); }) {
     pending_.reserve(16);
     delivering_.reserve(16);
 }

@@ -317,6 +317,37 @@ TEST(PreferenceStoreDamage, EachFlushReachesTheDatabaseFileSoonSoADamagedLogCost
     }
 }
 
+// After a checkpoint the log is started over by the checkpoint's thread, not by the next flush: the
+// sync of a new log header never lands on the thread that flushes (the game's main thread).
+TEST(PreferenceStoreDamage, TheCheckpointThreadStartsTheLogOverSoTheNextFlushSyncsNothingExtra) {
+    Zarno::Test::TempDir dir;
+    const fs::path file = dir.path() / PreferenceStore::kFileName;
+    PreferenceStoreSettings settings = SettingsFor(file);
+    settings.checkpointDelayMs = 20;
+    PreferenceStore store(settings);
+    // The log header's two salts change whenever the log starts over.
+    const auto salts = [&] {
+        std::ifstream wal(file.string() + "-wal", std::ios::binary);
+        std::string header(24, '\0');
+        wal.read(header.data(), 24);
+        return header.substr(16, 8);
+    };
+    store.SetInt("coins", 7);
+    ASSERT_TRUE(store.Flush());
+    const std::string before = salts();
+    std::string after = before;
+    for (int wait = 0; wait < 500 && after == before; ++wait) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        after = salts();
+    }
+    EXPECT_NE(after, before) << "the log waits for the next flush to start over";
+    store.SetInt("coins", 8);
+    ASSERT_TRUE(store.Flush());
+    EXPECT_EQ(salts(), after) << "the next flush appended to the log the checkpoint thread started";
+    PreferenceStore reopened(SettingsFor(file));
+    EXPECT_EQ(reopened.GetInt("coins", 0), 8);
+}
+
 struct OpenFailureCase {
     const char* name;
     // Leaves something at or around the file that keeps SQLite from opening it for writing, for root too.

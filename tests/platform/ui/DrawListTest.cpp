@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "UiFixture.h"
 #include "platform/core/AssetFiles.h"
 #include "platform/core/Log.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/RectMask.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiQuad.h"
+#include "platform/ui/UiVertex.h"
 #include "support/TestPaths.h"
 
 namespace Zarno::Test {
@@ -78,6 +82,30 @@ TEST_F(DrawListTest, MasksAndFillsCutQuadsAndMissingPicturesFallBackToTheirColou
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "ui/icons/no-such-icon.svg"));
     ui_->BuildDrawList();
     EXPECT_EQ(log.Count(LogLevel::Warning), 1u);  // once, not every frame
+}
+
+TEST_F(DrawListTest, APicturesUvOffsetShiftsItAndMakesItRepeat) {
+    Image* strip = MakeImage(canvas_, "strip", Vec2(0), Vec2(400, 100));
+    strip->sprite = AssetRef{"ui/icons/coin.svg"};
+    struct Case {
+        Vec2 offset;
+        int mode;
+    };
+    const Case cases[] = {{Vec2(0.0f), UiQuad::Image},
+                          {Vec2(0.25f, 0.0f), UiQuad::TiledImage},
+                          {Vec2(-0.5f, 0.0f), UiQuad::TiledImage}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.offset.x);
+        strip->uvOffset = c.offset;
+        const UiDrawList& list = ui_->BuildDrawList();
+        ASSERT_EQ(list.quadCount(), 1u);
+        const UiVertex* v = list.vertices().data();
+        EXPECT_EQ(int(v[0].mode), c.mode);
+        // Left to right the quad reads one picture width, starting at the offset.
+        EXPECT_FLOAT_EQ(std::min(v[0].u, v[2].u), c.offset.x);
+        EXPECT_FLOAT_EQ(std::max(v[0].u, v[2].u), c.offset.x + 1.0f);
+        EXPECT_FLOAT_EQ(std::min(v[0].v, v[2].v), 0.0f);
+    }
 }
 
 }  // namespace

@@ -140,6 +140,34 @@ TEST_F(PointerTest, PressedButtonsSinkAndDarkenUntilReleased) {
     EXPECT_NEAR(label->screenRect().center().y, 960.0f, 0.01f);
 }
 
+// Shrinks its element to half while a finger holds it, as a press effect of the game might.
+class Shrink : public Component, public PointerListener {
+public:
+    void OnPointerDown(const PointerEventData&) override { object().SetLocalScale(Vec3(0.5f)); }
+    void OnPointerUp(const PointerEventData&) override { object().SetLocalScale(Vec3(1.0f)); }
+};
+
+TEST_F(PointerTest, AReleaseWhereTheButtonStoodBeforeItsPressEffectStillClicks) {
+    struct Case {
+        bool shrinks;
+        Vec2 at;  // inside the button at rest, outside it as drawn while pressed
+    };
+    // A 300 x 120 button about (540, 960): it sinks by 6 while pressed, and halves with Shrink.
+    const Case cases[] = {{false, Vec2(540, 1018)}, {true, Vec2(400, 960)}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shrinks);
+        engine_.ResetScene("edge");
+        canvas_ = MakeCanvas();
+        Button* b = MakeButton(canvas_, "b", Vec2(0), Vec2(300, 120));
+        if (c.shrinks) b->object().AddComponent<Shrink>();
+        Touch(PointerPhase::Began, c.at);
+        ui_->RebuildLayout();
+        ASSERT_FALSE(b->object().GetComponent<RectTransform>()->screenRect().Contains(c.at));
+        Touch(PointerPhase::Ended, c.at);
+        EXPECT_EQ(b->clickCount(), 1);
+    }
+}
+
 TEST_F(PointerTest, DragsGoToTheNearestScrollViewThatScrollsThatWay) {
     // A horizontal strip inside a vertical list, with a button on the strip.
     Image* list = MakeImage(canvas_, "list", Vec2(0), Vec2(800, 800));

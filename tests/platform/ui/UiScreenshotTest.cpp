@@ -6,12 +6,17 @@
 #include <stb_image_write.h>
 
 #include <cstdint>
+#include <fstream>
 #include <set>
 #include <vector>
 
+#include "motion/MotionComponents.h"
 #include "platform/core/AssetFiles.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneFileLoader.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasScaler.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiRegistration.h"
 #include "platform/ui/UiRenderer.h"
@@ -79,6 +84,8 @@ TEST_F(UiScreenshotTest, GalleryDrawsTheKitInAFewDrawCalls) {
     settings.fixedFrameTime = true;
     Engine engine(settings);
     RegisterUiComponents(engine.factory());
+    // The kit's buttons carry the game's press effect.
+    Fendrik::RegisterMotionComponents(engine.factory());
     const auto assets = SourceDir() / "assets";
     engine.AddService(std::make_shared<AssetFiles>(assets));
     engine.SetSceneLoader(std::make_shared<SceneFileLoader>(engine, assets));
@@ -128,6 +135,54 @@ TEST_F(UiScreenshotTest, GalleryDrawsTheKitInAFewDrawCalls) {
     EXPECT_LE(ui->renderer()->lastDrawCalls(), 4)
         << "one atlas should keep the screen to a handful of draw calls";
     EXPECT_GE(ui->renderer()->lastDrawCalls(), 1);
+}
+
+TEST_F(UiScreenshotTest, ARepeatingPictureShowsNoSeamWhereItWraps) {
+    TempDir assets;
+    std::filesystem::create_directories(assets.path() / "ui");
+    std::ofstream(assets.path() / "ui" / "red.svg")
+        << R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 64 16"><rect width="64" height="16" fill="#FF0000"/></svg>)";
+    EngineSettings settings;
+    settings.fixedFrameTime = true;
+    Engine engine(settings);
+    RegisterUiComponents(engine.factory());
+    engine.AddService(std::make_shared<AssetFiles>(assets.path()));
+    engine.AddSystem(std::make_unique<ClearSystem>());
+    UiSystem* ui = engine.AddSystem(std::make_unique<UiSystem>(engine));
+    ui->SetScreenSize(Vec2(kWidth, kHeight));
+    auto renderer = UiRenderer::Create();
+    ASSERT_NE(renderer, nullptr);
+    ui->AttachRenderer(std::move(renderer));
+    GameObject* canvas = engine.CreateObject("Canvas");
+    canvas->AddComponent<RectTransform>();
+    canvas->AddComponent<CanvasScaler>();
+    canvas->AddComponent<Canvas>();
+    GameObject* strip = engine.CreateObject("strip", canvas);
+    auto* rt = strip->AddComponent<RectTransform>();
+    rt->sizeDelta = Vec2(800.0f, 200.0f);
+    auto* image = strip->AddComponent<Image>();
+    image->sprite = AssetRef{"ui/red.svg"};
+
+    // Offsets that put the wrap on a pixel's centre (the strip is 400 pixels wide), where a sample
+    // reaches half a texel past the picture's edge.
+    for (const float offset : {1.0f - 200.5f / 400.0f, 1.0f - 300.5f / 400.0f, -99.5f / 400.0f}) {
+        SCOPED_TRACE(offset);
+        image->uvOffset = Vec2(offset, 0.0f);
+        engine.RunFrame();
+        std::vector<std::uint8_t> row(std::size_t(kWidth) * 4);
+        glReadPixels(0, kHeight / 2, kWidth, 1, GL_RGBA, GL_UNSIGNED_BYTE, row.data());
+        ASSERT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+        // The strip spans x 70..470 on this screen; every column of it is the picture's red, the
+        // one where the picture wraps around included.
+        int off = 0;
+        for (int x = 72; x < 468; ++x) {
+            const std::uint8_t* p = &row[std::size_t(x) * 4];
+            if (p[0] < 235 || p[1] > 20 || p[2] > 20) {
+                ADD_FAILURE() << "column " << x << ": " << int(p[0]) << "," << int(p[1]) << "," << int(p[2]);
+                if (++off > 3) break;
+            }
+        }
+    }
 }
 
 }  // namespace
