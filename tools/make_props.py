@@ -141,7 +141,7 @@ def shot_dart():
     ], position=c)], tag="ShootObject")
 
 
-def shot_ice(i=0):
+def shot_ice():
     """A lobbed cube of ice: it slides where it lands and traps the ball that touches it until rubbed
     free (30 rubs); one that caught nothing melts away after 4 s."""
     c = [0, 0, MUZZLE_CLEARANCE]
