@@ -1,8 +1,9 @@
 """The level select screen and the ball shop, with their templates, pictures and clip.
 
-Called by make_scenes.py (run that one). The screens are laid out for a canvas that keeps the
-reference height of 1920 and is 886 (20:9 phones) to 1080 (16:9) or more units wide: everything sits
-either centred or against a side, and nothing needs more than 830 units across.
+Called by make_scenes.py (run that one). The screens are laid out for a canvas at least 1920 units
+tall and 960 wide (any portrait phone with the screen helper's matching; wider on tablets and desktop
+windows): everything sits either centred or against a side, and nothing needs more than 830 units
+across.
 """
 import json
 import os
@@ -45,9 +46,15 @@ def icon(name, asset, rt, oid=None, active=True):
 
 
 def canvas(children):
-    # Matched to the height: every screen shape keeps the 1920 reference rows; the width follows.
+    # As the main menu: screens up to 2:1 keep the 1920 reference rows (the width follows), taller
+    # ones the 1080 columns (the height follows). The screen helper comes first, so that the canvas
+    # has its final scale before anything else is laid out.
+    helper = node("screenHelper", [rect((0.5, 0), pivot=(0.5, 0.5), size=(1080, 10)),
+                                   {"type": "Image", "enabled": False, "raycastTarget": False},
+                                   {"type": "ScreenHelper", "showBannerHolder": False, "matchWidthOrHeight_IPAD": 1,
+                                    "matchWidthOrHeight_20x9": 0}])
     return node("Canvas", [rect(), {"type": "CanvasScaler", "referenceResolution": [1080, 1920],
-                                    "matchWidthOrHeight": 1}, {"type": "Canvas"}], children)
+                                    "matchWidthOrHeight": 1}, {"type": "Canvas"}], [helper] + children)
 
 
 def background():

@@ -14,6 +14,7 @@
 #include "screens/LevelSelectRequest.h"
 #include "screens/Localized.h"
 #include "screens/ThemeItem.h"
+#include "services/ScreenHelper.h"
 #include "services/ZarnoSoundManager.h"
 
 namespace Fendrik {
@@ -63,6 +64,8 @@ void LevelSelectScene::OnEscape() {
 }
 
 float LevelSelectScene::ScaledScreenWidth() const {
+    if (const ScreenHelper* helper = ScreenHelper::Instance(engine())) return helper->GetScaleWidth();
+    // A scene without a screen helper: the canvas the grid is laid out in.
     const auto* ui = engine().GetSystem<Zarno::UiSystem>();
     Zarno::GameObject* container = levelContainer.Get();
     const auto* rect = container != nullptr ? container->GetComponent<Zarno::RectTransform>() : nullptr;
@@ -72,6 +75,7 @@ float LevelSelectScene::ScaledScreenWidth() const {
 }
 
 float LevelSelectScene::SafeAreaHeight() const {
+    if (const ScreenHelper* helper = ScreenHelper::Instance(engine())) return helper->GetSafeAreaHeight();
     const auto* device = engine().GetService<Zarno::DeviceInfo>();
     const int inset = device != nullptr ? device->Screen().SafeAreaBottom() : 0;
     return inset > 10 ? static_cast<float>(inset + 10) : 10.0f;
@@ -115,6 +119,8 @@ void LevelSelectScene::OpenLevelList() {
             if (button != nullptr) engine().Destroy(button);
             return;
         }
+        // Named by the level's number, so that each button can be found by it.
+        button->SetName("level" + std::to_string(i + 1));
         item->Setup(*levels[i]);
         item->CanPlay = i == 0 || levels[i - 1]->status == LevelStatus::Passed;
         item->OnLevelPlayListener = play;
@@ -178,6 +184,7 @@ void LevelSelectScene::Register(Zarno::ComponentFactory& factory) {
         .Field("themeTitles", &LevelSelectScene::themeTitles)
         .Field("themeNameText", &LevelSelectScene::themeNameText)
         .Handler("OpenLevelList", &LevelSelectScene::OpenLevelList)
+        .Handler("OnLevelPlay", &LevelSelectScene::OnLevelPlay)
         .Handler("OnBackClicked", &LevelSelectScene::OnBackClicked)
         .Handler("OnHomeButtonClicked", &LevelSelectScene::OnHomeButtonClicked);
 }

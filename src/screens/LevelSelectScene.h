@@ -65,7 +65,8 @@ public:
     void OnHomeButtonClicked();
 
 private:
-    // The canvas width in reference units, and the bottom band that lists keep clear of.
+    // The canvas width in reference units, and the bottom band that lists keep clear of, from the
+    // scene's screen helper (from the canvas and the device in a scene without one).
     float ScaledScreenWidth() const;
     float SafeAreaHeight() const;
     void LayOutGrid();

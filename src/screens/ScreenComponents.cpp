@@ -6,10 +6,12 @@
 #include "screens/HorizontalScrollSnap.h"
 #include "screens/LevelItem.h"
 #include "screens/LevelSelectScene.h"
+#include "screens/MainScene.h"
 #include "screens/MessagePopupDialog.h"
+#include "screens/PageView.h"
+#include "screens/RateUs.h"
 #include "screens/ShopScene.h"
 #include "screens/SplashScene.h"
-#include "screens/StartScene.h"
 #include "screens/ThemeItem.h"
 
 namespace Fendrik {
@@ -17,7 +19,6 @@ namespace Fendrik {
 void RegisterScreenComponents(Zarno::ComponentFactory& factory) {
     BaseScene::Register(factory);
     SplashScene::Register(factory);
-    StartScene::Register(factory);
     MessagePopupDialog::Register(factory);
     HorizontalScrollSnap::Register(factory);
     LevelSelectScene::Register(factory);
@@ -25,6 +26,9 @@ void RegisterScreenComponents(Zarno::ComponentFactory& factory) {
     LevelItem::Register(factory);
     ShopScene::Register(factory);
     BallItem::Register(factory);
+    MainScene::Register(factory);
+    RateUs::Register(factory);
+    PageView::Register(factory);
 }
 
 }  // namespace Fendrik

@@ -9,7 +9,16 @@ remote set ns_game_show_chest_chance 100
 wait 2.5
 remote get ns_game_show_chest_chance
 #> {"value": "100"}
+# The first start of the main menu asks for a difficulty; medium is chosen already.
+click Canvas/windows/difficulty/frame/ok
+#> {"ok": true}
 click Canvas/safe/play
+#> {"ok": true}
+wait 2
+# The level select: the meadow's card opens its levels; level 1 starts.
+click Canvas/safe/strip/content/meadow
+#> {"ok": true}
+click Canvas/levelPanel/levels/grid/level1
 #> {"ok": true}
 wait 2
 # Level 1.
