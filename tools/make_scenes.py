@@ -361,8 +361,9 @@ def hud(tutorial_hint):
                      rt=rect((0.5, 1), pivot=(0.5, 1), pos=(0, -140), size=(820, 80)), bold=False),
                 button("play", "Play", rect((0.5, 0), pivot=(0.5, 0), pos=(80, 40), size=(420, 130)), ls("OnPlayButtonClicked"),
                        "primary", size=64, key="hud_play"),
-                button("home", None, rect((0, 0), pivot=(0, 0), pos=(60, 49), size=(112, 112)), ls("OnHomeClicked"),
-                       "secondary", icon="home"),
+                # Back to the level list the level was chosen from.
+                button("back", None, rect((0, 0), pivot=(0, 0), pos=(60, 49), size=(112, 112)), ls("OnBackClicked"),
+                       "secondary", icon="back"),
             ]),
         ], oid="startMenu"),
         dialog("pauseMenu", "pauseMenu", ("Paused", "hud_paused"), [], [
