@@ -334,6 +334,8 @@ def level_select():
              oid="themeTitle"),
         node("headerEdge", [rect((0, 1), (1, 1), pivot=(0.5, 0.5), pos=(0, -panel_header), size=(0, 12)),
                             {"type": "Image", "color": BROWN, "raycastTarget": False}]),
+        node("hills", [rect((0, 0), (1, 0), pivot=(0.5, 0), size=(0, 300)),
+                       {"type": "Image", "sprite": {"asset": "ui/themes/menu-hills.svg"}, "raycastTarget": False}]),
         node("safe", [stretch(), {"type": "SafeArea"}], [
             button("back", None, rect((0, 1), pivot=(0, 1), pos=(48, -48), size=(120, 120)),
                    [binding("levelSelect", "LevelSelectScene", "OnBackClicked")], "secondary", icon="back"),
@@ -354,7 +356,7 @@ def level_select():
                  oid="levelGrid"),
         ], oid="levelList"),
         ltext("tip", "levelselect_tip", "Win levels to earn stars: stars open new worlds.", 36, "#9A8670", bold=False,
-              rt=rect((0.5, 0), pivot=(0.5, 0), pos=(0, 140), size=(820, 100))),
+              rt=rect((0.5, 0), pivot=(0.5, 0), pos=(0, 320), size=(820, 100))),
     ], oid="levelPanel")
     ui = canvas([
         background(),

@@ -43,6 +43,9 @@ BALLS = [
     ("rainbow", "Rainbow", 120, 1, 2, ("#FF99C8", "#7B2CBF"), "Every colour at once."),
 ]
 
+# The sparkles of the special balls.
+SPARKLE_COLOURS = {"golden": GOLD, "rainbow": "#FF6FB5"}
+
 ACHIEVEMENTS = [
     {"target": 1, "displayName": "First Visit", "bonusType": 0, "bonus": 50, "type": 3,
      "description": "Open the achievements once."},
@@ -269,11 +272,14 @@ def balls():
     for i, _, _, _, t, colours, _ in BALLS:
         ball = ball_object(colours)
         if t == 2:
-            # Special balls sparkle as they roll (world-space particles, so they trail behind).
+            # Special balls sparkle as they roll: world-space particles thrown clear of the ball, so they
+            # trail behind it; the shop icon glows in the same colour.
             ball["children"].append(node("Sparkles", [{
-                "type": "ParticleSystem", "playOnCreate": True, "looping": True, "rate": 14, "lifetime": 0.7,
-                "startSpeed": 0.9, "spread": 180, "startSize": 0.13, "endSize": 0.02, "startColor": colours[0],
-                "endColor": "#FFFFFF00", "gravity": -0.05, "maxParticles": 24}]))
+                "type": "ParticleSystem", "playOnCreate": True, "looping": True, "rate": 18, "lifetime": 0.6,
+                "startSpeed": 2.2, "spread": 180, "startSize": 0.24, "endSize": 0.04,
+                "startColor": SPARKLE_COLOURS.get(i, colours[0]), "endColor": SPARKLE_COLOURS.get(i, colours[0]) + "00",
+                "gravity": 0.1,
+                "maxParticles": 24}]))
         write(f"templates/balls/{i}.json", ball)
 
 
