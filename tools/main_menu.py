@@ -10,6 +10,9 @@ from make_scenes import (BLUE, BLUE_EDGE, BROWN, CREAM, ORANGE, ORANGE_EDGE, RED
 
 MENU = "menu"  # the MainScene object's id
 BALL_Y = 200  # the menu ball's resting height above the screen's middle
+# The title's height as a share of the screen (300 units below the top of a 1080 x 1920 one), so that
+# on taller screens it keeps its distance to the ball as well as to the top.
+TITLE_AT = 1 - 300 / 1920
 GRASS, GRASS_EDGE = "#7CC36A", "#4E8F3F"
 
 
@@ -248,9 +251,9 @@ def main_column():
         text("mark", "!", 44, "#FFFFFF", outline=RED_EDGE, rt=stretch(4))], oid="dailyRewardAlert"))
     return [
         text("title", "Zarno", 190, "#FFFFFF", outline=BLUE_EDGE, key="menu_title",
-             rt=rect((0.5, 1), pivot=(0.5, 0.5), pos=(0, -300), size=(960, 250))),
+             rt=rect((0.5, TITLE_AT), pivot=(0.5, 0.5), size=(960, 250))),
         text("tagline", "Flick it. Kick it. Goal!", 48, TEXT_DARK, key="menu_tagline", bold=False,
-             rt=rect((0.5, 1), pivot=(0.5, 0.5), pos=(0, -440), size=(900, 80))),
+             rt=rect((0.5, TITLE_AT), pivot=(0.5, 0.5), pos=(0, -140), size=(900, 80))),
         shadow, ball, play, shop, trophies, daily,
     ]
 

@@ -168,6 +168,8 @@ def message_popup():
                                            "contentText": {"ref": "msgBody", "component": "Text"}}], [
             dim(),
             node("frame", [rect(size=(840, 560)), panel(), {"type": "PopIn"}], [
+                # The title sits on an orange band over the frame's top edge.
+                node("ribbon", [rect((0.5, 1), pivot=(0.5, 0.5), size=(640, 130)), panel(ORANGE, ORANGE_EDGE)]),
                 text("title", "Message", 64, "#FFFFFF", oid="msgTitle", outline=ORANGE_EDGE,
                      rt=rect((0.5, 1), pivot=(0.5, 0.5), size=(620, 120))),
                 text("content", "", 36, oid="msgBody", rt=rect((0, 0), (1, 1), size=(-72, -200), pos=(0, 10))),

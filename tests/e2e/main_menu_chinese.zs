@@ -1,0 +1,61 @@
+#! --data-dir @tmpdir --cloud fake --ads fake --lang ChineseSimplified
+# The game in Simplified Chinese: the splash, the main menu with its popups and messages, the level's
+# card and pause menu all show the Chinese table's texts.
+frames 2
+get Canvas/tagline Text.text
+#> {"value": "轻轻一弹，踢球进门！"}
+get Canvas/hint Text.text
+#> {"value": "加载中..."}
+wait 2.5
+scene
+#> {"value": {"active": "Start"}}
+get Canvas/windows/difficulty/frame/ribbon/title Text.text
+#> {"value": "选择难度"}
+get Canvas/windows/difficulty/frame/hard/off/label Text.text
+#> {"value": "困难"}
+click Canvas/windows/difficulty/frame/ok
+#> {"ok": true}
+get Canvas/safe/play/label Text.text
+#> {"value": "开始"}
+get Canvas/safe/daily/caption Text.text
+#> {"value": "每日奖励"}
+click Canvas/safe/achievements
+#> {"ok": true}
+get Canvas/popups/popup-message/frame/title Text.text
+#> {"value": "即将推出"}
+get Canvas/popups/popup-message/frame/content Text.text
+#> {"value": "成就系统即将推出，继续加油吧！"}
+click Canvas/popups/popup-message/frame/close
+#> {"ok": true}
+click Canvas/safe/settings
+#> {"ok": true}
+get Canvas/windows/settings/frame/ribbon/title Text.text
+#> {"value": "设置"}
+click Canvas/windows/settings/frame/howToPlay
+#> {"ok": true}
+frames 2
+get Canvas/windows/howToPlay/frame/ribbon/title Text.text
+#> {"value": "拖动、轻弹和点击"}
+get Canvas/windows/howToPlay/frame/pager/content/page2/body Text.text
+#> {"value": "冰块会困住球。用短促的拖动摩擦屏幕，把冰敲碎救出球。"}
+click Canvas/windows/howToPlay/frame/close
+#> {"ok": true}
+click Canvas/windows/settings/frame/close
+#> {"ok": true}
+click Canvas/safe/play
+#> {"ok": true}
+wait 2
+scene
+#> {"value": {"active": "Level_meadow_001"}}
+get Canvas/startMenu/panel/title Text.text
+#> {"value": "准备好了吗？"}
+get Canvas/startMenu/panel/play/label Text.text
+#> {"value": "开始"}
+click Canvas/startMenu/panel/play
+#> {"ok": true}
+click Canvas/safe/hud/pause
+#> {"ok": true}
+get Canvas/pauseMenu/frame/title Text.text
+#> {"value": "暂停"}
+get Canvas/pauseMenu/frame/home/label Text.text
+#> {"value": "主页"}
