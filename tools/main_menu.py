@@ -231,7 +231,7 @@ def main_column():
     shadow = node("ballShadow", [rect((0.5, 0.5), pos=(0, 50), size=(220, 44)),
                                  {"type": "Image", "color": "#1E1E2430", "cornerRadius": 22, "raycastTarget": False}])
     ball = node("ball", [rect((0.5, 0.5), pos=(0, BALL_Y), size=(300, 300)),
-                         {"type": "Image", "sprite": {"asset": "ui/balls/classic.svg"}, "preserveAspect": True,
+                         {"type": "Image", "sprite": {"asset": "ui/balls/classic.png"}, "preserveAspect": True,
                           "raycastTarget": False},
                          {"type": "ClipPlayer", "clips": [{"asset": "clips/menu-ball-bounce.json"}],
                           "defaultClip": "menu-ball-bounce"}])
