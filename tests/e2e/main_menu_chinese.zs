@@ -1,6 +1,6 @@
 #! --data-dir @tmpdir --cloud fake --ads fake --lang ChineseSimplified
-# The game in Simplified Chinese: the splash, the main menu with its popups and messages, the level's
-# card and pause menu all show the Chinese table's texts.
+# The game in Simplified Chinese: the splash, the main menu with its popups and messages, the level
+# list, and the level's title, card and pause menu all show the Chinese table's texts.
 frames 2
 get Canvas/tagline Text.text
 #> {"value": "轻轻一弹，踢球进门！"}
@@ -44,9 +44,20 @@ click Canvas/windows/settings/frame/close
 #> {"ok": true}
 click Canvas/safe/play
 #> {"ok": true}
-wait 2
+wait 1.5
+scene
+#> {"value": {"active": "LevelSelect"}}
+get Canvas/safe/title Text.text
+#> {"value": "选择世界"}
+click Canvas/safe/strip/content/meadow
+#> {"ok": true}
+click Canvas/levelPanel/levels/grid/level1
+#> {"ok": true}
+wait 1.5
 scene
 #> {"value": {"active": "Level_meadow_001"}}
+get Canvas/safe/hud/title Text.text
+#> {"value": "草原-LV.1"}
 get Canvas/startMenu/panel/title Text.text
 #> {"value": "准备好了吗？"}
 get Canvas/startMenu/panel/play/label Text.text

@@ -1,8 +1,8 @@
 #! --data-dir @tmpdir --cloud fake --ads fake
 # After the first theme's last level the selection is the next theme, which cannot be played yet
-# (locked, and its levels not built). Play then never opens a level scene that does not exist: without
-# the level list in this build it says that levels are coming, and the menu stays usable; with the
-# selection on an open level, Play opens it.
+# (locked, and its levels not built). Play never opens a level scene from the selection: it opens the
+# level list on its theme strip, with nothing logged about a scene that does not exist, and the
+# player goes on from there.
 wait 2.5
 set DataManager ZarnoDataManager.SelectedTheme 1
 #> {"ok": true}
@@ -11,23 +11,18 @@ click Canvas/windows/difficulty/frame/ok
 log
 click Canvas/safe/play
 #> {"ok": true}
-wait 1
+wait 1.5
 scene
-#> {"value": {"active": "Start"}}
-get Canvas/popups/popup-message
-#> {"value": {"activeSelf": true}}
-get Canvas/popups/popup-message/frame/title Text.text
-#> {"value": "Coming Soon"}
-get Canvas/popups/popup-message/frame/content Text.text
-#> {"value": "New levels are on their way. Check back soon!"}
+#> {"value": {"active": "LevelSelect"}}
+get Canvas/levelPanel
+#> {"value": {"activeSelf": false}}
+# Only the level list's screen helper has something to say.
 log
-#> {"value": []}
-click Canvas/popups/popup-message/frame/close
+#> {"value": [{"level": "info", "text": "ScreenHelper LevelSelect: match 1"}, {"level": "info", "text": "ScreenHelper LevelSelect: scale 0.5"}, {"level": "info", "text": "ScreenHelper LevelSelect: canvas width 1080"}]}
+click Canvas/safe/strip/content/meadow
 #> {"ok": true}
-set DataManager ZarnoDataManager.SelectedTheme 0
+click Canvas/levelPanel/levels/grid/level1
 #> {"ok": true}
-click Canvas/safe/play
-#> {"ok": true}
-wait 2
+wait 1.5
 scene
 #> {"value": {"active": "Level_meadow_001"}}
