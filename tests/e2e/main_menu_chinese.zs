@@ -1,6 +1,6 @@
 #! --data-dir @tmpdir --cloud fake --ads fake --lang ChineseSimplified
 # The game in Simplified Chinese: the splash, the main menu with its popups and messages, the level
-# list, and the level's title, card and pause menu all show the Chinese table's texts.
+# select, the level's card and pause menu, and the shop all show the Chinese table's texts.
 frames 2
 get Canvas/tagline Text.text
 #> {"value": "轻轻一弹，踢球进门！"}
@@ -44,16 +44,22 @@ click Canvas/windows/settings/frame/close
 #> {"ok": true}
 click Canvas/safe/play
 #> {"ok": true}
-wait 1.5
+wait 2
 scene
 #> {"value": {"active": "LevelSelect"}}
 get Canvas/safe/title Text.text
 #> {"value": "选择世界"}
+get Canvas/safe/strip/content/meadow/title Text.text
+#> {"value": "草原"}
+get Canvas/safe/strip/content/desert/coming/label Text.text
+#> {"value": "敬请期待"}
 click Canvas/safe/strip/content/meadow
 #> {"ok": true}
+get Canvas/levelPanel/safe/banner/name Text.text
+#> {"value": "草原"}
 click Canvas/levelPanel/levels/grid/level1
 #> {"ok": true}
-wait 1.5
+wait 2
 scene
 #> {"value": {"active": "Level_meadow_001"}}
 get Canvas/safe/hud/title Text.text
@@ -70,3 +76,26 @@ get Canvas/pauseMenu/frame/title Text.text
 #> {"value": "暂停"}
 get Canvas/pauseMenu/frame/home/label Text.text
 #> {"value": "主页"}
+# The shop, from home: its titles, the ball cards' names and descriptions and the messages.
+click Canvas/pauseMenu/frame/home
+#> {"ok": true}
+wait 2
+click Canvas/safe/shop
+#> {"ok": true}
+wait 2
+scene
+#> {"value": {"active": "Shop"}}
+get Canvas/safe/title Text.text
+#> {"value": "足球商店"}
+get Canvas/safe/list/content/specialTitle Text.text
+#> {"value": "特别款足球"}
+get Canvas/safe/list/content/skinBalls/classic/title Text.text
+#> {"value": "经典"}
+get Canvas/safe/list/content/skinBalls/classic/using/label Text.text
+#> {"value": "使用中"}
+get Canvas/safe/list/content/specialBalls/rainbow/desc Text.text
+#> {"value": "所有颜色，一次拥有。"}
+click Canvas/safe/list/content/skinBalls/berry/buyGem
+#> {"ok": true}
+get Canvas/popups/popup-message/frame/title Text.text
+#> {"value": "宝石不足"}

@@ -1,28 +1,44 @@
 #! --data-dir @tmpdir --cloud fake --ads fake
-# After the first theme's last level the selection is the next theme, which cannot be played yet
-# (locked, and its levels not built). Play never opens a level scene from the selection: it opens the
-# level list on its theme strip, with nothing logged about a scene that does not exist, and the
-# player goes on from there.
+# After the first theme's last level the stored selection is the next theme, which cannot be played
+# yet (coming soon, its levels not built). Play never opens a level scene that does not exist: it
+# opens the level list, on that theme's card, which only warns when tapped; the first theme's levels
+# stay a tap away.
 wait 2.5
 set DataManager ZarnoDataManager.SelectedTheme 1
 #> {"ok": true}
+call DataManager ZarnoDataManager.InitPlayLevel
+#> {"ok": true}
+prefs get lastSelectTheme
+#> {"value": 1}
 click Canvas/windows/difficulty/frame/ok
 #> {"ok": true}
-log
 click Canvas/safe/play
 #> {"ok": true}
-wait 1.5
+wait 2
 scene
 #> {"value": {"active": "LevelSelect"}}
+seconds 2
+get Canvas/safe/strip HorizontalScrollSnap.currentShowing
+#> {"value": 1}
 get Canvas/levelPanel
 #> {"value": {"activeSelf": false}}
-# Only the level list's screen helper has something to say.
-log
-#> {"value": [{"level": "info", "text": "ScreenHelper LevelSelect: match 1"}, {"level": "info", "text": "ScreenHelper LevelSelect: scale 0.5"}, {"level": "info", "text": "ScreenHelper LevelSelect: canvas width 1080"}]}
+sounds clear
+#> {"ok": true}
+click Canvas/safe/strip/content/desert
+#> {"ok": true}
+sounds
+#> {"value": [{"clip": "warning"}]}
+scene
+#> {"value": {"active": "LevelSelect"}}
+click Canvas/safe/previous
+#> {"ok": true}
+seconds 1
 click Canvas/safe/strip/content/meadow
 #> {"ok": true}
 click Canvas/levelPanel/levels/grid/level1
 #> {"ok": true}
-wait 1.5
+wait 2
 scene
 #> {"value": {"active": "Level_meadow_001"}}
+prefs get lastSelectTheme
+#> {"value": 0}

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/cloud/CloudService.h"
 #include "platform/device/DeviceInfo.h"
 #include "platform/ui/GridLayout.h"
 #include "platform/ui/RectTransform.h"
@@ -8,6 +9,7 @@
 #include "screens/LevelSelectScene.h"
 #include "screens/ScreenFixture.h"
 #include "screens/ThemeItem.h"
+#include "services/CloudStat.h"
 
 namespace Fendrik {
 namespace {
@@ -123,6 +125,13 @@ TEST_F(LevelSelectTest, LevelFourIsPlayableOnceLevelThreeIsPassedOrSkipped) {
 }
 
 TEST_F(LevelSelectTest, ALockedThemeUnlocksOnTheTapThatFindsItsStarsAndOpensOnTheNext) {
+    Zarno::CloudSettings fake;
+    fake.address = "fake";
+    auto* cloud = engine_.AddService(std::make_shared<Zarno::CloudService>(fake));
+    engine_.BeginConstruction();
+    engine_.CreateObject("Cloud")->AddComponent<CloudStat>();
+    engine_.EndConstruction();
+    engine_.MarkPersistent(engine_.FindPath("Cloud"));
     Pass({3, 3, 3});  // 9 of the desert's 10
     Open();
     TapCard("desert");
@@ -141,6 +150,12 @@ TEST_F(LevelSelectTest, ALockedThemeUnlocksOnTheTapThatFindsItsStarsAndOpensOnTh
     TapCard("desert");
     EXPECT_EQ(store_->GetInt("unlock_theme_desert", 0), 1);
     EXPECT_EQ(Played("unlock"), 1);
+    const std::vector<Zarno::AnalyticsEvent> events = cloud->analytics().Recorded();
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].name, "ns_game_unlock_theme");
+    ASSERT_EQ(events[0].params.size(), 1u);
+    EXPECT_EQ(events[0].params[0].name, "theme");
+    EXPECT_EQ(std::get<std::string>(events[0].params[0].value), "desert") << "the card's name";
     EXPECT_FALSE(PanelShown()) << "the unlocking tap does not open the theme";
     EXPECT_EQ(data_->SelectedTheme, 0);
     Simulate(1.0);
