@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the game's generated content: the splash and start scenes, the first theme's level scenes
-with their HUD and dialogs, the ball templates and the achievement catalogue.
+"""Writes the game's generated content: the splash and main menu scenes (the menu in main_menu.py), the
+first theme's level scenes with their HUD and dialogs, the ball templates and the achievement catalogue.
 
     python3 tools/make_scenes.py        (from the repository root; then run `zarno --validate`)
 
@@ -25,8 +25,10 @@ PRESSED_DARKEN = 0.92  # colour multiplier of a held button (the UI kit's templa
 THEMES = [
     # name, displayName, levels, requireStars, coming, locked, palette (ground, wall, accent, skyTop, skyBottom)
     ("meadow", "Meadow", 5, 0, False, False, ("#7CC36A", "#C8935A", "#FF7A45", "#5FB4F0", "#DDF1FF")),
-    ("desert", "Desert", 5, 10, False, True, ("#E9C98B", "#C9673F", "#2EC4B6", "#7EC8E3", "#FDEBC8")),
-    ("snow", "Snow", 5, 22, False, True, ("#F4F8FB", "#9CC9E4", "#D7263D", "#8DB8E8", "#EEF6FF")),
+    # Desert and snow are coming soon until their level scenes ship: a theme that can be opened must
+    # have a scene for every level.
+    ("desert", "Desert", 5, 10, True, True, ("#E9C98B", "#C9673F", "#2EC4B6", "#7EC8E3", "#FDEBC8")),
+    ("snow", "Snow", 5, 22, True, True, ("#F4F8FB", "#9CC9E4", "#D7263D", "#8DB8E8", "#EEF6FF")),
     ("candy", "Candy", 0, 40, True, True, ("#FFC6D9", "#A0E7C8", "#FF5A9E", "#FFB3D1", "#FFF0F6")),
 ]
 
@@ -38,9 +40,12 @@ BALLS = [
     ("forest", "Forest", 800, 0, 1, ("#C7F9CC", "#2D6A4F"), "Green and leafy."),
     ("berry", "Berry", 20, 1, 1, ("#FFE5EC", "#C9184A"), "Sweet red patches."),
     ("midnight", "Midnight", 35, 1, 1, ("#2B2D42", "#8D99AE"), "Dark as the night sky."),
-    ("golden", "Golden", 80, 1, 2, ("#FFE08A", "#B8860B"), "A trophy of a ball, shining gold."),
+    ("golden", "Golden", 2500, 0, 2, ("#FFE08A", "#B8860B"), "A trophy of a ball, shining gold."),
     ("rainbow", "Rainbow", 120, 1, 2, ("#FF99C8", "#7B2CBF"), "Every colour at once."),
 ]
+
+# The sparkles of the special balls.
+SPARKLE_COLOURS = {"golden": GOLD, "rainbow": "#FF6FB5"}
 
 ACHIEVEMENTS = [
     {"target": 1, "displayName": "First Visit", "bonusType": 0, "bonus": 50, "type": 3,
@@ -100,13 +105,17 @@ def node(name, components, children=None, oid=None, active=True, tag=None, **kw)
     return o
 
 
-def text(name, value, size=48, color=TEXT_DARK, align=4, oid=None, rt=None, outline=None, bold=True):
+def text(name, value, size=48, color=TEXT_DARK, align=4, oid=None, rt=None, outline=None, bold=True, key=None):
+    """A label; with a key, its text comes from the language tables (the value is the English text)."""
     t = {"type": "Text", "text": value, "fontSize": size, "color": color, "alignment": align, "bold": bold,
          "raycastTarget": False, "bestFit": True, "minSize": 20}
     if outline:
         t["outlineWidth"] = 4
         t["outlineColor"] = outline
-    return node(name, [rt or stretch(12), t], oid=oid)
+    components = [rt or stretch(12), t]
+    if key:
+        components.append({"type": "LocalizationText", "key": key})
+    return node(name, components, oid=oid)
 
 
 def panel(color=CREAM, edge=BROWN, radius=24):
@@ -127,7 +136,7 @@ def press(bindings):
     return [{"type": "Button", "onClick": bindings, "pressedDarken": PRESSED_DARKEN}, {"type": "ZarnoButtonScale"}]
 
 
-def button(name, label, rt, bindings, style="primary", oid=None, size=48, icon=None, active=True):
+def button(name, label, rt, bindings, style="primary", oid=None, size=48, icon=None, active=True, key=None):
     fill, edge = {"primary": (ORANGE, ORANGE_EDGE), "secondary": (BLUE, BLUE_EDGE),
                   "danger": (RED, RED_EDGE)}[style]
     children = []
@@ -135,18 +144,18 @@ def button(name, label, rt, bindings, style="primary", oid=None, size=48, icon=N
         children.append(node("icon", [stretch(18), {"type": "Image", "sprite": {"asset": f"ui/icons/{icon}.svg"},
                                                     "preserveAspect": True, "raycastTarget": False}]))
     if label:
-        children.append(text("label", label, size, "#FFFFFF", outline=edge))
+        children.append(text("label", label, size, "#FFFFFF", outline=edge, key=key))
     return node(name, [rt, dict(panel(fill, edge)), *press(bindings)], children,
                 oid=oid, active=active)
 
 
-def video_button(name, label, rt, bindings, oid, size=52):
+def video_button(name, label, rt, bindings, oid, size=52, key=None):
     """A button that starts a rewarded video: greyed with a waiting line under it until one is ready."""
-    b = button(name, label, rt, bindings, "primary", oid=oid, size=size)
+    b = button(name, label, rt, bindings, "primary", oid=oid, size=size, key=key)
     loading_id = oid + "Loading"
     b["components"].append({"type": "CollectButton", "loading": {"ref": loading_id}})
     # Just above the button, on the dialog's cream panel.
-    b["children"].append(text("loading", "Loading video...", 28, TEXT_DARK, oid=loading_id, bold=False,
+    b["children"].append(text("loading", "Loading video...", 28, TEXT_DARK, oid=loading_id, bold=False, key="hud_loadingvideo",
                               rt=rect((0.5, 1), pivot=(0.5, 0), pos=(0, 8), size=(500, 40))))
     return b
 
@@ -167,6 +176,8 @@ def message_popup():
                                            "contentText": {"ref": "msgBody", "component": "Text"}}], [
             dim(),
             node("frame", [rect(size=(840, 560)), panel(), {"type": "PopIn"}], [
+                # The title sits on an orange band over the frame's top edge.
+                node("ribbon", [rect((0.5, 1), pivot=(0.5, 0.5), size=(640, 130)), panel(ORANGE, ORANGE_EDGE)]),
                 text("title", "Message", 64, "#FFFFFF", oid="msgTitle", outline=ORANGE_EDGE,
                      rt=rect((0.5, 1), pivot=(0.5, 0.5), size=(620, 120))),
                 text("content", "", 36, oid="msgBody", rt=rect((0, 0), (1, 1), size=(-72, -200), pos=(0, 10))),
@@ -179,7 +190,7 @@ def message_popup():
 
 def loading_overlay():
     return node("sceneLoading", [stretch(), {"type": "Image", "color": "#5FB4F0F0"}], [
-        text("label", "Loading...", 64, "#FFFFFF", outline=BLUE_EDGE, rt=rect(size=(800, 140))),
+        text("label", "Loading...", 64, "#FFFFFF", outline=BLUE_EDGE, rt=rect(size=(800, 140)), key="screen_loading"),
     ], oid="loading", active=False)
 
 
@@ -200,7 +211,7 @@ def managers():
     themes = [{"displayName": d, "name": n, "levelNumbers": lv, "requireStars": rs, "comming": c, "defaultLocked": lk}
               for n, d, lv, rs, c, lk, _ in THEMES]
     balls = [{"id": i, "name": nm, "price": p, "currencyType": cur, "template": {"template": f"templates/balls/{i}.json"},
-              "type": t, "description": desc, "icon": {"asset": f"ui/balls/{i}.svg"}}
+              "type": t, "description": desc, "icon": {"asset": f"ui/balls/{i}.png"}}
              for i, nm, p, cur, t, _, desc in BALLS]
     sound = {"type": "ZarnoSoundManager", "soundSource": {"ref": "soundObject", "component": "AudioSource"}}
     for field, clip in [("buttonClip", "button"), ("warningClip", "warning"), ("successClip", "success"),
@@ -223,39 +234,22 @@ def managers():
 def splash():
     ui = canvas([
         node("background", [stretch(), {"type": "Image", "color": "#BFEBFB", "gradient": 0.1, "raycastTarget": False}]),
-        text("title", "Zarno", 160, "#FFFFFF", outline=BLUE_EDGE, rt=rect((0.5, 0.5), pos=(0, 320), size=(900, 240))),
+        text("title", "Zarno", 160, "#FFFFFF", outline=BLUE_EDGE, rt=rect((0.5, 0.5), pos=(0, 320), size=(900, 240)),
+             key="menu_title"),
         text("tagline", "Flick it. Kick it. Goal!", 48, TEXT_DARK, rt=rect((0.5, 0.5), pos=(0, 140), size=(900, 90)),
-             bold=False),
+             bold=False, key="menu_tagline"),
         node("bar", [rect((0.5, 0.5), pos=(0, -420), size=(760, 72)), dict(panel(CREAM, BROWN, 36))], [
             node("fill", [stretch(10), {"type": "Image", "color": ORANGE, "cornerRadius": 26, "gradient": 0.2,
                                         "fillMethod": 1, "fillAmount": 0}], oid="bar"),
         ]),
-        text("hint", "Loading...", 36, TEXT_DARK, rt=rect((0.5, 0.5), pos=(0, -520), size=(600, 70)), bold=False),
+        text("hint", "Loading...", 36, TEXT_DARK, rt=rect((0.5, 0.5), pos=(0, -520), size=(600, 70)), bold=False,
+             key="screen_loading"),
     ])
     objects = managers() + [
         node("Splash", [{"type": "SplashScene", "processBar": {"ref": "bar", "component": "Image"}}]),
         ui,
     ]
     write("scenes/Splash.json", {"objects": objects})
-
-
-def start():
-    ui = canvas([
-        node("background", [stretch(), {"type": "Image", "color": "#BFEBFB", "gradient": 0.1, "raycastTarget": False}]),
-        node("safe", [stretch(), {"type": "SafeArea"}], [
-            currency_bar("coins", "gems"),
-            text("title", "Zarno", 150, "#FFFFFF", outline=BLUE_EDGE, rt=rect((0.5, 0.5), pos=(0, 380), size=(900, 220))),
-            button("play", "Play", rect((0.5, 0.5), pos=(0, -80), size=(520, 170)),
-                   [binding("start", "StartScene", "OnPlayClicked")], "primary", size=72),
-        ]),
-        message_popup(),
-        loading_overlay(),
-    ])
-    objects = [node("StartScene", [{"type": "StartScene", "coinsText": {"ref": "coins", "component": "Text"},
-                                    "gemsText": {"ref": "gems", "component": "Text"},
-                                    "messagePopup": {"ref": "msgPopup"}, "sceneLoading": {"ref": "loading"}}],
-                    oid="start"), ui]
-    write("scenes/Start.json", {"objects": objects})
 
 
 # ---------- balls ----------
@@ -283,25 +277,20 @@ def ball_object(colours, name="Ball"):
 
 
 def balls():
+    """The ball templates. Their shop icons (ui/balls/<id>.png) are rendered from these templates by
+    scripts/make-ball-icons: rerun it after changing a ball's look."""
     for i, _, _, _, t, colours, _ in BALLS:
-        write(f"templates/balls/{i}.json", ball_object(colours))
-        # The shop icon: the ball's two colours in the classic pattern.
-        a, b = colours
-        glow = '<circle cx="64" cy="64" r="62" fill="#FFE08A" opacity="0.5"/>' if t == 2 else ""
-        svg = f'''<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 128 128">{glow}
-<circle cx="64" cy="64" r="54" fill="{a}" stroke="{BROWN}" stroke-width="6"/>
-<polygon points="64,40 86,56 78,82 50,82 42,56" fill="{b}"/>
-<polygon points="64,12 80,20 64,30 48,20" fill="{b}"/>
-<polygon points="16,58 26,44 34,58 26,72" fill="{b}"/>
-<polygon points="112,58 102,44 94,58 102,72" fill="{b}"/>
-<polygon points="40,104 52,94 60,110 46,116" fill="{b}"/>
-<polygon points="88,104 76,94 68,110 82,116" fill="{b}"/>
-</svg>
-'''
-        full = os.path.join(ROOT, "ui/balls", f"{i}.svg")
-        os.makedirs(os.path.dirname(full), exist_ok=True)
-        with open(full, "w") as f:
-            f.write(svg)
+        ball = ball_object(colours)
+        if t == 2:
+            # Special balls sparkle as they roll: world-space particles thrown clear of the ball, so they
+            # trail behind it; the shop icon glows in the same colour.
+            ball["children"].append(node("Sparkles", [{
+                "type": "ParticleSystem", "playOnCreate": True, "looping": True, "rate": 18, "lifetime": 0.6,
+                "startSpeed": 2.2, "spread": 180, "startSize": 0.24, "endSize": 0.04,
+                "startColor": SPARKLE_COLOURS.get(i, colours[0]), "endColor": SPARKLE_COLOURS.get(i, colours[0]) + "00",
+                "gravity": 0.1,
+                "maxParticles": 24}]))
+        write(f"templates/balls/{i}.json", ball)
 
 
 # ---------- level scenes ----------
@@ -326,7 +315,7 @@ def hud(tutorial_hint):
                                      "defaultClip": clips[0]})
         frame_components.extend(frame_extra)
         children = [dim(), node("frame", frame_components, [
-            text("title", title, 72, "#FFFFFF", outline=ORANGE_EDGE, rt=rect((0.5, 1), size=(700, 140))),
+            text("title", title[0], 72, "#FFFFFF", outline=ORANGE_EDGE, key=title[1], rt=rect((0.5, 1), size=(700, 140))),
             *(extra or []),
             *body,
             *buttons,
@@ -339,7 +328,7 @@ def hud(tutorial_hint):
         # Each level with a tutorial gives the hint its text.
         hint_children.append(node("tutorial", [rect((0.5, 0), pivot=(0.5, 0), pos=(0, 360), size=(900, 200)),
                                                dict(panel("#FFF8E7E0", BROWN))], [
-            text("label", "", 40)], oid="tutorialHint", active=False))
+            text("label", "", 40, key=" ")], oid="tutorialHint", active=False))
     return canvas([
         node("safe", [stretch(), {"type": "SafeArea"}], [
             node("hud", [stretch(), {"type": "PickUpFlight", "coinIcon": {"asset": "ui/icons/coin.svg"},
@@ -383,22 +372,27 @@ def hud(tutorial_hint):
         ]),
         node("startMenu", [stretch()], [
             node("panel", [rect((0.5, 0), pivot=(0.5, 0), pos=(0, 160), size=(900, 420)), panel(), {"type": "PopIn"}], [
-                text("title", "Ready?", 72, TEXT_DARK, rt=rect((0.5, 1), pivot=(0.5, 1), pos=(0, -30), size=(700, 110))),
-                text("body", "Drag to push, flick to kick, tap to stop.", 36, TEXT_DARK,
+                text("title", "Ready?", 72, TEXT_DARK, key="hud_ready_title", rt=rect((0.5, 1), pivot=(0.5, 1), pos=(0, -30), size=(700, 110))),
+                text("body", "Drag to push, flick to kick, tap to stop.", 36, TEXT_DARK, key="hud_ready_body",
                      rt=rect((0.5, 1), pivot=(0.5, 1), pos=(0, -140), size=(820, 80)), bold=False),
                 button("play", "Play", rect((0.5, 0), pivot=(0.5, 0), pos=(80, 40), size=(420, 130)), ls("OnPlayButtonClicked"),
-                       "primary", size=64),
-                button("home", None, rect((0, 0), pivot=(0, 0), pos=(60, 49), size=(112, 112)), ls("OnHomeClicked"),
-                       "secondary", icon="home"),
+                       "primary", size=64, key="hud_play"),
+                # Back to the level list the level was chosen from.
+                button("back", None, rect((0, 0), pivot=(0, 0), pos=(60, 49), size=(112, 112)), ls("OnBackClicked"),
+                       "secondary", icon="back"),
             ]),
         ], oid="startMenu"),
-        dialog("pauseMenu", "pauseMenu", "Paused", [], [
-            button("resume", "Resume", rect(pos=(0, 170), size=(560, 140)), ls("OnResumeClicked"), "primary", size=56),
-            button("retry", "Retry", rect(pos=(0, 0), size=(560, 140)), ls("OnRetryClicked"), "secondary", size=56),
-            button("levels", "Levels", rect(pos=(-140, -170), size=(260, 140)), ls("OnBackClicked"), "secondary", size=48),
-            button("home", "Home", rect(pos=(140, -170), size=(260, 140)), ls("OnHomeClicked"), "secondary", size=48),
+        dialog("pauseMenu", "pauseMenu", ("Paused", "hud_paused"), [], [
+            button("resume", "Resume", rect(pos=(0, 170), size=(560, 140)), ls("OnResumeClicked"), "primary", size=56,
+                   key="hud_resume"),
+            button("retry", "Retry", rect(pos=(0, 0), size=(560, 140)), ls("OnRetryClicked"), "secondary", size=56,
+                   key="hud_retry"),
+            button("levels", "Levels", rect(pos=(-140, -170), size=(260, 140)), ls("OnBackClicked"), "secondary", size=48,
+                   key="hud_levels"),
+            button("home", "Home", rect(pos=(140, -170), size=(260, 140)), ls("OnHomeClicked"), "secondary", size=48,
+                   key="hud_home"),
         ]),
-        dialog("successDialog", "successDialog", "Level Complete!", [
+        dialog("successDialog", "successDialog", ("Level Complete!", "hud_levelcomplete"), [
             node("stars", [rect(pos=(0, 190), size=(600, 160))], [
                 node(f"star{i}", [rect(pos=(x, 0), size=(150, 150)), {"type": "Image", "sprite": {"asset": "ui/icons/star.svg"},
                                                                      "preserveAspect": True, "raycastTarget": False}])
@@ -409,23 +403,26 @@ def hud(tutorial_hint):
                 text("count", "0", 56, TEXT_DARK, oid="rewardCoins", rt=rect((0, 0), (1, 1), size=(-100, -16), pos=(40, 0)))]),
         ], [
             button("continue", "Continue", rect(pos=(0, -170), size=(560, 140)), ls("OnSuccessContinueClicked"), "primary",
-                   oid="continueBtn", size=56),
-            button("replay", "Replay", rect(pos=(0, -330), size=(400, 120)), ls("OnRetryClicked"), "secondary", oid="replayBtn"),
+                   oid="continueBtn", size=56, key="hud_continue"),
+            button("replay", "Replay", rect(pos=(0, -330), size=(400, 120)), ls("OnRetryClicked"), "secondary", oid="replayBtn",
+                   key="hud_replay"),
         ], clips=["dialog-pop-in"] + [f"result-success-{n}star" for n in range(4)]),
-        dialog("loseDialog", "loseDialog", "Out of Bounds!", [
+        dialog("loseDialog", "loseDialog", ("Out of Bounds!", "hud_outofbounds"), [
             node("reward", [rect(pos=(0, 200), size=(420, 110)), dict(panel(CREAM, BROWN, 55))], [
                 node("icon", [rect((0, 0.5), size=(120, 120)), {"type": "Image", "sprite": {"asset": "ui/icons/coin.svg"},
                                                                "preserveAspect": True, "raycastTarget": False}]),
                 text("count", "0", 56, TEXT_DARK, oid="loseCoins", rt=rect((0, 0), (1, 1), size=(-100, -16), pos=(40, 0)))]),
             node("revive", [rect(pos=(0, 30), size=(560, 150))], [
                 node("gem", [stretch(), dict(panel(VIOLET, "#6A3BA8")), *press(ls("OnReviveClicked"))], [
-                    text("label", "Revive", 52, "#FFFFFF", outline="#6A3BA8", rt=rect(pos=(-90, 0), size=(300, 120))),
+                    text("label", "Revive", 52, "#FFFFFF", outline="#6A3BA8", rt=rect(pos=(-90, 0), size=(300, 120)),
+                         key="hud_revive"),
                     node("icon", [rect(pos=(90, 0), size=(90, 90)), {"type": "Image", "sprite": {"asset": "ui/icons/gem.svg"},
                                                                     "preserveAspect": True, "raycastTarget": False}]),
                     text("price", "1", 52, "#FFFFFF", oid="reviveText", outline="#6A3BA8",
                          rt=rect(pos=(170, 0), size=(90, 120)))], oid="reviveGem"),
                 node("video", [stretch(), dict(panel(ORANGE, ORANGE_EDGE)), *press(ls("OnReviveClicked"))], [
-                    text("label", "Revive (video)", 48, "#FFFFFF", outline=ORANGE_EDGE)], oid="reviveReward", active=False),
+                    text("label", "Revive (video)", 48, "#FFFFFF", outline=ORANGE_EDGE, key="hud_revivevideo")], oid="reviveReward",
+                    active=False),
                 # The offer's countdown: a gold ring filling over a pale disc.
                 node("timerBack", [rect((1, 0.5), pivot=(0.5, 0.5), pos=(0, 0), size=(110, 110)),
                                    {"type": "Image", "color": "#FFF3D0", "cornerRadius": 55, "outlineWidth": 6,
@@ -435,37 +432,39 @@ def hud(tutorial_hint):
                                 "raycastTarget": False}], oid="reviveCounter"),
             ], oid="reviveBtn"),
             video_button("skip", "Skip Level (video)", rect(pos=(0, -140), size=(560, 120)), ls("OnSkipClicked"), "skipBtn",
-                         size=44),
+                         size=44, key="hud_skiplevelvideo"),
         ], [
-            button("retry", "Retry", rect(pos=(-140, -300), size=(260, 130)), ls("OnRetryClicked"), "primary", size=48),
-            button("home", "Home", rect(pos=(140, -300), size=(260, 130)), ls("OnHomeClicked"), "secondary", size=48),
+            button("retry", "Retry", rect(pos=(-140, -300), size=(260, 130)), ls("OnRetryClicked"), "primary", size=48,
+                   key="hud_retry"),
+            button("home", "Home", rect(pos=(140, -300), size=(260, 130)), ls("OnHomeClicked"), "secondary", size=48,
+                   key="hud_home"),
         ]),
-        dialog("chestDialog", "chestDialog", "Treasure Chest", [
+        dialog("chestDialog", "chestDialog", ("Treasure Chest", "hud_treasurechest"), [
             node("icon", [rect(pos=(0, 170), size=(220, 220)),
                           {"type": "RawImage", "texture": {"asset": "ui/icons/coin.svg"}, "preserveAspect": True}],
                  oid="chestIcon"),
             text("amount", "", 64, TEXT_DARK, oid="chestAmount", rt=rect(pos=(0, 10), size=(500, 100))),
         ], [
             video_button("collect", "Open (video)", rect(pos=(0, -160), size=(560, 140)), ls("OnCollectChestBoxClicked"),
-                         "chestCollect"),
+                         "chestCollect", key="hud_openvideo"),
             button("noThanks", "No Thanks", rect(pos=(0, -310), size=(400, 110)), ls("OnNoThanksClicked"), "secondary",
-                   oid="chestNoThanks"),
+                   oid="chestNoThanks", key="hud_nothanks"),
             button("continue", "Continue", rect(pos=(0, -230), size=(560, 140)), ls("OnChestContinueClicked"), "primary",
-                   oid="chestContinue", size=56, active=False),
+                   oid="chestContinue", size=56, active=False, key="hud_continue"),
         ], clips=["dialog-pop-in", "result-success-chest-open-coin", "result-success-chest-popup"],
            frame_extra=[{"type": "ChestPopup", "popup1": {"ref": "chestIcon"}, "btnContinue": {"ref": "chestContinue"}}]),
-        dialog("bonusLevelComplete", "bonusComplete", "Bonus Level", [
+        dialog("bonusLevelComplete", "bonusComplete", ("Bonus Level", "hud_bonuslevel"), [
             text("coins", "0", 72, TEXT_DARK, oid="bonusCoins", rt=rect(pos=(0, 150), size=(600, 120))),
         ], [
             video_button("double", "Double (video)", rect(pos=(0, -40), size=(560, 140)), ls("OnBonusLevelCollectClicked"),
-                         "bonusCollect"),
+                         "bonusCollect", key="hud_doublevideo"),
             button("noThanks", "No Thanks", rect(pos=(0, -190), size=(400, 110)), ls("OnNoThanksClicked"), "secondary",
-                   oid="bonusNoThanks"),
+                   oid="bonusNoThanks", key="hud_nothanks"),
             button("continue", "Continue", rect(pos=(0, -330), size=(400, 110)), ls("OnChestContinueClicked"), "primary",
-                   oid="bonusContinue", active=False),
+                   oid="bonusContinue", active=False, key="hud_continue"),
         ]),
         node("achievement", [rect((0.5, 1), pivot=(0.5, 1), pos=(0, -300), size=(800, 140)), dict(panel(CREAM, BROWN))], [
-            text("label", "Achievement reached!", 44)], oid="achievement"),
+            text("label", "Achievement reached!", 44, key="hud_achievementreached")], oid="achievement"),
         message_popup(),
         loading_overlay(),
     ])
@@ -624,7 +623,9 @@ def level(theme_index, number, layout, bonus=False, scene=None, props=()):
     # The controller, the HUD and the dialogs are one template shared by every level; a level says
     # only what its tutorial hint reads, or that it has none.
     hint = layout.get("tutorial")
-    overrides = ({f"{HINT_PATH}/label": {"components": {"Text": {"text": hint}}}} if hint else
+    hint_key = f"tutorial_{name}_{number}"
+    overrides = ({f"{HINT_PATH}/label": {"components": {"Text": {"text": hint},
+                                                        "LocalizationText": {"key": hint_key}}}} if hint else
                  {HINT_PATH: {"remove": True}})
     objects.append({"template": LEVEL_HUD, "id": HUD, "overrides": overrides})
     scene = scene or f"Level_{name}_{number:03d}" + ("_bonus" if bonus else "")
@@ -736,10 +737,14 @@ def main():
     level_hud()
     balls()
     splash()
-    start()
+    main_menu.write_start()
     meadow_levels()
+    import level_select_and_shop
+    level_select_and_shop.write_all()
     write("data/startup.json", {"startScene": "Splash"})
 
 
 if __name__ == "__main__":
+    import main_menu  # needs this module's helpers, so it is read once they exist
+
     main()

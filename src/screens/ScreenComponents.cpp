@@ -1,18 +1,34 @@
 #include "screens/ScreenComponents.h"
 
 #include "platform/core/ComponentFactory.h"
+#include "screens/BallItem.h"
 #include "screens/BaseScene.h"
+#include "screens/HorizontalScrollSnap.h"
+#include "screens/LevelItem.h"
+#include "screens/LevelSelectScene.h"
+#include "screens/MainScene.h"
 #include "screens/MessagePopupDialog.h"
+#include "screens/PageView.h"
+#include "screens/RateUs.h"
+#include "screens/ShopScene.h"
 #include "screens/SplashScene.h"
-#include "screens/StartScene.h"
+#include "screens/ThemeItem.h"
 
 namespace Fendrik {
 
 void RegisterScreenComponents(Zarno::ComponentFactory& factory) {
     BaseScene::Register(factory);
     SplashScene::Register(factory);
-    StartScene::Register(factory);
     MessagePopupDialog::Register(factory);
+    HorizontalScrollSnap::Register(factory);
+    LevelSelectScene::Register(factory);
+    ThemeItem::Register(factory);
+    LevelItem::Register(factory);
+    ShopScene::Register(factory);
+    BallItem::Register(factory);
+    MainScene::Register(factory);
+    RateUs::Register(factory);
+    PageView::Register(factory);
 }
 
 }  // namespace Fendrik

@@ -4,8 +4,10 @@
 #include "services/AdsManager.h"
 #include "services/CloudStat.h"
 #include "services/LocalizationText.h"
+#include "services/ScreenHelper.h"
 #include "services/ZarnoLocalizationManager.h"
 #include "services/ZarnoSoundManager.h"
+#include "services/ZarnoVersionText.h"
 
 namespace Fendrik {
 
@@ -15,6 +17,8 @@ void RegisterServiceComponents(Zarno::ComponentFactory& factory) {
     ZarnoLocalizationManager::Register(factory);
     LocalizationText::Register(factory);
     ZarnoSoundManager::Register(factory);
+    ScreenHelper::Register(factory);
+    ZarnoVersionText::Register(factory);
 }
 
 }  // namespace Fendrik

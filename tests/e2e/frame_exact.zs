@@ -5,7 +5,16 @@
 seconds 3
 scene
 #> {"value": {"active": "Start"}}
+# The first start of the main menu asks for a difficulty; medium is chosen already.
+click Canvas/windows/difficulty/frame/ok
+#> {"ok": true}
 click Canvas/safe/play
+#> {"ok": true}
+seconds 2
+# The level select: the meadow's card opens its levels; level 1 starts.
+click Canvas/safe/strip/content/meadow
+#> {"ok": true}
+click Canvas/levelPanel/levels/grid/level1
 #> {"ok": true}
 seconds 2
 scene

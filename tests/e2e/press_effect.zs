@@ -3,14 +3,25 @@
 # Play on the start screen, then Skip Level (a video button) on the lose dialog, whose gentle pulse
 # waits while the finger holds it.
 wait 2.5
-touch began 270 440
-frames 3
+# The first start of the main menu asks for a difficulty; medium is chosen already.
+click Canvas/windows/difficulty/frame/ok
+#> {"ok": true}
+# Play pulses; under a finger it holds at 0.95 whatever its pulse would show.
+touch began 270 425
+frames 20
 get Canvas/safe/play
 #> ~1e-6 {"value": {"scale": [0.95, 0.95, 0.95]}}
-touch ended 270 440
+touch ended 270 425
 frames 1
 get Canvas/safe/play
-#> {"value": {"scale": [1, 1, 1]}}
+# (the pulse takes the scale again)
+wait 2
+scene
+#> {"value": {"active": "LevelSelect"}}
+click Canvas/safe/strip/content/meadow
+#> {"ok": true}
+click Canvas/levelPanel/levels/grid/level1
+#> {"ok": true}
 wait 2
 scene
 #> {"value": {"active": "Level_meadow_001"}}

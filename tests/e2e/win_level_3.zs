@@ -4,7 +4,14 @@
 wait 2.5
 set DataManager ZarnoDataManager.SelectedLevel 2
 #> {"ok": true}
+# The first start of the main menu asks for a difficulty; medium is chosen already.
+click Canvas/windows/difficulty/frame/ok
+#> {"ok": true}
 click Canvas/safe/play
+#> {"ok": true}
+wait 2
+# The level select starts the selected level, as its level button would.
+call LevelSelect LevelSelectScene.OnLevelPlay
 #> {"ok": true}
 wait 2
 scene
