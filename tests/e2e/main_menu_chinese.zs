@@ -62,6 +62,8 @@ click Canvas/levelPanel/levels/grid/level1
 wait 2
 scene
 #> {"value": {"active": "Level_meadow_001"}}
+get Canvas/safe/hud/title Text.text
+#> {"value": "草原-LV.1"}
 get Canvas/startMenu/panel/title Text.text
 #> {"value": "准备好了吗？"}
 get Canvas/startMenu/panel/play/label Text.text

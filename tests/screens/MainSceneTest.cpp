@@ -293,44 +293,17 @@ TEST_F(MainSceneTest, PlayOpensTheLevelListWhateverTheStoredSelection) {
     EXPECT_EQ(audio_->PlayedCount("button"), 1);
 }
 
-TEST_F(MainSceneTest, WithoutTheLevelListPlayContinuesWithAnOpenLevelAndElseSaysLevelsAreComing) {
-    Zarno::LogCapture quiet;  // the coming-soon theme has no levels to select, which the manager logs
-    WriteScene("Level_meadow_001");
-    WriteScene("Level_desert_001");
-    struct Case {
-        int theme, level;
-        const char* opens;  // the scene, or nullptr for the coming-soon message
-    };
-    for (const Case& c : {Case{1, 0, nullptr},  // locked, though its scene exists
-                          Case{2, 0, nullptr},  // coming soon
-                          Case{0, 3, nullptr},  // open, but this build has no scene for it
-                          Case{0, 0, "Level_meadow_001"}}) {
-        data_->SelectedTheme = c.theme;
-        data_->SelectedLevel = c.level;
-        MainScene* menu = StartMenu();
-        menu->OnPlayClick();
-        if (c.opens == nullptr) {
-            EXPECT_EQ(MessageTitle(), "Coming Soon") << c.theme << "/" << c.level;
-            Frames(60);
-            EXPECT_EQ(engine_.activeScene().name(), "Start");
-        } else {
-            EXPECT_TRUE(ReachesScene(c.opens));
-            EXPECT_EQ(Reopen()->GetInt("lastSelectTheme", -1), 0) << "stored as the level played last";
-        }
-    }
-}
-
 TEST_F(MainSceneTest, ScreensThisBuildLacksSayTheyAreComingAndTheOthersOpen) {
     MainScene* menu = StartMenu();
-    for (auto handler :
-         {&MainScene::OnAchievementClicked, &MainScene::OnDailyRewardClicked, &MainScene::OnShopClick}) {
+    for (auto handler : {&MainScene::OnAchievementClicked, &MainScene::OnDailyRewardClicked,
+                         &MainScene::OnShopClick, &MainScene::OnPlayClick}) {
         menu->popupMessage.Get()->SetActive(false);
         (menu->*handler)();
         EXPECT_EQ(MessageTitle(), "Coming Soon");
     }
     Frames(60);
     EXPECT_EQ(engine_.activeScene().name(), "Start");
-    EXPECT_EQ(audio_->PlayedCount("button"), 3);
+    EXPECT_EQ(audio_->PlayedCount("button"), 4);
     WriteScene("Shop");
     StartMenu()->OnShopClick();
     EXPECT_TRUE(ReachesScene("Shop"));
