@@ -10,7 +10,7 @@ import os
 
 import make_scenes as ms
 from make_scenes import (BLUE, BLUE_EDGE, BROWN, CREAM, GOLD, ORANGE, ORANGE_EDGE, TEXT_DARK, VIOLET, binding,
-                         button, loading_overlay, message_popup, node, panel, rect, stretch)
+                         button, loading_overlay, message_popup, node, panel, press, rect, stretch)
 
 VIOLET_EDGE = "#6A3BA8"
 GREEN, GREEN_EDGE = "#3FBF6F", "#2A8A4E"
@@ -224,7 +224,7 @@ def level_item_template():
         {"type": "LevelItem", "lvText": {"ref": "lvText", "component": "Text"},
          "lvTextOn": {"ref": "lvTextOn", "component": "Text"}, "OnFrame": {"ref": "onFrame"},
          "star1": {"ref": "star1"}, "star2": {"ref": "star2"}, "star3": {"ref": "star3"}, "crown": {"ref": "crown"}},
-        {"type": "Button", "onClick": [binding("item", "LevelItem", "OnItemClicked")]},
+        *press([binding("item", "LevelItem", "OnItemClicked")]),
     ], [
         node("off", [square, dict(panel("#D9CBB8", "#9A8670", 30))], [
             ms.text("number", "1", 60, "#9A8670", oid="lvText", rt=rect((0, 0), (1, 1), pos=(0, 8), size=(0, -40))),
@@ -246,7 +246,7 @@ def theme_card(index, theme):
     bottom = rect((0.5, 0), pivot=(0.5, 0), pos=(0, 44), size=(440, 136))
     comps = [
         rect(size=(680, 1000)), dict(panel(CREAM, BROWN, 40)),
-        {"type": "Button", "onClick": [binding(f"{name}Card", "ThemeItem", "OnClicked")]},
+        *press([binding(f"{name}Card", "ThemeItem", "OnClicked")]),
         {"type": "ThemeItem", "icon": {"ref": f"{name}Picture", "component": "Image"},
          "titleText": {"ref": f"{name}Title", "component": "Text"},
          "starsText": {"ref": f"{name}Need", "component": "Text"},
@@ -399,7 +399,7 @@ def ball_card_templates():
     buy = lambda h: [binding("card", "BallItem", h)]
 
     def price_button(name, fill, edge, asset, oid):
-        return node(name, [button_rt, dict(panel(fill, edge, 30)), {"type": "Button", "onClick": buy("OnItemBuyClicked")}], [
+        return node(name, [button_rt, dict(panel(fill, edge, 30)), *press(buy("OnItemBuyClicked"))], [
             icon("icon", asset, rect((0, 0.5), pos=(44, 0), size=(70, 70))),
             ms.text("price", "0", 44, "#FFFFFF", oid=oid, outline=edge, align=3,
                     rt=rect((0, 0), (1, 1), pivot=(0.5, 0.5), pos=(42, 0), size=(-96, -12))),
@@ -428,7 +428,7 @@ def ball_card_templates():
                 rt=rect((0.5, 1), pivot=(0.5, 1), pos=(0, -258), size=(240, 76))),
         price_button("buyCoin", ORANGE, ORANGE_EDGE, "ui/icons/coin.svg", "priceCoin"),
         price_button("buyGem", VIOLET, VIOLET_EDGE, "ui/icons/gem.svg", "priceGem"),
-        node("use", [button_rt, dict(panel(BLUE, BLUE_EDGE, 30)), {"type": "Button", "onClick": buy("OnUseButtonClicked")}], [
+        node("use", [button_rt, dict(panel(BLUE, BLUE_EDGE, 30)), *press(buy("OnUseButtonClicked"))], [
             ltext("label", "shop_use", "Use", 48, "#FFFFFF", outline=BLUE_EDGE)], oid="useBtn", active=False),
         node("using", [button_rt, dict(panel(GREEN, GREEN_EDGE, 30))], [
             icon("icon", "ui/icons/check.svg", rect((0, 0.5), pos=(40, 0), size=(60, 60))),
