@@ -217,6 +217,7 @@ def managers():
         node("LocalizationManager", [{"type": "ZarnoLocalizationManager", "english": {"asset": "lang/english.txt"},
                                       "chinese": {"asset": "lang/chinese.txt"},
                                       "chineseTw": {"asset": "lang/chineseTw.txt"}}]),
+        node("Notifications", [{"type": "ZarnoNotifications"}]),
     ]
 
 

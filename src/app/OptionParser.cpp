@@ -145,7 +145,7 @@ const std::vector<Flag>& Flags() {
          }},
         {"--ads", "none|fake|house", "rewarded-video back end (default house)",
          Choice(&Options::ads, {"none", "fake", "house"})},
-        {"--notifications", "none|fake|desktop", "local notifications (default desktop)",
+        {"--notifications", "none|fake|desktop", "local notifications (default desktop; fake when headless)",
          Choice(&Options::notifications, {"none", "fake", "desktop"})},
         {"--lang", "NAME", "language instead of the system's (English, ChineseSimplified, ...)",
          Text(&Options::lang, true)},

@@ -19,9 +19,9 @@ struct Options {
     int width = 540;
     int height = 960;
     std::string scene;
-    std::string cloud = "none";             // none | fake | URL
-    std::string ads = "house";              // none | fake | house
-    std::string notifications = "desktop";  // none | fake | desktop
+    std::string cloud = "none";  // none | fake | URL
+    std::string ads = "house";   // none | fake | house
+    std::string notifications;   // none | fake | desktop; empty: desktop in a window, fake headless
     std::string lang;
     int safeAreaBottom = 0;
     std::string screenshot;

@@ -5,6 +5,7 @@
 #include "services/CloudStat.h"
 #include "services/LocalizationText.h"
 #include "services/ZarnoLocalizationManager.h"
+#include "services/ZarnoNotifications.h"
 #include "services/ZarnoSoundManager.h"
 
 namespace Fendrik {
@@ -15,6 +16,7 @@ void RegisterServiceComponents(Zarno::ComponentFactory& factory) {
     ZarnoLocalizationManager::Register(factory);
     LocalizationText::Register(factory);
     ZarnoSoundManager::Register(factory);
+    ZarnoNotifications::Register(factory);
 }
 
 }  // namespace Fendrik
