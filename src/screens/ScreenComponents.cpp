@@ -1,10 +1,17 @@
 #include "screens/ScreenComponents.h"
 
 #include "platform/core/ComponentFactory.h"
+#include "screens/AchievementItem.h"
+#include "screens/AchievementScene.h"
 #include "screens/BaseScene.h"
+#include "screens/DailyReward.h"
+#include "screens/DailyRewardScene.h"
 #include "screens/MessagePopupDialog.h"
+#include "screens/RewardFlight.h"
 #include "screens/SplashScene.h"
+#include "screens/StandaloneManagers.h"
 #include "screens/StartScene.h"
+#include "screens/TimerReward.h"
 
 namespace Fendrik {
 
@@ -13,6 +20,13 @@ void RegisterScreenComponents(Zarno::ComponentFactory& factory) {
     SplashScene::Register(factory);
     StartScene::Register(factory);
     MessagePopupDialog::Register(factory);
+    AchievementScene::Register(factory);
+    AchievementItem::Register(factory);
+    DailyRewardScene::Register(factory);
+    DailyReward::Register(factory);
+    TimerReward::Register(factory);
+    RewardFlight::Register(factory);
+    StandaloneManagers::Register(factory);
 }
 
 }  // namespace Fendrik
