@@ -100,13 +100,17 @@ def node(name, components, children=None, oid=None, active=True, tag=None, **kw)
     return o
 
 
-def text(name, value, size=48, color=TEXT_DARK, align=4, oid=None, rt=None, outline=None, bold=True):
+def text(name, value, size=48, color=TEXT_DARK, align=4, oid=None, rt=None, outline=None, bold=True, key=None):
+    """A label; with a key, its text comes from the language tables (the value is the English text)."""
     t = {"type": "Text", "text": value, "fontSize": size, "color": color, "alignment": align, "bold": bold,
          "raycastTarget": False, "bestFit": True, "minSize": 20}
     if outline:
         t["outlineWidth"] = 4
         t["outlineColor"] = outline
-    return node(name, [rt or stretch(12), t], oid=oid)
+    components = [rt or stretch(12), t]
+    if key:
+        components.append({"type": "LocalizationText", "key": key})
+    return node(name, components, oid=oid)
 
 
 def panel(color=CREAM, edge=BROWN, radius=24):
@@ -127,7 +131,7 @@ def press(bindings):
     return [{"type": "Button", "onClick": bindings, "pressedDarken": PRESSED_DARKEN}, {"type": "ZarnoButtonScale"}]
 
 
-def button(name, label, rt, bindings, style="primary", oid=None, size=48, icon=None, active=True):
+def button(name, label, rt, bindings, style="primary", oid=None, size=48, icon=None, active=True, key=None):
     fill, edge = {"primary": (ORANGE, ORANGE_EDGE), "secondary": (BLUE, BLUE_EDGE),
                   "danger": (RED, RED_EDGE)}[style]
     children = []
@@ -135,7 +139,7 @@ def button(name, label, rt, bindings, style="primary", oid=None, size=48, icon=N
         children.append(node("icon", [stretch(18), {"type": "Image", "sprite": {"asset": f"ui/icons/{icon}.svg"},
                                                     "preserveAspect": True, "raycastTarget": False}]))
     if label:
-        children.append(text("label", label, size, "#FFFFFF", outline=edge))
+        children.append(text("label", label, size, "#FFFFFF", outline=edge, key=key))
     return node(name, [rt, dict(panel(fill, edge)), *press(bindings)], children,
                 oid=oid, active=active)
 
@@ -731,8 +735,11 @@ def main():
     splash()
     start()
     meadow_levels()
+    reward_screens.write_all()
     write("data/startup.json", {"startScene": "Splash"})
 
 
 if __name__ == "__main__":
+    import reward_screens  # needs this module's helpers, so it is read once they exist
+
     main()
