@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the game's generated content: the splash and start scenes, the first theme's level scenes
-with their HUD and dialogs, the ball templates and the achievement catalogue.
+"""Writes the game's generated content: the splash and main menu scenes (the menu in main_menu.py), the
+first theme's level scenes with their HUD and dialogs, the ball templates and the achievement catalogue.
 
     python3 tools/make_scenes.py        (from the repository root; then run `zarno --validate`)
 
@@ -25,8 +25,9 @@ PRESSED_DARKEN = 0.92  # colour multiplier of a held button (the UI kit's templa
 THEMES = [
     # name, displayName, levels, requireStars, coming, locked, palette (ground, wall, accent, skyTop, skyBottom)
     ("meadow", "Meadow", 5, 0, False, False, ("#7CC36A", "#C8935A", "#FF7A45", "#5FB4F0", "#DDF1FF")),
-    ("desert", "Desert", 5, 10, False, True, ("#E9C98B", "#C9673F", "#2EC4B6", "#7EC8E3", "#FDEBC8")),
-    ("snow", "Snow", 5, 22, False, True, ("#F4F8FB", "#9CC9E4", "#D7263D", "#8DB8E8", "#EEF6FF")),
+    # Desert and snow show as coming soon until their level scenes are built.
+    ("desert", "Desert", 5, 10, True, True, ("#E9C98B", "#C9673F", "#2EC4B6", "#7EC8E3", "#FDEBC8")),
+    ("snow", "Snow", 5, 22, True, True, ("#F4F8FB", "#9CC9E4", "#D7263D", "#8DB8E8", "#EEF6FF")),
     ("candy", "Candy", 0, 40, True, True, ("#FFC6D9", "#A0E7C8", "#FF5A9E", "#FFB3D1", "#FFF0F6")),
 ]
 
@@ -144,13 +145,13 @@ def button(name, label, rt, bindings, style="primary", oid=None, size=48, icon=N
                 oid=oid, active=active)
 
 
-def video_button(name, label, rt, bindings, oid, size=52):
+def video_button(name, label, rt, bindings, oid, size=52, key=None):
     """A button that starts a rewarded video: greyed with a waiting line under it until one is ready."""
-    b = button(name, label, rt, bindings, "primary", oid=oid, size=size)
+    b = button(name, label, rt, bindings, "primary", oid=oid, size=size, key=key)
     loading_id = oid + "Loading"
     b["components"].append({"type": "CollectButton", "loading": {"ref": loading_id}})
     # Just above the button, on the dialog's cream panel.
-    b["children"].append(text("loading", "Loading video...", 28, TEXT_DARK, oid=loading_id, bold=False,
+    b["children"].append(text("loading", "Loading video...", 28, TEXT_DARK, oid=loading_id, bold=False, key="hud_loadingvideo",
                               rt=rect((0.5, 1), pivot=(0.5, 0), pos=(0, 8), size=(500, 40))))
     return b
 
@@ -183,7 +184,7 @@ def message_popup():
 
 def loading_overlay():
     return node("sceneLoading", [stretch(), {"type": "Image", "color": "#5FB4F0F0"}], [
-        text("label", "Loading...", 64, "#FFFFFF", outline=BLUE_EDGE, rt=rect(size=(800, 140))),
+        text("label", "Loading...", 64, "#FFFFFF", outline=BLUE_EDGE, rt=rect(size=(800, 140)), key="screen_loading"),
     ], oid="loading", active=False)
 
 
@@ -228,39 +229,22 @@ def managers():
 def splash():
     ui = canvas([
         node("background", [stretch(), {"type": "Image", "color": "#BFEBFB", "gradient": 0.1, "raycastTarget": False}]),
-        text("title", "Zarno", 160, "#FFFFFF", outline=BLUE_EDGE, rt=rect((0.5, 0.5), pos=(0, 320), size=(900, 240))),
+        text("title", "Zarno", 160, "#FFFFFF", outline=BLUE_EDGE, rt=rect((0.5, 0.5), pos=(0, 320), size=(900, 240)),
+             key="menu_title"),
         text("tagline", "Flick it. Kick it. Goal!", 48, TEXT_DARK, rt=rect((0.5, 0.5), pos=(0, 140), size=(900, 90)),
-             bold=False),
+             bold=False, key="menu_tagline"),
         node("bar", [rect((0.5, 0.5), pos=(0, -420), size=(760, 72)), dict(panel(CREAM, BROWN, 36))], [
             node("fill", [stretch(10), {"type": "Image", "color": ORANGE, "cornerRadius": 26, "gradient": 0.2,
                                         "fillMethod": 1, "fillAmount": 0}], oid="bar"),
         ]),
-        text("hint", "Loading...", 36, TEXT_DARK, rt=rect((0.5, 0.5), pos=(0, -520), size=(600, 70)), bold=False),
+        text("hint", "Loading...", 36, TEXT_DARK, rt=rect((0.5, 0.5), pos=(0, -520), size=(600, 70)), bold=False,
+             key="screen_loading"),
     ])
     objects = managers() + [
         node("Splash", [{"type": "SplashScene", "processBar": {"ref": "bar", "component": "Image"}}]),
         ui,
     ]
     write("scenes/Splash.json", {"objects": objects})
-
-
-def start():
-    ui = canvas([
-        node("background", [stretch(), {"type": "Image", "color": "#BFEBFB", "gradient": 0.1, "raycastTarget": False}]),
-        node("safe", [stretch(), {"type": "SafeArea"}], [
-            currency_bar("coins", "gems"),
-            text("title", "Zarno", 150, "#FFFFFF", outline=BLUE_EDGE, rt=rect((0.5, 0.5), pos=(0, 380), size=(900, 220))),
-            button("play", "Play", rect((0.5, 0.5), pos=(0, -80), size=(520, 170)),
-                   [binding("start", "StartScene", "OnPlayClicked")], "primary", size=72),
-        ]),
-        message_popup(),
-        loading_overlay(),
-    ])
-    objects = [node("StartScene", [{"type": "StartScene", "coinsText": {"ref": "coins", "component": "Text"},
-                                    "gemsText": {"ref": "gems", "component": "Text"},
-                                    "messagePopup": {"ref": "msgPopup"}, "sceneLoading": {"ref": "loading"}}],
-                    oid="start"), ui]
-    write("scenes/Start.json", {"objects": objects})
 
 
 # ---------- balls ----------
@@ -331,7 +315,7 @@ def hud(tutorial_hint):
                                      "defaultClip": clips[0]})
         frame_components.extend(frame_extra)
         children = [dim(), node("frame", frame_components, [
-            text("title", title, 72, "#FFFFFF", outline=ORANGE_EDGE, rt=rect((0.5, 1), size=(700, 140))),
+            text("title", title[0], 72, "#FFFFFF", outline=ORANGE_EDGE, key=title[1], rt=rect((0.5, 1), size=(700, 140))),
             *(extra or []),
             *body,
             *buttons,
@@ -344,7 +328,7 @@ def hud(tutorial_hint):
         # Each level with a tutorial gives the hint its text.
         hint_children.append(node("tutorial", [rect((0.5, 0), pivot=(0.5, 0), pos=(0, 360), size=(900, 200)),
                                                dict(panel("#FFF8E7E0", BROWN))], [
-            text("label", "", 40)], oid="tutorialHint", active=False))
+            text("label", "", 40, key=" ")], oid="tutorialHint", active=False))
     return canvas([
         node("safe", [stretch(), {"type": "SafeArea"}], [
             node("hud", [stretch(), {"type": "PickUpFlight", "coinIcon": {"asset": "ui/icons/coin.svg"},
@@ -388,22 +372,26 @@ def hud(tutorial_hint):
         ]),
         node("startMenu", [stretch()], [
             node("panel", [rect((0.5, 0), pivot=(0.5, 0), pos=(0, 160), size=(900, 420)), panel(), {"type": "PopIn"}], [
-                text("title", "Ready?", 72, TEXT_DARK, rt=rect((0.5, 1), pivot=(0.5, 1), pos=(0, -30), size=(700, 110))),
-                text("body", "Drag to push, flick to kick, tap to stop.", 36, TEXT_DARK,
+                text("title", "Ready?", 72, TEXT_DARK, key="hud_ready_title", rt=rect((0.5, 1), pivot=(0.5, 1), pos=(0, -30), size=(700, 110))),
+                text("body", "Drag to push, flick to kick, tap to stop.", 36, TEXT_DARK, key="hud_ready_body",
                      rt=rect((0.5, 1), pivot=(0.5, 1), pos=(0, -140), size=(820, 80)), bold=False),
                 button("play", "Play", rect((0.5, 0), pivot=(0.5, 0), pos=(80, 40), size=(420, 130)), ls("OnPlayButtonClicked"),
-                       "primary", size=64),
+                       "primary", size=64, key="hud_play"),
                 button("home", None, rect((0, 0), pivot=(0, 0), pos=(60, 49), size=(112, 112)), ls("OnHomeClicked"),
                        "secondary", icon="home"),
             ]),
         ], oid="startMenu"),
-        dialog("pauseMenu", "pauseMenu", "Paused", [], [
-            button("resume", "Resume", rect(pos=(0, 170), size=(560, 140)), ls("OnResumeClicked"), "primary", size=56),
-            button("retry", "Retry", rect(pos=(0, 0), size=(560, 140)), ls("OnRetryClicked"), "secondary", size=56),
-            button("levels", "Levels", rect(pos=(-140, -170), size=(260, 140)), ls("OnBackClicked"), "secondary", size=48),
-            button("home", "Home", rect(pos=(140, -170), size=(260, 140)), ls("OnHomeClicked"), "secondary", size=48),
+        dialog("pauseMenu", "pauseMenu", ("Paused", "hud_paused"), [], [
+            button("resume", "Resume", rect(pos=(0, 170), size=(560, 140)), ls("OnResumeClicked"), "primary", size=56,
+                   key="hud_resume"),
+            button("retry", "Retry", rect(pos=(0, 0), size=(560, 140)), ls("OnRetryClicked"), "secondary", size=56,
+                   key="hud_retry"),
+            button("levels", "Levels", rect(pos=(-140, -170), size=(260, 140)), ls("OnBackClicked"), "secondary", size=48,
+                   key="hud_levels"),
+            button("home", "Home", rect(pos=(140, -170), size=(260, 140)), ls("OnHomeClicked"), "secondary", size=48,
+                   key="hud_home"),
         ]),
-        dialog("successDialog", "successDialog", "Level Complete!", [
+        dialog("successDialog", "successDialog", ("Level Complete!", "hud_levelcomplete"), [
             node("stars", [rect(pos=(0, 190), size=(600, 160))], [
                 node(f"star{i}", [rect(pos=(x, 0), size=(150, 150)), {"type": "Image", "sprite": {"asset": "ui/icons/star.svg"},
                                                                      "preserveAspect": True, "raycastTarget": False}])
@@ -414,23 +402,26 @@ def hud(tutorial_hint):
                 text("count", "0", 56, TEXT_DARK, oid="rewardCoins", rt=rect((0, 0), (1, 1), size=(-100, -16), pos=(40, 0)))]),
         ], [
             button("continue", "Continue", rect(pos=(0, -170), size=(560, 140)), ls("OnSuccessContinueClicked"), "primary",
-                   oid="continueBtn", size=56),
-            button("replay", "Replay", rect(pos=(0, -330), size=(400, 120)), ls("OnRetryClicked"), "secondary", oid="replayBtn"),
+                   oid="continueBtn", size=56, key="hud_continue"),
+            button("replay", "Replay", rect(pos=(0, -330), size=(400, 120)), ls("OnRetryClicked"), "secondary", oid="replayBtn",
+                   key="hud_replay"),
         ], clips=["dialog-pop-in"] + [f"result-success-{n}star" for n in range(4)]),
-        dialog("loseDialog", "loseDialog", "Out of Bounds!", [
+        dialog("loseDialog", "loseDialog", ("Out of Bounds!", "hud_outofbounds"), [
             node("reward", [rect(pos=(0, 200), size=(420, 110)), dict(panel(CREAM, BROWN, 55))], [
                 node("icon", [rect((0, 0.5), size=(120, 120)), {"type": "Image", "sprite": {"asset": "ui/icons/coin.svg"},
                                                                "preserveAspect": True, "raycastTarget": False}]),
                 text("count", "0", 56, TEXT_DARK, oid="loseCoins", rt=rect((0, 0), (1, 1), size=(-100, -16), pos=(40, 0)))]),
             node("revive", [rect(pos=(0, 30), size=(560, 150))], [
                 node("gem", [stretch(), dict(panel(VIOLET, "#6A3BA8")), *press(ls("OnReviveClicked"))], [
-                    text("label", "Revive", 52, "#FFFFFF", outline="#6A3BA8", rt=rect(pos=(-90, 0), size=(300, 120))),
+                    text("label", "Revive", 52, "#FFFFFF", outline="#6A3BA8", rt=rect(pos=(-90, 0), size=(300, 120)),
+                         key="hud_revive"),
                     node("icon", [rect(pos=(90, 0), size=(90, 90)), {"type": "Image", "sprite": {"asset": "ui/icons/gem.svg"},
                                                                     "preserveAspect": True, "raycastTarget": False}]),
                     text("price", "1", 52, "#FFFFFF", oid="reviveText", outline="#6A3BA8",
                          rt=rect(pos=(170, 0), size=(90, 120)))], oid="reviveGem"),
                 node("video", [stretch(), dict(panel(ORANGE, ORANGE_EDGE)), *press(ls("OnReviveClicked"))], [
-                    text("label", "Revive (video)", 48, "#FFFFFF", outline=ORANGE_EDGE)], oid="reviveReward", active=False),
+                    text("label", "Revive (video)", 48, "#FFFFFF", outline=ORANGE_EDGE, key="hud_revivevideo")], oid="reviveReward",
+                    active=False),
                 # The offer's countdown: a gold ring filling over a pale disc.
                 node("timerBack", [rect((1, 0.5), pivot=(0.5, 0.5), pos=(0, 0), size=(110, 110)),
                                    {"type": "Image", "color": "#FFF3D0", "cornerRadius": 55, "outlineWidth": 6,
@@ -440,37 +431,39 @@ def hud(tutorial_hint):
                                 "raycastTarget": False}], oid="reviveCounter"),
             ], oid="reviveBtn"),
             video_button("skip", "Skip Level (video)", rect(pos=(0, -140), size=(560, 120)), ls("OnSkipClicked"), "skipBtn",
-                         size=44),
+                         size=44, key="hud_skiplevelvideo"),
         ], [
-            button("retry", "Retry", rect(pos=(-140, -300), size=(260, 130)), ls("OnRetryClicked"), "primary", size=48),
-            button("home", "Home", rect(pos=(140, -300), size=(260, 130)), ls("OnHomeClicked"), "secondary", size=48),
+            button("retry", "Retry", rect(pos=(-140, -300), size=(260, 130)), ls("OnRetryClicked"), "primary", size=48,
+                   key="hud_retry"),
+            button("home", "Home", rect(pos=(140, -300), size=(260, 130)), ls("OnHomeClicked"), "secondary", size=48,
+                   key="hud_home"),
         ]),
-        dialog("chestDialog", "chestDialog", "Treasure Chest", [
+        dialog("chestDialog", "chestDialog", ("Treasure Chest", "hud_treasurechest"), [
             node("icon", [rect(pos=(0, 170), size=(220, 220)),
                           {"type": "RawImage", "texture": {"asset": "ui/icons/coin.svg"}, "preserveAspect": True}],
                  oid="chestIcon"),
             text("amount", "", 64, TEXT_DARK, oid="chestAmount", rt=rect(pos=(0, 10), size=(500, 100))),
         ], [
             video_button("collect", "Open (video)", rect(pos=(0, -160), size=(560, 140)), ls("OnCollectChestBoxClicked"),
-                         "chestCollect"),
+                         "chestCollect", key="hud_openvideo"),
             button("noThanks", "No Thanks", rect(pos=(0, -310), size=(400, 110)), ls("OnNoThanksClicked"), "secondary",
-                   oid="chestNoThanks"),
+                   oid="chestNoThanks", key="hud_nothanks"),
             button("continue", "Continue", rect(pos=(0, -230), size=(560, 140)), ls("OnChestContinueClicked"), "primary",
-                   oid="chestContinue", size=56, active=False),
+                   oid="chestContinue", size=56, active=False, key="hud_continue"),
         ], clips=["dialog-pop-in", "result-success-chest-open-coin", "result-success-chest-popup"],
            frame_extra=[{"type": "ChestPopup", "popup1": {"ref": "chestIcon"}, "btnContinue": {"ref": "chestContinue"}}]),
-        dialog("bonusLevelComplete", "bonusComplete", "Bonus Level", [
+        dialog("bonusLevelComplete", "bonusComplete", ("Bonus Level", "hud_bonuslevel"), [
             text("coins", "0", 72, TEXT_DARK, oid="bonusCoins", rt=rect(pos=(0, 150), size=(600, 120))),
         ], [
             video_button("double", "Double (video)", rect(pos=(0, -40), size=(560, 140)), ls("OnBonusLevelCollectClicked"),
-                         "bonusCollect"),
+                         "bonusCollect", key="hud_doublevideo"),
             button("noThanks", "No Thanks", rect(pos=(0, -190), size=(400, 110)), ls("OnNoThanksClicked"), "secondary",
-                   oid="bonusNoThanks"),
+                   oid="bonusNoThanks", key="hud_nothanks"),
             button("continue", "Continue", rect(pos=(0, -330), size=(400, 110)), ls("OnChestContinueClicked"), "primary",
-                   oid="bonusContinue", active=False),
+                   oid="bonusContinue", active=False, key="hud_continue"),
         ]),
         node("achievement", [rect((0.5, 1), pivot=(0.5, 1), pos=(0, -300), size=(800, 140)), dict(panel(CREAM, BROWN))], [
-            text("label", "Achievement reached!", 44)], oid="achievement"),
+            text("label", "Achievement reached!", 44, key="hud_achievementreached")], oid="achievement"),
         message_popup(),
         loading_overlay(),
     ])
@@ -621,7 +614,9 @@ def level(theme_index, number, layout, bonus=False):
     # The controller, the HUD and the dialogs are one template shared by every level; a level says
     # only what its tutorial hint reads, or that it has none.
     hint = layout.get("tutorial")
-    overrides = ({f"{HINT_PATH}/label": {"components": {"Text": {"text": hint}}}} if hint else
+    hint_key = f"tutorial_{name}_{number}"
+    overrides = ({f"{HINT_PATH}/label": {"components": {"Text": {"text": hint},
+                                                        "LocalizationText": {"key": hint_key}}}} if hint else
                  {HINT_PATH: {"remove": True}})
     objects.append({"template": LEVEL_HUD, "id": HUD, "overrides": overrides})
     scene = f"Level_{name}_{number:03d}" + ("_bonus" if bonus else "")
@@ -733,13 +728,14 @@ def main():
     level_hud()
     balls()
     splash()
-    start()
+    main_menu.write_start()
     meadow_levels()
     reward_screens.write_all()
     write("data/startup.json", {"startScene": "Splash"})
 
 
 if __name__ == "__main__":
-    import reward_screens  # needs this module's helpers, so it is read once they exist
+    import main_menu  # needs this module's helpers, so they are read once they exist
+    import reward_screens
 
     main()

@@ -227,12 +227,20 @@ def free_coins_button():
         icon("coin", "ui/icons/coin.svg", rect((0, 0.5), pos=(70, 8), size=(120, 120))),
         text("label", "Free Coins", 40, "#FFFFFF", outline="#B07E00", key="free_title",
              rt=rect((0, 1), (1, 1), pivot=(0.5, 1), pos=(60, -10), size=(-150, 64))),
-        node("timer", [rect((0, 0), (1, 0), pivot=(0.5, 0), pos=(60, 14), size=(-150, 60))], [
-            text("time", "Ready", 40, TEXT_DARK, oid="freeCoinsText")], oid="freeCoinsTimer"),
+        node("timer", [rect((0, 0), (1, 0), pivot=(0.5, 0), pos=(60, 8), size=(-150, 84))], [
+            text("time", "Ready", 46, TEXT_DARK, oid="freeCoinsText", rt=stretch(4))], oid="freeCoinsTimer"),
         text("loading", "Loading video...", 28, TEXT_DARK, key="hud_loadingvideo", bold=False, oid="freeCoinsLoading",
              rt=rect((0.5, 0), pivot=(0.5, 1), pos=(0, -8), size=(400, 40))),
     ], oid="freeCoins")
     write(FREE_COINS, b)
+
+
+def free_coins_entry():
+    """The free-coins button as the main menu places it: low on the screen, above the bottom strip,
+    refreshing the menu's coin counter."""
+    return {"template": FREE_COINS, "id": "freeCoinsBtn", "overrides": {"FreeCoinsButton": {"components": {
+        "RectTransform": {"anchoredPosition": [0, -690]},
+        "TimerReward": {"sceneCoinText": {"ref": "coins", "component": "Text"}}}}}}
 
 
 def managers_template():

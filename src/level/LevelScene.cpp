@@ -22,9 +22,19 @@
 #include "services/AdsManager.h"
 #include "services/CloudStat.h"
 #include "services/TextFormat.h"
+#include "services/ZarnoLocalizationManager.h"
 #include "services/ZarnoSoundManager.h"
 
 namespace Fendrik {
+namespace {
+
+// The language table's text for `key`, or `fallback` (also in a level started without the manager).
+std::string LocalText(Zarno::Engine& engine, const std::string& key, const std::string& fallback) {
+    const ZarnoLocalizationManager* texts = ZarnoLocalizationManager::Instance(engine);
+    return texts != nullptr ? texts->GetValue(key, fallback) : fallback;
+}
+
+}  // namespace
 
 LevelScene* LevelScene::Instance(Zarno::Engine& engine) {
     return engine.FindCached<LevelScene>();
@@ -81,13 +91,15 @@ void LevelScene::OnCreate() {
     std::vector<int> collected;
     if (debugMode) {
         if (isBonusLevel) {
-            if (Zarno::Text* t = levelText.Get()) t->SetText("Bonus Level");
+            if (Zarno::Text* t = levelText.Get())
+                t->SetText(LocalText(engine(), "hud_bonuslevel", "Bonus Level"));
         }
     } else {
         ShowSoundState();
         CloudStat* cloud = services_.Cloud();
         if (isBonusLevel) {
-            if (Zarno::Text* t = levelText.Get()) t->SetText("Bonus Level");
+            if (Zarno::Text* t = levelText.Get())
+                t->SetText(LocalText(engine(), "hud_bonuslevel", "Bonus Level"));
             if (cloud != nullptr) cloud->LogBonusLevel(CloudStat::EVENT_NS_GAME_START_BONUS_LEVEL, 0, 0);
         } else {
             levelData = data->CurrentLevel();
@@ -96,8 +108,11 @@ void LevelScene::OnCreate() {
                 levelData->OnLevelStart();
                 collected = levelData->eatCoinsSet;
                 if (Zarno::Text* t = levelText.Get()) {
-                    t->SetText(TextFormat::Format("{0}-LV.{1}", theme != nullptr ? theme->displayName : "",
-                                                  levelData->levelNo + 1));
+                    // The theme's title as its card in the level list shows it.
+                    const std::string title =
+                        theme != nullptr ? LocalText(engine(), "theme_" + theme->name, theme->displayName)
+                                         : "";
+                    t->SetText(TextFormat::Format("{0}-LV.{1}", title, levelData->levelNo + 1));
                 }
             }
             if (cloud != nullptr) cloud->LogStartLevel();

@@ -6,11 +6,13 @@
 #include "screens/BaseScene.h"
 #include "screens/DailyReward.h"
 #include "screens/DailyRewardScene.h"
+#include "screens/MainScene.h"
 #include "screens/MessagePopupDialog.h"
+#include "screens/PageView.h"
+#include "screens/RateUs.h"
 #include "screens/RewardFlight.h"
 #include "screens/SplashScene.h"
 #include "screens/StandaloneManagers.h"
-#include "screens/StartScene.h"
 #include "screens/TimerReward.h"
 
 namespace Fendrik {
@@ -18,7 +20,6 @@ namespace Fendrik {
 void RegisterScreenComponents(Zarno::ComponentFactory& factory) {
     BaseScene::Register(factory);
     SplashScene::Register(factory);
-    StartScene::Register(factory);
     MessagePopupDialog::Register(factory);
     AchievementScene::Register(factory);
     AchievementItem::Register(factory);
@@ -27,6 +28,9 @@ void RegisterScreenComponents(Zarno::ComponentFactory& factory) {
     TimerReward::Register(factory);
     RewardFlight::Register(factory);
     StandaloneManagers::Register(factory);
+    MainScene::Register(factory);
+    RateUs::Register(factory);
+    PageView::Register(factory);
 }
 
 }  // namespace Fendrik

@@ -4,9 +4,11 @@
 #include "services/AdsManager.h"
 #include "services/CloudStat.h"
 #include "services/LocalizationText.h"
+#include "services/ScreenHelper.h"
 #include "services/ZarnoLocalizationManager.h"
 #include "services/ZarnoNotifications.h"
 #include "services/ZarnoSoundManager.h"
+#include "services/ZarnoVersionText.h"
 
 namespace Fendrik {
 
@@ -17,6 +19,8 @@ void RegisterServiceComponents(Zarno::ComponentFactory& factory) {
     LocalizationText::Register(factory);
     ZarnoSoundManager::Register(factory);
     ZarnoNotifications::Register(factory);
+    ScreenHelper::Register(factory);
+    ZarnoVersionText::Register(factory);
 }
 
 }  // namespace Fendrik

@@ -7,6 +7,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/References.h"
 #include "platform/notifications/LocalNotifications.h"
+#include "services/RewardReminders.h"
 
 namespace Zarno {
 class ComponentFactory;
@@ -18,7 +19,7 @@ namespace Fendrik {
 // is scheduled) and the free coins (one free-coins interval after). Initialises the notification
 // package when the remote switch allows it, clears the app icon's badge, and reports received and
 // opened notifications to analytics. One instance, kept across scene loads.
-class ZarnoNotifications : public Zarno::Component {
+class ZarnoNotifications : public Zarno::Component, public RewardReminders {
 public:
     // Registers the component's type, fields and handlers with the factory.
     static void Register(Zarno::ComponentFactory& factory);
@@ -35,8 +36,8 @@ public:
     void OnStart() override;
     void OnDestroy() override;
 
-    void ScheduleLocalDailyRewardNotification();
-    void ScheduleLocalAdsRewardNotification();
+    void ScheduleLocalDailyRewardNotification() override;
+    void ScheduleLocalAdsRewardNotification() override;
     void Initialize();
 
     // The package's events.

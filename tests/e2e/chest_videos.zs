@@ -5,6 +5,9 @@
 wait 2.5
 set DataManager ZarnoDataManager.SelectedLevel 2
 #> {"ok": true}
+# The first start of the main menu asks for a difficulty; medium is chosen already.
+click Canvas/windows/difficulty/frame/ok
+#> {"ok": true}
 click Canvas/safe/play
 #> {"ok": true}
 wait 2

@@ -3,6 +3,9 @@
 # leaves the ball at its spawn until the first drag; pause and resume leave a rolling ball's speed as
 # it was; a tap then stops the ball dead, and it stays put.
 wait 2.5
+# The first start of the main menu asks for a difficulty; medium is chosen already.
+click Canvas/windows/difficulty/frame/ok
+#> {"ok": true}
 click Canvas/safe/play
 #> {"ok": true}
 wait 2

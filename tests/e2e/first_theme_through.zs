@@ -9,6 +9,9 @@ remote set ns_game_show_chest_chance 100
 wait 2.5
 remote get ns_game_show_chest_chance
 #> {"value": "100"}
+# The first start of the main menu asks for a difficulty; medium is chosen already.
+click Canvas/windows/difficulty/frame/ok
+#> {"ok": true}
 click Canvas/safe/play
 #> {"ok": true}
 wait 2

@@ -5,6 +5,9 @@
 seconds 3
 scene
 #> {"value": {"active": "Start"}}
+# The first start of the main menu asks for a difficulty; medium is chosen already.
+click Canvas/windows/difficulty/frame/ok
+#> {"ok": true}
 click Canvas/safe/play
 #> {"ok": true}
 seconds 2

@@ -4,6 +4,9 @@
 # ball comes back where it last rolled (the spawn), blinks through its 3 s grace period, and the
 # straight flick then wins.
 wait 2.5
+# The first start of the main menu asks for a difficulty; medium is chosen already.
+click Canvas/windows/difficulty/frame/ok
+#> {"ok": true}
 click Canvas/safe/play
 #> {"ok": true}
 wait 2

@@ -1,12 +1,15 @@
 #! --data-dir @tmpdir --cloud fake --ads fake
 # From the splash screen to the first level and back home: the splash waits for the cloud, loads the
-# start screen; play opens level 1 in its ready state; play, pause, resume and home behave, and the
+# main menu; play opens level 1 in its ready state; play, pause, resume and home behave, and the
 # level record and the analytics show it.
 wait 2.5
 scene
 #> {"ok": true, "value": {"active": "Start", "persistent": ["CloudStat", "AdsManager", "DataManager", "SoundManager", "LocalizationManager", "Notifications"]}}
 get Canvas/safe/currency/coins/count Text.text
 #> {"ok": true, "value": "100"}
+# The first start of the main menu asks for a difficulty; medium is chosen already.
+click Canvas/windows/difficulty/frame/ok
+#> {"ok": true}
 click Canvas/safe/play
 #> {"ok": true}
 wait 1.5
@@ -56,7 +59,7 @@ prefs get level_data_meadow0
 #> {"value": "{\"theme\":\"meadow\",\"levelNo\":0,\"eatStars\":0,\"eatCoins\":0,\"eatCoinsSet\":[],\"status\":1}"}
 events
 #> {"ok": true, "value": [{"name": "ns_config_success", "params": []}, {"name": "ns_game_start_level", "params": [["theme", "meadow"], ["level", 1], ["local_difficulty", "MEDIUM"], ["global_difficulty", 100]]}, {"name": "ns_game_end_level", "params": [["theme", "meadow"], ["level", 1], ["local_difficulty", "MEDIUM"], ["global_difficulty", 100], ["coins", 0], ["stars", 0], ["time", 1], ["result", "fail"]]}]}
-# A button sound for each press: play on the start screen, play on the card, pause, resume, pause and
-# home (the last four while the game clock stands).
+# A button sound for each press: the difficulty popup's OK and play on the main menu, play on the card,
+# pause, resume, pause and home (the last four while the game clock stands).
 sounds
-#> {"ok": true, "value": [{"clip": "button"}, {"clip": "button"}, {"clip": "button"}, {"clip": "button"}, {"clip": "button"}, {"clip": "button"}]}
+#> {"ok": true, "value": [{"clip": "button"}, {"clip": "button"}, {"clip": "button"}, {"clip": "button"}, {"clip": "button"}, {"clip": "button"}, {"clip": "button"}]}

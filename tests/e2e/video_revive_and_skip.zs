@@ -3,6 +3,9 @@
 # finger brings it back to its revive point and leaves it there; flicked out again, the second offer
 # runs out and Skip Level (a video) passes the level without stars.
 wait 2.5
+# The first start of the main menu asks for a difficulty; medium is chosen already.
+click Canvas/windows/difficulty/frame/ok
+#> {"ok": true}
 click Canvas/safe/play
 #> {"ok": true}
 wait 2

@@ -3,6 +3,9 @@
 # star and rolls into the goal; the success dialog shows, the level is stored as passed with what it
 # picked up, and continue opens level 2.
 wait 2.5
+# The first start of the main menu asks for a difficulty; medium is chosen already.
+click Canvas/windows/difficulty/frame/ok
+#> {"ok": true}
 click Canvas/safe/play
 #> {"ok": true}
 wait 2

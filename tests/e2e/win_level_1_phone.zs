@@ -2,6 +2,9 @@
 # Level 1 on a phone-sized screen (1080 x 2340): the same flick as in the default window, across the
 # same share of the screen, wins; the ball's pixel thresholds follow the screen height.
 wait 2.5
+# The first start of the main menu asks for a difficulty; medium is chosen already.
+click Canvas/windows/difficulty/frame/ok
+#> {"ok": true}
 click Canvas/safe/play
 #> {"ok": true}
 wait 2

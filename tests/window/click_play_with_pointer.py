@@ -49,8 +49,10 @@ def main():
     failures = []
     try:
         ask("wait 2.5")
+        if not ask("click Canvas/windows/difficulty/frame/ok")["ok"]:
+            raise RuntimeError("no first-run difficulty popup on the main menu")
         if not ask("click Canvas/safe/play")["ok"]:
-            raise RuntimeError("no Play on the start screen")
+            raise RuntimeError("no Play on the main menu")
         ask("wait 2")
         spawn = ask("get BallHolder/Ball")["value"]["position"]
         button = ask("get Canvas/startMenu/panel/play")["value"]["position"]

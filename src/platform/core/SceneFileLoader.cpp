@@ -204,6 +204,12 @@ std::unique_ptr<PreparedScene> SceneFileLoader::Prepare(const std::string& name,
     return std::make_unique<PreparedFileScene>(engine_, templates_, std::move(document));
 }
 
+bool SceneFileLoader::HasScene(const std::string& name) const {
+    std::error_code ec;
+    return IsValidSceneName(name) &&
+           std::filesystem::is_regular_file(root_ / "scenes" / (name + ".json"), ec);
+}
+
 TemplateRef SceneFileLoader::Template(const std::string& path) {
     std::vector<std::string> errors;
     const bool readable = templates_.Document(path) || ReadTemplate(path, errors);

@@ -32,6 +32,8 @@ public:
     SceneFileLoader(Engine& engine, std::filesystem::path assetRoot);
 
     std::unique_ptr<PreparedScene> Prepare(const std::string& name, std::string& error) override;
+    // A valid scene name whose file exists under scenes/ (whether it reads is the load's matter).
+    bool HasScene(const std::string& name) const override;
 
     // Reads and checks a scene file without building it; every problem goes to `errors`. False when
     // the scene cannot be built. Templates that include each other in a cycle are reported but do not

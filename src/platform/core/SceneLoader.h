@@ -23,6 +23,13 @@ public:
     // Reads the named scene; nullptr with `error` set when it cannot be loaded. Must be safe to call
     // from a worker thread.
     virtual std::unique_ptr<PreparedScene> Prepare(const std::string& name, std::string& error) = 0;
+    // Whether a scene of that name is there to load, without reading it (screens ask before offering a
+    // way to it). False only when the loader knows it is not; a loader that cannot tell says true and
+    // leaves the answer to the load.
+    virtual bool HasScene(const std::string& name) const {
+        (void)name;
+        return true;
+    }
 };
 
 }  // namespace Zarno

@@ -103,6 +103,10 @@ TEST_F(SceneFiles, FailedLoadKeepsTheCurrentScene) {
     EXPECT_TRUE(capture.Contains(LogLevel::Error, "assets/scenes/Missing.json"));
     Load("../Other");
     EXPECT_TRUE(capture.Contains(LogLevel::Error, "is not a scene name"));
+    // Asked beforehand, the loader knows both answers without reading a file.
+    EXPECT_TRUE(loader_->HasScene("Other"));
+    EXPECT_FALSE(loader_->HasScene("Missing"));
+    EXPECT_FALSE(loader_->HasScene("../scenes/Other"));
 }
 
 TEST_F(SceneFiles, AsyncLoadHeldBackStopsAtNinetyPercent) {
