@@ -127,9 +127,9 @@ def achievement_item():
         text("description", "", 32, "#7A6453", align=3, oid="desc", bold=False,
              rt=rect((0, 1), pivot=(0, 1), pos=(36, -94), size=(600, 60))),
         bar_back, bonus, off, on, done,
-    ], oid="row")
+    ], oid="row", tag="AchievementRow")
     write(ITEM, row)
-    write(FILLER, node("AchievementFiller", [rect((0.5, 0.5), size=(960, 160))]))
+    write(FILLER, node("AchievementFiller", [rect((0.5, 0.5), size=(960, 160))], tag="AchievementRow"))
 
 
 def achievement_scene():

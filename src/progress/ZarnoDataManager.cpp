@@ -239,6 +239,8 @@ void ZarnoDataManager::SetDailyRewarded() {
 }
 
 bool ZarnoDataManager::HasDailyReward() const {
+    // After the calendar's last cell a new date brings nothing to collect.
+    if (GetDailyRewardedDays() >= dailyRewardDays) return false;
     const std::string last = GetDailyRewardedDate();
     if (last.empty()) return LevelStars() > 0;
     return last != LocalNow().ToDateString();
@@ -312,12 +314,14 @@ void RegisterProgressComponents(Zarno::ComponentFactory& factory) {
         .Field("themes", &ZarnoDataManager::themes)
         .Field("balls", &ZarnoDataManager::balls)
         .Field("archievementJSON", &ZarnoDataManager::archievementJSON)
+        .Field("dailyRewardDays", &ZarnoDataManager::dailyRewardDays)
         .Field("SelectedTheme", &ZarnoDataManager::SelectedTheme)
         .Field("SelectedLevel", &ZarnoDataManager::SelectedLevel)
         .Field("coins", &ZarnoDataManager::coins)
         .Field("gems", &ZarnoDataManager::gems)
         .Field("ReviveRewarded", &ZarnoDataManager::ReviveRewarded)
         .Handler("InitPlayLevel", &ZarnoDataManager::InitPlayLevel)
+        .Handler("CreateLevelDatas", &ZarnoDataManager::CreateLevelDatas)
         .Handler("UpdateCoins", &ZarnoDataManager::UpdateCoins)
         .Handler("UpdateGems", &ZarnoDataManager::UpdateGems)
         .Handler("UnlockTheme", &ZarnoDataManager::UnlockTheme)

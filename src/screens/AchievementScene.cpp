@@ -5,6 +5,7 @@
 #include "platform/core/ComponentFactory.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "progress/Utils.h"
 #include "progress/ZarnoDataManager.h"
 #include "screens/AchievementItem.h"
 #include "services/ZarnoSoundManager.h"
@@ -37,6 +38,8 @@ void AchievementScene::BuildRows() {
                 engine().Destroy(row);
                 break;
             }
+            // Named by the achievement's identity, so that a row can be told from the others.
+            row->SetName(Utils::GetNumberAlpha(a.displayName));
             item->Setup(a);
             item->OnClaumedListener = [this] { OnItemClaimed(); };
             rows.push_back(item);
