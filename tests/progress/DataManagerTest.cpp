@@ -211,6 +211,27 @@ TEST_F(DataManager, DailyRewardDates) {
     EXPECT_FALSE(m->HasDailyReward());
     clock_->Advance(14 * 3600.0);  // past midnight
     EXPECT_TRUE(m->HasDailyReward());
+    // Once the calendar's last cell is collected, a new date has nothing to announce.
+    store_->SetInt("daily_rewarded_days", m->dailyRewardDays - 1);
+    EXPECT_TRUE(m->HasDailyReward());
+    m->SetDailyRewarded();
+    clock_->Advance(24 * 3600.0);
+    EXPECT_EQ(m->GetDailyRewardedDays(), 7);
+    EXPECT_FALSE(m->HasDailyReward());
+}
+
+TEST_F(DataManager, StarsAndBallsCountTowardTheirAchievementsOnlyWhenNew) {
+    ZarnoDataManager* m = MakeManager();
+    LevelData& level = *m->themes[0].LevelDatas[0];
+    for (const auto& [stars, counter] : {std::pair{2, 2}, {1, 2}, {3, 3}, {0, 3}}) {
+        level.OnLevelPass(stars);
+        EXPECT_EQ(m->GetAchievement(AchievementType::Star), counter) << stars << " stars";
+    }
+    m->BuyBall("red");
+    m->BuyBall("red");
+    m->BuyBall("gold");
+    EXPECT_EQ(m->GetAchievement(AchievementType::Ball), 2);
+    EXPECT_EQ(Reopen()->GetInt("achievement_Star", 0), 3) << "stored and flushed";
 }
 
 TEST_F(DataManager, AchievementsParseSortAndClaim) {
