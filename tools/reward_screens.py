@@ -74,6 +74,15 @@ def screen_bar():
     return bar
 
 
+def screen_helper():
+    """Fits the canvas to the screen's shape: a tall phone matches the reference width, so the wide
+    panels stay on screen."""
+    return node("screenHelper", [rect((0.5, 0), pivot=(0.5, 0.5), size=(1080, 0)),
+                                 {"type": "Image", "color": "#00000000", "enabled": False, "raycastTarget": False},
+                                 {"type": "ScreenHelper", "showBannerHolder": False, "matchWidthOrHeight_IPAD": 1,
+                                  "matchWidthOrHeight_20x9": 0}])
+
+
 def background():
     return node("background", [stretch(), {"type": "Image", "color": "#BFEBFB", "gradient": 0.12, "raycastTarget": False}])
 
@@ -145,6 +154,7 @@ def achievement_scene():
              oid="viewport")])
     ui = canvas([
         background(),
+        screen_helper(),
         node("safe", [stretch(), {"type": "SafeArea"}], [
             screen_bar(), back_button("screen", "AchievementScene"), title("Achievements", "ach_title"), scroll,
             flight_layer(),
@@ -167,6 +177,8 @@ def day_cell(day, currency, count, pos):
               "countText": {"ref": cid + "Count", "component": "Text"}, "currencyType": currency, "count": count,
               "theDay": day, "speed": 3.0, "magnitude": 1.0}]
     comps.extend(press([binding(cid, "DailyReward", "OnClicked")]))
+    # A cell's boards say whether it waits or was collected; the button's own greying would hide that.
+    comps[-2]["disabledGrey"] = 0.0
     children = [
         node("boardOn", [stretch(), dict(panel("#FFFFFF", CALENDAR_BLUE, 28))], oid=cid + "On"),
         node("boardOff", [stretch(), dict(panel("#DCE9EF", "#A8C3D0", 28))], oid=cid + "Off"),
@@ -203,6 +215,7 @@ def daily_scene():
     calendar = node("calendar", [rect(pos=(0, -110), size=(1000, 1280)), dict(panel(CREAM, BROWN, 36))], cells)
     ui = canvas([
         background(),
+        screen_helper(),
         node("safe", [stretch(), {"type": "SafeArea"}], [
             screen_bar(), back_button("screen", "DailyRewardScene"), title("Daily Reward", "daily_title"),
             text("hint", "Come back every day for a bigger gift!", 36, TEXT_DARK, key="daily_hint", bold=False,

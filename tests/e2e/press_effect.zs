@@ -1,19 +1,22 @@
 #! --data-dir @tmpdir --cloud fake --ads fake
 # A finger held on a button shrinks it to 0.95 of its size until it lifts, and the lift still clicks:
-# Play on the start screen, then Skip Level (a video button) on the lose dialog, whose gentle pulse
+# Achievements on the main menu, then Skip Level (a video button) on the lose dialog, whose gentle pulse
 # waits while the finger holds it.
+prefs set local_difficulty int 1
 wait 2.5
-touch began 270 440
+touch began 270 270
 frames 3
-get Canvas/safe/play
+get Canvas/safe/achievements
 #> ~1e-6 {"value": {"scale": [0.95, 0.95, 0.95]}}
-touch ended 270 440
+touch ended 270 270
 frames 1
-get Canvas/safe/play
+get Canvas/safe/achievements
 #> {"value": {"scale": [1, 1, 1]}}
 wait 2
 scene
-#> {"value": {"active": "Level_meadow_001"}}
+#> {"value": {"active": "achievement"}}
+load Level_meadow_001
+frames 2
 ads ready on
 #> {"ok": true}
 click Canvas/startMenu/panel/play
