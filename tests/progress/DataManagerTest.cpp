@@ -250,6 +250,21 @@ TEST_F(DataManager, AchievementsParseSortAndClaim) {
     EXPECT_TRUE(Reopen()->GetInt(m->achievements[0].Indentify(), 0) == 1);
 }
 
+TEST_F(DataManager, AMissingOrUnreadableCatalogueGivesNoAchievementsAndOneError) {
+    for (const char* text : {static_cast<const char*>(nullptr), "[{\"target\": 1,"}) {
+        if (text == nullptr) {
+            std::filesystem::remove(dir_.path() / "achievements.json");
+        } else {
+            std::ofstream(dir_.path() / "achievements.json") << text;
+        }
+        LogCapture capture;
+        ZarnoDataManager* m = MakeManager();
+        EXPECT_TRUE(m->GetAchievementList().empty());
+        EXPECT_EQ(capture.Count(LogLevel::Error), 1u) << (text ? text : "missing");
+        engine_.DestroyImmediate(engine_.FindPath("DataManager"));
+    }
+}
+
 TEST(LevelNames, SceneNamesHaveAtLeastThreeDigits) {
     struct Case {
         int index;
