@@ -565,21 +565,9 @@ def arena(palette, parts, length, width=12):
     return objects
 
 
-def level(theme_index, number, layout, bonus=False):
-    name, display, _, _, _, _, palette = THEMES[theme_index]
-    ground, wall, accent, _, _ = palette
-    length = layout["length"]
-    half = length / 2
-    start_z = -half + 3
-    goal_z = half - 2.5
-    parts = []
-    for i, (pos, size) in enumerate(layout["ground"]):
-        parts.append(box(f"Ground{i}", pos, size, ground, nav="walkable", tag="Ground"))
-    for i, (pos, size) in enumerate(layout.get("walls", [])):
-        parts.append(box(f"Wall{i}", pos, size, wall, nav="obstacle", tag="Surroundings"))
-    for i, (pos, size, rot) in enumerate(layout.get("ramps", [])):
-        parts.append(box(f"Ramp{i}", pos, size, accent, rot=rot, tag="Ground"))
-    goal = node("Goal", [{"type": "ZarnoGoal", "goalParticle": {"ref": "confetti"}},
+def goal_object(goal_z):
+    """The goal: two posts and a bar round a trigger volume, confetti for a win."""
+    return node("Goal", [{"type": "ZarnoGoal", "goalParticle": {"ref": "confetti"}},
                          {"type": "BoxCollider", "size": [3.4, 2.4, 1.0], "center": [0, 1.2, 0.6], "isTrigger": True}], [
         node("PostLeft", [{"type": "MeshRenderer", "mesh": "cylinder", "color": "#FF5A1F"}], position=[-2, 1.25, 0],
              scale=[0.35, 1.25, 0.35]),
@@ -594,6 +582,25 @@ def level(theme_index, number, layout, bonus=False):
                            "startColor": "#FFC83D", "endColor": "#FF5A9E", "gravity": 0.6}], oid="confetti",
              active=False, position=[0, 2.2, 0]),
     ], tag="Goal", position=[0, 0, goal_z])
+
+
+def level(theme_index, number, layout, bonus=False, scene=None, props=()):
+    """A level of the theme; `scene` names a level outside the theme's numbering (a test arena) and
+    `props` are further arena objects (or template entries) after the goal, coins and stars."""
+    name, display, _, _, _, _, palette = THEMES[theme_index]
+    ground, wall, accent, _, _ = palette
+    length = layout["length"]
+    half = length / 2
+    start_z = -half + 3
+    goal_z = half - 2.5
+    parts = []
+    for i, (pos, size) in enumerate(layout["ground"]):
+        parts.append(box(f"Ground{i}", pos, size, ground, nav="walkable", tag="Ground"))
+    for i, (pos, size) in enumerate(layout.get("walls", [])):
+        parts.append(box(f"Wall{i}", pos, size, wall, nav="obstacle", tag="Surroundings"))
+    for i, (pos, size, rot) in enumerate(layout.get("ramps", [])):
+        parts.append(box(f"Ramp{i}", pos, size, accent, rot=rot, tag="Ground"))
+    goal = goal_object(goal_z)
     parts.append(goal)
     for i, pos in enumerate(layout.get("coins", [])):
         parts.append(coin(i, pos, layout.get("coinValue", 1)))
@@ -601,6 +608,7 @@ def level(theme_index, number, layout, bonus=False):
         parts.append(star(i, pos))
     for i, pos in enumerate(layout.get("ice", [])):
         parts.append(ice_block(i, pos))
+    parts.extend(props)
     if layout.get("tutorial"):
         parts.append(node("TutorialZone", [{"type": "ZarnoTutorial", "TutorialScreen": {"ref": f"{HUD}/tutorialHint"}},
                                            {"type": "BoxCollider", "size": [1, 1, 1], "isTrigger": True}],
@@ -620,7 +628,7 @@ def level(theme_index, number, layout, bonus=False):
                                                         "LocalizationText": {"key": hint_key}}}} if hint else
                  {HINT_PATH: {"remove": True}})
     objects.append({"template": LEVEL_HUD, "id": HUD, "overrides": overrides})
-    scene = f"Level_{name}_{number:03d}" + ("_bonus" if bonus else "")
+    scene = scene or f"Level_{name}_{number:03d}" + ("_bonus" if bonus else "")
     write(f"scenes/{scene}.json", {"objects": objects})
 
 

@@ -1,5 +1,6 @@
 #include "app/ComponentRegistry.h"
 
+#include "enemies/MonsterEffectComponents.h"
 #include "level/LevelComponents.h"
 #include "motion/MotionComponents.h"
 #include "platform/animation/AnimationComponents.h"
@@ -23,6 +24,7 @@ void RegisterAllComponents(ComponentFactory& factory) {
     Fendrik::RegisterServiceComponents(factory);
     Fendrik::RegisterScreenComponents(factory);
     Fendrik::RegisterLevelComponents(factory);
+    Fendrik::RegisterMonsterEffectComponents(factory);
     Fendrik::RegisterMotionComponents(factory);
     RegisterAnimationComponents(factory);
     RegisterAudioComponents(factory);

@@ -121,6 +121,7 @@ void ZarnoPlayerVilbo2::limitSpeed() {
 }
 
 void ZarnoPlayerVilbo2::setStatus(Status s) {
+    if (s == Status::FLYING) flyingSince_ = engine().time().GameTime();
     status = s;
     auto* trail = object().GetComponent<Zarno::TrailRenderer>();
     if (trail == nullptr) return;
@@ -273,6 +274,11 @@ void ZarnoPlayerVilbo2::OnContactStay(const Zarno::Contact& contact) {
     const Zarno::GameObject* other = contact.other.Get();
     if (other == nullptr) return;
     if (other->CompareTag("Surroundings") && status == Status::FLYING) {
+        setStatus(Status::LANDING);
+    } else if (other->CompareTag("Ground") && status == Status::FLYING &&
+               engine().time().GameTime() - flyingSince_ >= kGroundedFlightSeconds) {
+        // Kicked along the ground (no lift): it never leaves the ground, so no contact begins and
+        // without this it would stay out of the player's hands until it hit something.
         setStatus(Status::LANDING);
     } else if (other->CompareTag("Ground") && status == Status::LANDING) {
         setStatus(Status::ROLLING);

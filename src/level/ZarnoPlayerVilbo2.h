@@ -145,6 +145,11 @@ private:
 
     bool InPlay() const;
 
+    // A flying ball still touching the ground this long after its kick (game seconds) was kicked along
+    // the ground and lands; one that rises leaves the ground within a physics step or two.
+    static constexpr double kGroundedFlightSeconds = 0.1;
+    double flyingSince_ = 0.0;  // game time of the last change to FLYING
+
     std::uint64_t consumedFrame_ = 0;
     std::vector<std::vector<Zarno::Touch>> held_;
     Zarno::RoutineId blinking_ = 0;

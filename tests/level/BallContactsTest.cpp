@@ -6,6 +6,7 @@
 #include "enemies/ZarnoFreezeObject.h"
 #include "level/BallFixture.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/physics/PhysicsWorld.h"
 
 namespace Fendrik {
 namespace {
@@ -163,6 +164,35 @@ TEST_F(BallContacts, AFlyingBallLandsOnAWallAndRollsOnlyOnTheGround) {
     EXPECT_EQ(ball_->status, Status::LANDING);
     Stay(ground);
     EXPECT_EQ(ball_->status, Status::ROLLING);
+}
+
+// A kick with no lift (a monster's kick forward, a projectile from behind) leaves the ball on the
+// ground, where no contact begins: it lands once it has stayed on the ground briefly, and the player
+// has it back instead of watching it roll out of reach until it hits something.
+TEST_F(BallContacts, ABallKickedAlongTheGroundLandsAndRollsAgain) {
+    Zarno::GameObject* ground = Thing("ground", "Ground");
+    ball_->setStatus(Status::FLYING);
+    Stay(ground);
+    EXPECT_EQ(ball_->status, Status::FLYING) << "a ball that rises touches the ground for a step or two";
+    Frames(12);  // 0.2 s
+    Stay(ground);
+    EXPECT_EQ(ball_->status, Status::LANDING);
+    Stay(ground);
+    EXPECT_EQ(ball_->status, Status::ROLLING);
+
+    // In the physics world: resting on the ground and kicked sideways by a monster's leg.
+    Ground(-20, 20);
+    engine_.GetSystem<Zarno::PhysicsWorld>()->SetGravity(Vec3(0, -9.81f, 0));
+    body_->useGravity = true;
+    ball_->setStatus(Status::ROLLING);
+    Simulate(0.5);
+    // Kicked toward +z: the 30° lift turns the push downward, which is clamped to none.
+    ZarnoEnemy* monster = Monster("m", 5, Vec3(0, 0, -1));
+    Touch(LegOf(monster));
+    ASSERT_EQ(ball_->status, Status::FLYING);
+    Simulate(0.5);
+    EXPECT_EQ(ball_->status, Status::ROLLING);
+    EXPECT_GT(body_->Velocity().z, 1.0f) << "still rolling from the kick";
 }
 
 TEST_F(BallContacts, AFrozenBallNeedsTheBlocksStrokesAndRollsHalfASecondAfterTheLast) {

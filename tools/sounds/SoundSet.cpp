@@ -368,6 +368,38 @@ const std::map<std::string, Build>& Builders() {
              s.Tone(Voice(0.0f, 200.0f, 330.0f, 0.3f, 700.0f, 1200.0f));
              s.Tone(Voice(0.36f, 280.0f, 360.0f, 0.14f, 450.0f, 900.0f));
          }},
+        {"obstacle_bonk",
+         [](Synth& s) {
+             // A padded toy post taking a hit: one round, hollow wooden knock that sags a little, over
+             // a soft thud.
+             ToneParams t;
+             t.hz = 247.0f;
+             t.glideToHz = 208.0f;
+             t.glideTime = 0.1f;
+             t.duration = 0.26f;
+             t.partials = {{1.0f, 1.0f}, {2.0f, 0.22f}, {2.76f, 0.1f}};
+             t.fmRatio = 1.5f;
+             t.fmIndex = 0.9f;
+             t.fmDecay = 0.025f;
+             t.attack = 0.002f;
+             t.decay = 0.06f;
+             s.Tone(t);
+             Thud(s, 0.0f, 140.0f, 0.4f);
+         }},
+        {"monster_poof",
+         [](Synth& s) {
+             // A soft "pwoof" where a monster vanishes: a puff of air and a little falling boop.
+             NoiseParams n = Whoosh(0.0f, 0.3f, 1400.0f, 300.0f);
+             n.q = 0.8f;
+             n.attack = 0.02f;
+             n.decay = 0.1f;
+             n.release = 0.12f;
+             s.Noise(n);
+             ToneParams t = Bell(0.02f, 520.0f, 0.08f, 0.3f);
+             t.glideToHz = 260.0f;
+             t.glideTime = 0.12f;
+             s.Tone(t);
+         }},
     };
     return builders;
 }
@@ -408,6 +440,8 @@ const std::vector<SoundRecipe>& SoundSet() {
         {"monster_attack_c", "double swing and landing", 0.5f, Muffled()},
         {"monster_shoot", "round poomf of a shot", 0.3f, {}},
         {"monster_distract", "puzzled huh?", 0.56f, {}},
+        {"obstacle_bonk", "warm bonk of a toy post hit by the ball", 0.3f, Muffled()},
+        {"monster_poof", "soft pwoof of a monster vanishing", 0.45f, Muffled()},
     };
     return set;
 }

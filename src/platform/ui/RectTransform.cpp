@@ -60,6 +60,7 @@ void RectTransform::Stretch(float inset) {
 void RectTransform::Compute(const UiRect& parent, Vec2 parentPivot, Vec2 parentScale, Vec2 parentOffset,
                             Vec2 visualOffset) {
     SyncFromObject();
+    worldRoot_ = false;
     parentRect_ = parent;
     parentPivot_ = parentPivot;
     parentScale_ = parentScale;
@@ -91,7 +92,27 @@ void RectTransform::Compute(const UiRect& parent, Vec2 parentPivot, Vec2 parentS
     laidOut_ = true;
 }
 
+void RectTransform::PlaceAsWorldCanvas(const UiRect& plane) {
+    SyncFromObject();
+    parentRect_ = plane;
+    parentPivot_ = plane.min;
+    parentScale_ = Vec2(1.0f);
+    parentOffset_ = Vec2(0.0f);
+    visualOffset_ = Vec2(0.0f);
+    laidOutAnchored_ = anchoredPosition;
+    canvasRect_ = plane;
+    screenRect_ = plane;
+    toScreenScale_ = Vec2(1.0f);
+    toScreenOffset_ = Vec2(0.0f);
+    laidOut_ = true;
+    worldRoot_ = true;
+}
+
 void RectTransform::Recompute() {
+    if (worldRoot_) {
+        PlaceAsWorldCanvas(parentRect_);
+        return;
+    }
     Compute(parentRect_, parentPivot_, parentScale_, parentOffset_, visualOffset_);
 }
 

@@ -74,6 +74,11 @@ public:
     // object's local position. Called by the layout pass.
     void Compute(const UiRect& parent, Vec2 parentPivot, Vec2 parentScale, Vec2 parentOffset,
                  Vec2 visualOffset);
+    // Lays out the root of a world canvas: its rectangle is the whole canvas plane, mapped one to one
+    // (the plane's "screen" is in canvas units, and the object's own placement, rotation and scale put
+    // the plane in the world instead). Leaves the object's local position alone. Called by the layout
+    // pass.
+    void PlaceAsWorldCanvas(const UiRect& plane);
     // Lays out the whole canvas this element belongs to, now (after a text or size change that other
     // code reads in the same frame). Needs the UI system; without one it does nothing.
     void ForceRebuildLayout();
@@ -97,6 +102,7 @@ private:
     Vec2 parentOffset_{0.0f};
     Vec2 visualOffset_{0.0f};
     bool laidOut_ = false;
+    bool worldRoot_ = false;  // last laid out as the root of a world canvas
 };
 
 }  // namespace Zarno

@@ -26,6 +26,7 @@ void UiDrawList::Clear() {
     vertices_.clear();
     indices_.clear();
     batches_.clear();
+    breakBatch_ = false;
 }
 
 void UiDrawList::Add(const UiQuad& q, const UiRect* clip) {
@@ -72,7 +73,7 @@ void UiDrawList::Add(const UiQuad& q, const UiRect* clip) {
     for (std::uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) indices_.push_back(base + i);
 
     const bool textured = q.texture != 0;
-    if (!batches_.empty()) {
+    if (!batches_.empty() && !breakBatch_) {
         Batch& last = batches_.back();
         if (!textured || last.texture == 0 || last.texture == q.texture) {
             if (textured) last.texture = q.texture;
@@ -81,6 +82,7 @@ void UiDrawList::Add(const UiQuad& q, const UiRect* clip) {
         }
     }
     batches_.push_back(Batch{q.texture, first, 6});
+    breakBatch_ = false;
 }
 
 }  // namespace Zarno

@@ -24,6 +24,8 @@ public:
     void Clear();
     // Adds the quad, cut to `clip` when given; quads outside the clip or with no area are dropped.
     void Add(const UiQuad& quad, const UiRect* clip = nullptr);
+    // The next quad added starts a new batch (where a part drawn under another transform begins).
+    void BreakBatch() { breakBatch_ = true; }
 
     const std::vector<UiVertex>& vertices() const { return vertices_; }
     const std::vector<std::uint32_t>& indices() const { return indices_; }
@@ -34,6 +36,7 @@ private:
     std::vector<UiVertex> vertices_;
     std::vector<std::uint32_t> indices_;
     std::vector<Batch> batches_;
+    bool breakBatch_ = false;
 };
 
 }  // namespace Zarno

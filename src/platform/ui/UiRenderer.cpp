@@ -2,6 +2,7 @@
 
 #include <epoxy/gl.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <string>
 
@@ -22,7 +23,8 @@ layout(location = 4) in vec2 a_local;
 layout(location = 5) in vec4 a_shape;
 layout(location = 6) in vec4 a_params;
 layout(location = 7) in vec4 a_region;
-uniform vec2 u_screen;
+// Canvas points (screen pixels, or a world canvas's plane units) to clip space.
+uniform mat4 u_transform;
 out vec2 v_uv;
 out vec4 v_color;
 out vec4 v_outline;
@@ -38,14 +40,17 @@ void main() {
     v_shape = a_shape;
     v_params = a_params;
     v_region = a_region;
-    gl_Position = vec4(a_pos / u_screen * 2.0 - 1.0, 0.0, 1.0);
+    gl_Position = u_transform * vec4(a_pos, 0.0, 1.0);
 }
 )";
 
 // Modes: 0 rounded shape, 1 soft shadow, 2 image, 3 glyph, 4 tiled image. Output is premultiplied.
+// Edges are smoothed over one pixel: on the screen a unit is a pixel; on a world canvas, whose units
+// shrink and grow with distance, the pixel's size in units comes from the distance's derivatives.
 const char* kFragmentShader = R"(#version 300 es
 precision highp float;
 uniform sampler2D u_texture;
+uniform bool u_world;
 in vec2 v_uv;
 in vec4 v_color;
 in vec4 v_outline;
@@ -65,14 +70,18 @@ vec4 premultiply(vec4 c) { return vec4(c.rgb * c.a, c.a); }
 
 void main() {
     int mode = int(v_params.x + 0.5);
-    float d = roundBox(v_local, v_shape.xy, v_shape.z);
+    float d = roundBox(v_local, v_shape.xy, v_shape.z);  // canvas units
+    // Canvas units per pixel: 1 on the screen, the distance's change across a pixel on a world canvas.
+    float unitsPerPixel = u_world ? max(fwidth(d), 1e-4) : 1.0;
+    float dp = d / unitsPerPixel;  // pixels
     vec4 color;
     if (mode == 0) {
         vec4 fill = v_color;
-        if (v_shape.w > 0.0) fill = mix(v_outline, v_color, clamp(0.5 - (d + v_shape.w), 0.0, 1.0));
-        color = premultiply(fill) * clamp(0.5 - d, 0.0, 1.0);
+        if (v_shape.w > 0.0)
+            fill = mix(v_outline, v_color, clamp(0.5 - (dp + v_shape.w / unitsPerPixel), 0.0, 1.0));
+        color = premultiply(fill) * clamp(0.5 - dp, 0.0, 1.0);
     } else if (mode == 1) {
-        float s = max(v_params.y, 1.0);
+        float s = max(v_params.y, unitsPerPixel);
         color = premultiply(v_color) * (1.0 - smoothstep(-s, s, d));
     } else {
         vec2 uv = clamp(v_uv, 0.0, 1.0);
@@ -87,7 +96,7 @@ void main() {
             color = premultiply(v_color) * texel.a;
         } else {
             color = texel * premultiply(v_color);
-            if (v_shape.z > 0.0) color *= clamp(0.5 - d, 0.0, 1.0);
+            if (v_shape.z > 0.0) color *= clamp(0.5 - dp, 0.0, 1.0);
         }
     }
     if (v_params.z >= 0.0) {
@@ -113,7 +122,8 @@ bool UiRenderer::Init() {
         Log::Error("UI renderer: the shader did not build: ", error);
         return false;
     }
-    screenUniform_ = program_.Uniform("u_screen");
+    transformUniform_ = program_.Uniform("u_transform");
+    worldUniform_ = program_.Uniform("u_world");
     textureUniform_ = program_.Uniform("u_texture");
 
     glGenVertexArrays(1, &vao_);
@@ -190,19 +200,13 @@ void UiRenderer::SyncTextures(UiTextureStore& store) {
     }
 }
 
-void UiRenderer::Draw(const UiDrawList& list, UiTextureStore& store, Vec2 screen) {
-    lastDrawCalls_ = 0;
-    SyncTextures(store);
-    if (list.indices().empty() || screen.x <= 0.0f || screen.y <= 0.0f) return;
-
+void UiRenderer::Begin(const UiDrawList& list, Vec2 screen) {
     glViewport(0, 0, GLsizei(screen.x), GLsizei(screen.y));
-    glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glDisable(GL_SCISSOR_TEST);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glUseProgram(program_.id());
-    glUniform2f(screenUniform_, screen.x, screen.y);
     glUniform1i(textureUniform_, 0);
     glActiveTexture(GL_TEXTURE0);
 
@@ -213,14 +217,57 @@ void UiRenderer::Draw(const UiDrawList& list, UiTextureStore& store, Vec2 screen
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(list.indices().size() * sizeof(std::uint32_t)),
                  list.indices().data(), GL_STREAM_DRAW);
-    for (const UiDrawList::Batch& b : list.batches()) {
+}
+
+int UiRenderer::DrawBatches(const UiDrawList& list, std::size_t first, std::size_t count) {
+    int calls = 0;
+    const std::size_t end = std::min(first + count, list.batches().size());
+    for (std::size_t i = first; i < end; ++i) {
+        const UiDrawList::Batch& b = list.batches()[i];
         const unsigned texture =
             b.texture != 0 && b.texture <= textures_.size() ? textures_[b.texture - 1].id : white_;
         glBindTexture(GL_TEXTURE_2D, texture);
         glDrawElements(GL_TRIANGLES, GLsizei(b.indexCount), GL_UNSIGNED_INT,
                        reinterpret_cast<const void*>(std::size_t(b.firstIndex) * sizeof(std::uint32_t)));
-        ++lastDrawCalls_;
+        ++calls;
     }
+    return calls;
+}
+
+void UiRenderer::Draw(const UiDrawList& list, UiTextureStore& store, Vec2 screen) {
+    lastDrawCalls_ = 0;
+    SyncTextures(store);
+    if (list.indices().empty() || screen.x <= 0.0f || screen.y <= 0.0f) return;
+
+    Begin(list, screen);
+    glDisable(GL_DEPTH_TEST);
+    // Pixels (origin bottom-left) to clip space.
+    Mat4 toClip(1.0f);
+    toClip[0][0] = 2.0f / screen.x;
+    toClip[1][1] = 2.0f / screen.y;
+    toClip[3] = Vec4(-1.0f, -1.0f, 0.0f, 1.0f);
+    glUniformMatrix4fv(transformUniform_, 1, GL_FALSE, &toClip[0][0]);
+    glUniform1i(worldUniform_, 0);
+    lastDrawCalls_ = DrawBatches(list, 0, list.batches().size());
+    glBindVertexArray(0);
+}
+
+void UiRenderer::DrawWorld(const UiDrawList& list, const std::vector<UiWorldBatches>& canvases,
+                           UiTextureStore& store, Vec2 screen) {
+    lastWorldDrawCalls_ = 0;
+    SyncTextures(store);
+    if (list.indices().empty() || canvases.empty() || screen.x <= 0.0f || screen.y <= 0.0f) return;
+
+    Begin(list, screen);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_FALSE);
+    glUniform1i(worldUniform_, 1);
+    for (const UiWorldBatches& canvas : canvases) {
+        glUniformMatrix4fv(transformUniform_, 1, GL_FALSE, &canvas.planeToClip[0][0]);
+        lastWorldDrawCalls_ += DrawBatches(list, canvas.firstBatch, canvas.batchCount);
+    }
+    glDisable(GL_DEPTH_TEST);
     glBindVertexArray(0);
 }
 

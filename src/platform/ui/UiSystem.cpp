@@ -5,6 +5,7 @@
 #include "platform/core/AssetFiles.h"
 #include "platform/core/Engine.h"
 #include "platform/device/DeviceInfo.h"
+#include "platform/render/RenderSystem.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/PointerListener.h"
@@ -80,8 +81,12 @@ void UiSystem::SortCanvases() {
         }
         if (!nested && c->IsActiveAndEnabled()) roots_.push_back(c);
     }
-    std::stable_sort(roots_.begin(), roots_.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->sortOrder < b->sortOrder; });
+    // Screen canvases by sort order, then the world canvases (in the order they came, which their
+    // drawing does not depend on: they are sorted by distance when drawn).
+    std::stable_sort(roots_.begin(), roots_.end(), [](const Canvas* a, const Canvas* b) {
+        if (a->worldSpace != b->worldSpace) return !a->worldSpace;
+        return !a->worldSpace && a->sortOrder < b->sortOrder;
+    });
 }
 
 void UiSystem::RebuildLayout() {
@@ -90,7 +95,7 @@ void UiSystem::RebuildLayout() {
 }
 
 float UiSystem::DragThresholdPixels() const {
-    const float scale = roots_.empty() ? 1.0f : roots_.front()->scaleFactor();
+    const float scale = roots_.empty() || roots_.front()->worldSpace ? 1.0f : roots_.front()->scaleFactor();
     return std::max(1.0f, settings_.dragThreshold * scale);
 }
 
@@ -139,12 +144,37 @@ const UiDrawList& UiSystem::BuildDrawList() {
     resources_->BeginFrame();
     RebuildLayout();
     drawList_.Clear();
-    for (const UiDrawItem& item : tree_.items()) {
+    auto populate = [this](const UiDrawItem& item, UiDrawList& out) {
         const UiDrawContext context{*item.rect, item.clipped ? &item.clip : nullptr, item.visual,
                                     item.canvasScale, *resources_};
-        item.graphic->Populate(drawList_, context);
+        item.graphic->Populate(out, context);
+    };
+    for (const UiDrawItem& item : tree_.items()) populate(item, drawList_);
+
+    worldList_.Clear();
+    worldBatches_.clear();
+    for (const UiTree::WorldCanvasItems& canvas : tree_.worldCanvases()) {
+        UiWorldBatches entry;
+        entry.firstBatch = static_cast<std::uint32_t>(worldList_.batches().size());
+        entry.planeToWorld = canvas.canvas->PlaneToWorld();
+        entry.position = canvas.canvas->object().position();
+        worldList_.BreakBatch();
+        for (std::size_t i = 0; i < canvas.count; ++i)
+            populate(tree_.worldItems()[canvas.first + i], worldList_);
+        entry.batchCount = static_cast<std::uint32_t>(worldList_.batches().size()) - entry.firstBatch;
+        if (entry.batchCount > 0) worldBatches_.push_back(entry);
     }
     return drawList_;
+}
+
+void UiSystem::PlaceWorldBatches(const Mat4& view, const Mat4& projection) {
+    const Mat4 viewProjection = projection * view;
+    for (UiWorldBatches& b : worldBatches_) {
+        b.planeToClip = viewProjection * b.planeToWorld;
+        b.depth = (view * Vec4(b.position, 1.0f)).z;
+    }
+    std::stable_sort(worldBatches_.begin(), worldBatches_.end(),
+                     [](const UiWorldBatches& a, const UiWorldBatches& b) { return a.depth > b.depth; });
 }
 
 void UiSystem::Render(Engine& engine) {
@@ -155,13 +185,20 @@ void UiSystem::Render(Engine& engine) {
     }
 }
 
-void UiSystem::Draw(Engine&) {
+void UiSystem::Draw(Engine& engine) {
     if (renderer_ == nullptr && !settings_.buildWithoutRenderer) {
         RebuildLayout();
         return;
     }
     BuildDrawList();
-    if (renderer_ != nullptr) renderer_->Draw(drawList_, resources_->textures(), screenSize());
+    if (renderer_ == nullptr) return;
+    // World canvases need the frame's camera; without one (or a render system) they are not drawn.
+    const RenderSystem* render = engine.GetSystem<RenderSystem>();
+    if (render != nullptr && render->lastDrawList().hasCamera && !worldBatches_.empty()) {
+        PlaceWorldBatches(render->lastDrawList().view, render->lastDrawList().projection);
+        renderer_->DrawWorld(worldList_, worldBatches_, resources_->textures(), screenSize());
+    }
+    renderer_->Draw(drawList_, resources_->textures(), screenSize());
 }
 
 void UiSystem::FrameEnd(Engine&) {

@@ -12,6 +12,7 @@
 #include "platform/ui/UiResources.h"
 #include "platform/ui/UiSettings.h"
 #include "platform/ui/UiTree.h"
+#include "platform/ui/UiWorldBatches.h"
 
 namespace Zarno {
 
@@ -24,8 +25,10 @@ class UiRenderer;
 // The retained UI in the frame loop. Each frame:
 //   FrameBegin  lays out every canvas, then hands the touches fed since the last frame to the widgets
 //               (so the input system, added before this system, feeds them in its own FrameBegin);
-//   Render      lays out again (frame steps moved things), builds the draw list and, when a renderer
-//               is attached, draws it over the 3D world into the current GL context;
+//   Render      lays out again (frame steps moved things), builds the draw lists and, when a renderer
+//               is attached, draws them into the current GL context: the world canvases depth-tested
+//               into the 3D world (under the render system's camera), far to near, then the screen
+//               canvases over everything;
 //   FrameEnd    forgets the element list (objects may have been destroyed).
 // The UI only reads touches: the game's touch list keeps every one of them. The screen size comes from
 // the DeviceInfo service when there is one, else from SetScreenSize.
@@ -58,9 +61,15 @@ public:
     // the hit element), or nullptr.
     GameObject* PressTargetAt(Vec2 screen);
 
-    // Builds this frame's draw list from the last layout (laying out first).
+    // Builds this frame's draw lists (laying out first): the screen canvases' list, returned, and the
+    // world canvases' list with one entry of batches per world canvas, in canvas order.
     const UiDrawList& BuildDrawList();
     const UiDrawList& drawList() const { return drawList_; }
+    const UiDrawList& worldDrawList() const { return worldList_; }
+    const std::vector<UiWorldBatches>& worldBatches() const { return worldBatches_; }
+    // Sets each world canvas's plane-to-clip transform and depth for a camera (view and projection
+    // matrices as the render system builds them) and orders them far to near, for drawing.
+    void PlaceWorldBatches(const Mat4& view, const Mat4& projection);
 
     // Lays out and draws the UI into the current frame now.
     void Draw(Engine& engine);
@@ -87,13 +96,15 @@ private:
     std::unique_ptr<UiResources> resources_;
     std::unique_ptr<UiRenderer> renderer_;
     std::vector<Canvas*> canvases_;
-    std::vector<Canvas*> roots_;  // scratch: root canvases in drawing order
+    std::vector<Canvas*> roots_;  // scratch: root screen canvases in drawing order, then world canvases
     std::vector<PointerTouch> pending_;
     std::vector<PointerTouch> delivering_;
     UiTree tree_;
     PointerDispatcher dispatcher_;
     std::function<void(int)> fingerTaken_;
     UiDrawList drawList_;
+    UiDrawList worldList_;
+    std::vector<UiWorldBatches> worldBatches_;
     Vec2 screenOverride_{0.0f};
     bool assetRootSet_ = false;
 };

@@ -27,7 +27,7 @@ struct Behaviours {
 }  // namespace
 
 void UiTree::Layout(const std::vector<Canvas*>& canvases, const UiLayoutContext& screen) {
-    items_.clear();
+    Clear();
     for (Canvas* canvas : canvases) Run(*canvas, screen, true);
 }
 
@@ -36,6 +36,10 @@ void UiTree::LayoutCanvas(Canvas& canvas, const UiLayoutContext& screen) {
 }
 
 void UiTree::Run(Canvas& canvas, const UiLayoutContext& screen, bool collect) {
+    if (canvas.worldSpace) {
+        RunWorld(canvas, collect);
+        return;
+    }
     GameObject& root = canvas.object();
     if (!root.activeInHierarchy()) return;
     const CanvasScaler* scaler = root.GetComponent<CanvasScaler>();
@@ -55,10 +59,29 @@ void UiTree::Run(Canvas& canvas, const UiLayoutContext& screen, bool collect) {
     top.rect = UiRect{Vec2(0.0f), size};
     top.pivot = Vec2(0.0f);
     top.scale = Vec2(context.canvasScale);
-    Visit(root, top, context, collect);
+    Visit(root, top, context, collect ? &items_ : nullptr);
 }
 
-void UiTree::Visit(GameObject& object, const Frame& parent, const UiLayoutContext& context, bool collect) {
+void UiTree::RunWorld(Canvas& canvas, bool collect) {
+    GameObject& root = canvas.object();
+    if (!root.activeInHierarchy()) return;
+    // The plane is the canvas's screen: one "pixel" per canvas unit, all of it safe.
+    const Vec2 size = canvas.WorldPlaneSize();
+    UiLayoutContext context;
+    context.screenSize = size;
+    context.safeArea = PixelRect{0, 0, int(size.x), int(size.y)};
+    context.canvasScale = 1.0f;
+    canvas.SetLayoutResult(1.0f, size);
+
+    Frame top;
+    top.rect = UiRect{Vec2(0.0f), size};
+    const std::size_t first = worldItems_.size();
+    Visit(root, top, context, collect ? &worldItems_ : nullptr, true);
+    if (collect) worldCanvases_.push_back(WorldCanvasItems{&canvas, first, worldItems_.size() - first});
+}
+
+void UiTree::Visit(GameObject& object, const Frame& parent, const UiLayoutContext& context,
+                   std::vector<UiDrawItem>* out, bool worldRoot) {
     if (!object.activeInHierarchy()) return;
     Frame self = parent;
     if (RectTransform* rt = object.GetComponent<RectTransform>()) {
@@ -66,7 +89,11 @@ void UiTree::Visit(GameObject& object, const Frame& parent, const UiLayoutContex
         for (int i = 0; i < behaviours.count; ++i) behaviours.list[i]->PrepareLayout(*rt, context);
         UiVisual own;
         for (int i = 0; i < behaviours.count; ++i) behaviours.list[i]->ModifyVisual(own);
-        rt->Compute(parent.rect, parent.pivot, parent.scale, parent.offset, own.offset);
+        if (worldRoot) {
+            rt->PlaceAsWorldCanvas(parent.rect);
+        } else {
+            rt->Compute(parent.rect, parent.pivot, parent.scale, parent.offset, own.offset);
+        }
         for (int i = 0; i < behaviours.count; ++i) behaviours.list[i]->ArrangeChildren(*rt);
         own.offset = Vec2(0.0f);  // already in the element's mapping
         self.visual.Combine(own);
@@ -76,9 +103,9 @@ void UiTree::Visit(GameObject& object, const Frame& parent, const UiLayoutContex
         self.offset = rt->ToScreen(Vec2(0.0f));
         for (int i = 0; i < behaviours.count; ++i) {
             UiBehaviour* b = behaviours.list[i];
-            if (collect) {
+            if (out != nullptr) {
                 if (Graphic* g = b->AsGraphic()) {
-                    items_.push_back(
+                    out->push_back(
                         UiDrawItem{g, rt, parent.clip, parent.clipped, self.visual, context.canvasScale});
                 }
             }
@@ -90,7 +117,7 @@ void UiTree::Visit(GameObject& object, const Frame& parent, const UiLayoutContex
     }
     // Index loop: the layout pass itself never changes the hierarchy, but stays safe if it did.
     for (std::size_t i = 0; i < object.children().size(); ++i)
-        Visit(*object.children()[i], self, context, collect);
+        Visit(*object.children()[i], self, context, out);
 }
 
 GameObject* UiTree::HitTest(Vec2 p) const {
