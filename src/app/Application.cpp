@@ -211,9 +211,16 @@ void Application::SetUpNotifications(const std::optional<std::filesystem::path>&
         // Without a data directory the schedule lives in memory for the run.
         auto schedule = std::make_unique<NotificationSchedule>(
             dataDir ? *dataDir / NotificationSchedule::kFileName : std::filesystem::path(":memory:"));
+        // The user timer runs this game as the reminder's courier, so that a click starts the game.
+        UserTimerSettings timers;
+        std::error_code ec;
+        const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
+        if (dataDir && !ec)
+            timers.courierCommand = {self.string(), "--data-dir", dataDir->string(), "--deliver-reminder"};
         auto desktop = std::make_shared<DesktopNotifications>(
             std::move(schedule), std::make_unique<LibnotifyDisplay>("Zarno"),
-            std::make_unique<UserTimerScheduler>(), localNow);
+            std::make_unique<UserTimerScheduler>(timers), localNow);
+        if (options_.openedFromReminder >= 0) desktop->SetOpenedFrom(options_.openedFromReminder);
         // A system (due reminders are handled at the start of each frame) that the game sees as its
         // notification package.
         engine_->AddSystem(desktop);

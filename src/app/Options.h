@@ -27,6 +27,10 @@ struct Options {
     std::string screenshot;
     int frames = 0;
     bool validate = false;
+    // The desktop's user timer runs the game as a courier of one reminder: it shows the stored reminder
+    // and starts the game if the player clicks it, which the game then hears as opened.
+    int deliverReminder = -1;
+    int openedFromReminder = -1;
     bool help = false;
 };
 

@@ -25,7 +25,16 @@ bool DesktopNotifications::Initialize(const NotificationInitOptions& options) {
     initialized_ = true;
     if (events_.initialized) events_.initialized();
     // What fell due while the game was closed.
-    DeliverDue();
+    const std::vector<ScheduledNotification> delivered = DeliverDue();
+    if (openedFrom_ >= 0 && events_.clicked) {
+        ScheduledNotification opened;
+        opened.id = openedFrom_;
+        for (const ScheduledNotification& n : delivered) {
+            if (n.id == openedFrom_) opened = n;
+        }
+        events_.clicked(opened);
+    }
+    openedFrom_ = -1;
     return true;
 }
 
@@ -62,9 +71,9 @@ void DesktopNotifications::Update() {
     if (display_) display_->Pump();
 }
 
-void DesktopNotifications::DeliverDue() {
+std::vector<ScheduledNotification> DesktopNotifications::DeliverDue() {
     const std::vector<StoredReminder> due = schedule_->DueAt(localNow_());
-    if (due.empty()) return;
+    if (due.empty()) return {};
     std::vector<ScheduledNotification> received;
     for (const StoredReminder& r : due) {
         schedule_->Remove(r.notification.id);
@@ -77,6 +86,7 @@ void DesktopNotifications::DeliverDue() {
         received.push_back(r.notification);
     }
     if (handleInApp_ && events_.received) events_.received(received);
+    return received;
 }
 
 void DesktopNotifications::OnClicked(int id) {

@@ -41,12 +41,16 @@ public:
     // Delivers what is due and handles the service's replies.
     void Update();
 
+    // The game was started by a click on reminder `id` (shown by its user timer while the game was
+    // closed): Initialize reports it as clicked, after what fell due.
+    void SetOpenedFrom(int id) { openedFrom_ = id; }
     // Brings the game's window to the front (set by the window).
     void SetRaiseWindow(std::function<void()> raise) { raiseWindow_ = std::move(raise); }
     int badge() const { return badge_; }
 
 private:
-    void DeliverDue();
+    // Delivers what is due; returns it.
+    std::vector<ScheduledNotification> DeliverDue();
     void OnClicked(int id);
 
     std::unique_ptr<NotificationSchedule> schedule_;
@@ -57,6 +61,7 @@ private:
     bool initialized_ = false;
     bool handleInApp_ = true;
     int badge_ = -1;
+    int openedFrom_ = -1;
     std::vector<ScheduledNotification> shown_;  // shown this run, for the click report
 };
 

@@ -24,6 +24,8 @@ public:
 
     bool Show(int id, const std::string& title, const std::string& text) override;
     void Pump() override;
+    // Whether a notification shown by this display is still open on the desktop.
+    bool HasOpen() const override { return !shown_.empty(); }
 
     // Whether a session bus is there to talk to.
     static bool HasSessionBus();

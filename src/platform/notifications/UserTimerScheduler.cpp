@@ -60,23 +60,25 @@ bool UserTimerScheduler::available() const {
     return !shared_->off;
 }
 
-std::vector<std::string> UserTimerScheduler::TimerCommand(const std::string& unit, DateTime dueLocal,
+std::vector<std::string> UserTimerScheduler::TimerCommand(int id, const std::string& unit, DateTime dueLocal,
                                                           const std::string& title,
                                                           const std::string& text) const {
     // A calendar time in the local zone, to the second; the timer runs once and is then collected.
-    return {settings_.runProgram,
-            "--user",
-            "--quiet",
-            "--collect",
-            "--unit=" + unit,
-            "--on-calendar=" + dueLocal.ToString(),
-            "--timer-property=AccuracySec=1s",
-            "--",
-            settings_.notifyProgram,
-            "--app-name=" + settings_.appName,
-            "--",
-            title,
-            text};
+    std::vector<std::string> argv = {settings_.runProgram,
+                                     "--user",
+                                     "--quiet",
+                                     "--collect",
+                                     "--unit=" + unit,
+                                     "--on-calendar=" + dueLocal.ToString(),
+                                     "--timer-property=AccuracySec=1s",
+                                     "--"};
+    if (!settings_.courierCommand.empty()) {
+        argv.insert(argv.end(), settings_.courierCommand.begin(), settings_.courierCommand.end());
+        argv.push_back(std::to_string(id));
+        return argv;
+    }
+    argv.insert(argv.end(), {settings_.notifyProgram, "--app-name=" + settings_.appName, "--", title, text});
+    return argv;
 }
 
 std::vector<std::string> UserTimerScheduler::StopCommand(const std::string& unit) const {
@@ -88,7 +90,7 @@ std::string UserTimerScheduler::Hand(int id, DateTime dueLocal, const std::strin
     if (!available()) return {};
     const std::string unit =
         settings_.unitPrefix + std::to_string(id) + "-" + std::to_string(dueLocal.SecondsSinceEpoch());
-    Spawn(TimerCommand(unit, dueLocal, title, text), id);
+    Spawn(TimerCommand(id, unit, dueLocal, title, text), id);
     return available() ? unit : std::string();
 }
 

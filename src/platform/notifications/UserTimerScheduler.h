@@ -19,6 +19,10 @@ struct UserTimerSettings {
     std::string unitPrefix = "zarno-reminder-";
     // Whether to look for a running per-user service manager first ($XDG_RUNTIME_DIR/systemd/private).
     bool requireUserManager = true;
+    // What the timer runs, the reminder's id appended: the game as the reminder's courier, which shows
+    // it from the stored schedule and starts the game when it is clicked. Empty: notify-send with the
+    // title and text.
+    std::vector<std::string> courierCommand;
 };
 
 // Hands reminders to the desktop's per-user scheduler, a transient systemd user timer
@@ -47,7 +51,7 @@ public:
     std::vector<int> TakeFailures();
 
     // The argument vectors, for the log and the tests.
-    std::vector<std::string> TimerCommand(const std::string& unit, DateTime dueLocal,
+    std::vector<std::string> TimerCommand(int id, const std::string& unit, DateTime dueLocal,
                                           const std::string& title, const std::string& text) const;
     std::vector<std::string> StopCommand(const std::string& unit) const;
     // Waits until every started program has ended, at most `timeoutMs` (tests and shutdown).

@@ -107,6 +107,26 @@ TEST_F(DesktopNotificationsTest, AClickOnAShownReminderIsReportedAndRaisesTheWin
     EXPECT_EQ(raised, 1);
 }
 
+TEST_F(DesktopNotificationsTest, AGameStartedFromAReminderHearsItOpenedAfterItArrived) {
+    {
+        auto run = Run();
+        run->ScheduleAt(At(23, 12), "Free coins", "Watch a video", 3, -1);
+    }
+    now_ = At(23, 13);
+    auto display = std::make_unique<RecordingDisplay>();
+    DesktopNotifications desktop(
+        std::make_unique<NotificationSchedule>(dir_.path() / NotificationSchedule::kFileName),
+        std::move(display), nullptr, [this] { return now_; });
+    std::vector<std::string> order;
+    desktop.events().received = [&](const std::vector<ScheduledNotification>& list) {
+        for (const auto& n : list) order.push_back("received " + n.title);
+    };
+    desktop.events().clicked = [&](const ScheduledNotification& n) { order.push_back("opened " + n.title); };
+    desktop.SetOpenedFrom(3);
+    ASSERT_TRUE(desktop.Initialize({}));
+    EXPECT_EQ(order, (std::vector<std::string>{"received Free coins", "opened Free coins"}));
+}
+
 TEST_F(DesktopNotificationsTest, NothingIsScheduledBeforeInitialisation) {
     DesktopNotifications desktop(std::make_unique<NotificationSchedule>(dir_.path() / "r.sqlite"),
                                  std::make_unique<RecordingDisplay>(), nullptr, [this] { return now_; });

@@ -67,6 +67,20 @@ TEST(UserTimerScheduler, TitleAndTextReachTheTimerAsSingleArgumentsAfterTheOptio
     EXPECT_TRUE(timers.available());
 }
 
+TEST(UserTimerScheduler, WithACourierTheTimerRunsTheGameForTheReminderInsteadOfCarryingItsTexts) {
+    Zarno::Test::TempDir dir;
+    FakeProgram run(dir.path(), "systemd-run", 0), control(dir.path(), "systemctl", 0);
+    UserTimerSettings settings = Settings(run, control);
+    settings.courierCommand = {"/opt/zarno", "--data-dir", "/home/p/.local/share/zarno",
+                               "--deliver-reminder"};
+    UserTimerScheduler timers(settings);
+    const std::vector<std::string> argv = timers.TimerCommand(3, "u", At(10), "secret title", "secret text");
+    const std::vector<std::string> tail(argv.end() - 6, argv.end());
+    EXPECT_EQ(tail, (std::vector<std::string>{"--", "/opt/zarno", "--data-dir", "/home/p/.local/share/zarno",
+                                              "--deliver-reminder", "3"}));
+    for (const std::string& a : argv) EXPECT_EQ(a.find("secret"), std::string::npos) << a;
+}
+
 TEST(UserTimerScheduler, AReplacedReminderStopsItsOldTimerAndTheGameLeavesTheShowingToTheTimer) {
     Zarno::Test::TempDir dir;
     FakeProgram run(dir.path(), "systemd-run", 0), control(dir.path(), "systemctl", 0);
