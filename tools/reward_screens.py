@@ -63,7 +63,9 @@ def title(label, key):
 def flight_layer(fid="flight"):
     return node("flight", [stretch(), {"type": "RewardFlight", "coinIcon": {"asset": "ui/icons/coin.svg"},
                                        "gemIcon": {"asset": "ui/icons/gem.svg"}, "coinTarget": {"ref": "coinPill"},
-                                       "gemTarget": {"ref": "gemPill"}}], oid=fid)
+                                       "gemTarget": {"ref": "gemPill"},
+                                       "coinCounter": {"ref": "coins", "component": "Text"},
+                                       "gemCounter": {"ref": "gems", "component": "Text"}}], oid=fid)
 
 
 def screen_bar():

@@ -7,6 +7,7 @@
 #include "platform/core/Engine.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "progress/ZarnoDataManager.h"
 
 namespace Fendrik {
 
@@ -28,6 +29,7 @@ void RewardFlight::Launch(const Zarno::GameObject& from, CurrencyType currency, 
     const Zarno::Vec2 start = source->canvasRect().center() - layer->canvasRect().min;
     const bool gem = currency == CurrencyType::Gem;
     const int icons = IconsFor(amount, maxIcons);
+    StartTick(currency, amount, icons);
     engine().BeginConstruction();
     for (int i = 0; i < icons; ++i) {
         Zarno::GameObject* icon = engine().CreateObject(gem ? "flyingGem" : "flyingCoin", &object());
@@ -48,7 +50,34 @@ void RewardFlight::Launch(const Zarno::GameObject& from, CurrencyType currency, 
     engine().EndConstruction();
 }
 
+void RewardFlight::StartTick(CurrencyType currency, int amount, int icons) {
+    const ZarnoDataManager* data = ZarnoDataManager::Instance(engine());
+    const Zarno::ComponentRef<Zarno::Text>& label = currency == CurrencyType::Gem ? gemCounter : coinCounter;
+    if (data == nullptr || label.Get() == nullptr || icons <= 0) return;
+    // A count still running for that counter ends at its balance first.
+    std::erase_if(ticks_, [&](const Tick& t) { return t.label.Get() == label.Get(); });
+    const int balance = currency == CurrencyType::Gem ? data->gems : data->coins;
+    ticks_.push_back({label, balance - amount, balance, icons, 0});
+}
+
+void RewardFlight::ShowTicks() {
+    for (const Tick& t : ticks_) {
+        if (Zarno::Text* label = t.label.Get()) {
+            const long long shown = t.from + static_cast<long long>(t.to - t.from) * t.landed / t.icons;
+            label->SetText(std::to_string(shown));
+        }
+    }
+    std::erase_if(ticks_, [](const Tick& t) { return t.landed >= t.icons || t.label.Get() == nullptr; });
+}
+
 void RewardFlight::Land(const Zarno::ObjectHandle& target) {
+    for (Tick& t : ticks_) {
+        const Zarno::Text* label = t.label.Get();
+        if (label != nullptr && target.Get() != nullptr && label->object().IsDescendantOf(*target.Get())) {
+            ++t.landed;
+            break;
+        }
+    }
     for (Bump& b : bumps_) {
         if (b.target.Get() == target.Get()) {
             b.left = kBumpSeconds;
@@ -100,6 +129,7 @@ void RewardFlight::OnFrame() {
     }
     std::erase_if(flights_, [](const Flight& f) { return f.icon.IsEmpty(); });
     AnimateBumps(dt);
+    ShowTicks();
 }
 
 void RewardFlight::Register(Zarno::ComponentFactory& factory) {
@@ -108,6 +138,8 @@ void RewardFlight::Register(Zarno::ComponentFactory& factory) {
         .Field("gemIcon", &RewardFlight::gemIcon)
         .Field("coinTarget", &RewardFlight::coinTarget)
         .Field("gemTarget", &RewardFlight::gemTarget)
+        .Field("coinCounter", &RewardFlight::coinCounter)
+        .Field("gemCounter", &RewardFlight::gemCounter)
         .Field("duration", &RewardFlight::duration)
         .Field("stagger", &RewardFlight::stagger)
         .Field("size", &RewardFlight::size)

@@ -41,8 +41,8 @@ click Canvas/safe/list/viewport/content/firstvisit/claim
 frames 1
 sounds
 #> {"value": [{"clip": "success"}]}
-get Canvas/safe/currency/coins/count Text.text
-#> {"value": "150"}
+prefs get coins
+#> {"value": 150}
 prefs get achievement_claimed_firstvisit
 #> {"value": 1}
 get Canvas/safe/list/viewport/content/firstvisit/claimed
@@ -57,6 +57,9 @@ get Canvas/safe/list/viewport/content/AchievementFiller RectTransform.anchoredPo
 #> {"value": [510.0, -3429.0]}
 find name flyingCoin
 #> {"value": ["Canvas/safe/flight/flyingCoin", "Canvas/safe/flight/flyingCoin", "Canvas/safe/flight/flyingCoin", "Canvas/safe/flight/flyingCoin", "Canvas/safe/flight/flyingCoin"]}
+seconds 1.5
+get Canvas/safe/currency/coins/count Text.text
+#> {"value": "150"}
 # Nineteen more openings: "Devoted Fan" (Level, target 20, 5 gems) is reached on the twentieth and heads
 # the list; the claimed row stays after every unclaimed one.
 prefs set achievement_Level int 19
@@ -78,7 +81,7 @@ get Canvas/safe/list/viewport/content/firstvisit/claimed
 #> {"value": {"activeSelf": true}}
 click Canvas/safe/list/viewport/content/devotedfan/claim
 #> {"ok": true}
-frames 1
+seconds 1.5
 get Canvas/safe/currency/gems/count Text.text
 #> {"value": "10"}
 prefs get gems

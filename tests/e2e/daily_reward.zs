@@ -64,8 +64,11 @@ get Canvas/safe/calendar/Day1/check
 #> {"value": {"activeSelf": true}}
 get Canvas/safe/calendar/Day1 Button.interactable
 #> {"value": false}
+# The coin counter starts from the old balance and ticks up as the coins land.
 get Canvas/safe/currency/coins/count Text.text
-#> {"value": "150"}
+#> {"value": "100"}
+prefs get coins
+#> {"value": 150}
 prefs get daily_rewarded_days
 #> {"value": 1}
 prefs get last_daily_rewarded_date
@@ -82,6 +85,8 @@ find name flyingCoin
 seconds 1.5
 find name flyingCoin
 #> {"value": []}
+get Canvas/safe/currency/coins/count Text.text
+#> {"value": "150"}
 # The same date: the next cell waits, and the menu shows nothing.
 click Canvas/safe/back
 wait 1.5
@@ -133,6 +138,7 @@ load dailyReward
 frames 2
 click Canvas/safe/calendar/Day7
 #> {"ok": true}
+seconds 1.5
 get Canvas/safe/currency/gems/count Text.text
 #> {"value": "23"}
 clock advance 86400
