@@ -5,12 +5,15 @@ popup, the three-page "How to play" pager, and the bottom strip with the version
 Written by tools/make_scenes.py (which calls write_start); every label carries a language-table key.
 """
 from make_scenes import (BLUE, BLUE_EDGE, BROWN, CREAM, ORANGE, ORANGE_EDGE, RED, RED_EDGE, SHADOW, TEXT_DARK,
-                         binding, button, canvas, currency_bar, loading_overlay, message_popup, node, panel, rect,
+                         binding, button, canvas, currency_bar, loading_overlay, message_popup, node, panel, press, rect,
                          stretch, text, write)
 import reward_screens
 
 MENU = "menu"  # the MainScene object's id
 BALL_Y = 200  # the menu ball's resting height above the screen's middle
+# The title's height as a share of the screen (300 units below the top of a 1080 x 1920 one), so that
+# on taller screens it keeps its distance to the ball as well as to the top.
+TITLE_AT = 1 - 300 / 1920
 GRASS, GRASS_EDGE = "#7CC36A", "#4E8F3F"
 
 
@@ -48,7 +51,7 @@ def window(name, oid, size, children, pop=True):
 
 def choice(name, label, key, rt, bindings, oid):
     """A button showing one of two looks: "on" (chosen, orange with a tick) or "off" (cream)."""
-    return node(name, [rt, {"type": "Button", "onClick": bindings}], [
+    return node(name, [rt, *press(bindings)], [
         node("on", [stretch(), panel(ORANGE, ORANGE_EDGE)], [
             text("label", label, 44, "#FFFFFF", outline=ORANGE_EDGE, key=key, rt=stretch(16)),
             icon("tick", "ui/icons/check.svg", rect((1, 1), pivot=(0.5, 0.5), pos=(-12, -12), size=(64, 64))),
@@ -71,7 +74,7 @@ def settings_window():
     label = lambda name, value, key, y: text(name, value, 44, TEXT_DARK, align=3, key=key,
                                              rt=rect(pos=(-120, y), size=(480, 110)))
     sound = node("sound", [rect(pos=(250, 300), size=(140, 140)), panel(BLUE, BLUE_EDGE, 36),
-                           {"type": "Button", "onClick": menu("ToggleSound")}], [
+                           *press(menu("ToggleSound"))], [
         icon("on", "ui/icons/sound.svg", stretch(26)),
         node("off", [stretch(26), {"type": "Image", "sprite": {"asset": "ui/icons/sound-off.svg"},
                                    "preserveAspect": True, "raycastTarget": False}], active=False),
@@ -127,8 +130,8 @@ def rate_window():
         stars.append(node(f"star{i + 1}", [rect(pos=(x, 40), size=(136, 136)),
                                            {"type": "Image", "sprite": {"asset": "ui/icons/star-dark.svg"},
                                             "preserveAspect": True},
-                                           {"type": "Button", "onClick": [binding("popupRate", "RateUs", "OnStarClicked",
-                                                                                  int=i + 1)]}], [
+                                           *press([binding("popupRate", "RateUs", "OnStarClicked",
+                                                                                  int=i + 1)])], [
             icon("on", "ui/icons/star.svg", stretch()),
         ], oid=f"rateStar{i + 1}"))
         stars[-1]["children"][0]["active"] = False
@@ -229,7 +232,7 @@ def main_column():
     shadow = node("ballShadow", [rect((0.5, 0.5), pos=(0, 50), size=(220, 44)),
                                  {"type": "Image", "color": "#1E1E2430", "cornerRadius": 22, "raycastTarget": False}])
     ball = node("ball", [rect((0.5, 0.5), pos=(0, BALL_Y), size=(300, 300)),
-                         {"type": "Image", "sprite": {"asset": "ui/balls/classic.svg"}, "preserveAspect": True,
+                         {"type": "Image", "sprite": {"asset": "ui/balls/classic.png"}, "preserveAspect": True,
                           "raycastTarget": False},
                          {"type": "ClipPlayer", "clips": [{"asset": "clips/menu-ball-bounce.json"}],
                           "defaultClip": "menu-ball-bounce"}])
@@ -249,9 +252,9 @@ def main_column():
         text("mark", "!", 44, "#FFFFFF", outline=RED_EDGE, rt=stretch(4))], oid="dailyRewardAlert"))
     return [
         text("title", "Zarno", 190, "#FFFFFF", outline=BLUE_EDGE, key="menu_title",
-             rt=rect((0.5, 1), pivot=(0.5, 0.5), pos=(0, -300), size=(960, 250))),
+             rt=rect((0.5, TITLE_AT), pivot=(0.5, 0.5), size=(960, 250))),
         text("tagline", "Flick it. Kick it. Goal!", 48, TEXT_DARK, key="menu_tagline", bold=False,
-             rt=rect((0.5, 1), pivot=(0.5, 0.5), pos=(0, -440), size=(900, 80))),
+             rt=rect((0.5, TITLE_AT), pivot=(0.5, 0.5), pos=(0, -140), size=(900, 80))),
         shadow, ball, play, shop, trophies, daily,
     ]
 

@@ -25,7 +25,8 @@ PRESSED_DARKEN = 0.92  # colour multiplier of a held button (the UI kit's templa
 THEMES = [
     # name, displayName, levels, requireStars, coming, locked, palette (ground, wall, accent, skyTop, skyBottom)
     ("meadow", "Meadow", 5, 0, False, False, ("#7CC36A", "#C8935A", "#FF7A45", "#5FB4F0", "#DDF1FF")),
-    # Desert and snow show as coming soon until their level scenes are built.
+    # Desert and snow are coming soon until their level scenes ship: a theme that can be opened must
+    # have a scene for every level.
     ("desert", "Desert", 5, 10, True, True, ("#E9C98B", "#C9673F", "#2EC4B6", "#7EC8E3", "#FDEBC8")),
     ("snow", "Snow", 5, 22, True, True, ("#F4F8FB", "#9CC9E4", "#D7263D", "#8DB8E8", "#EEF6FF")),
     ("candy", "Candy", 0, 40, True, True, ("#FFC6D9", "#A0E7C8", "#FF5A9E", "#FFB3D1", "#FFF0F6")),
@@ -39,9 +40,12 @@ BALLS = [
     ("forest", "Forest", 800, 0, 1, ("#C7F9CC", "#2D6A4F"), "Green and leafy."),
     ("berry", "Berry", 20, 1, 1, ("#FFE5EC", "#C9184A"), "Sweet red patches."),
     ("midnight", "Midnight", 35, 1, 1, ("#2B2D42", "#8D99AE"), "Dark as the night sky."),
-    ("golden", "Golden", 80, 1, 2, ("#FFE08A", "#B8860B"), "A trophy of a ball, shining gold."),
+    ("golden", "Golden", 2500, 0, 2, ("#FFE08A", "#B8860B"), "A trophy of a ball, shining gold."),
     ("rainbow", "Rainbow", 120, 1, 2, ("#FF99C8", "#7B2CBF"), "Every colour at once."),
 ]
+
+# The sparkles of the special balls.
+SPARKLE_COLOURS = {"golden": GOLD, "rainbow": "#FF6FB5"}
 
 ACHIEVEMENTS = [
     {"target": 1, "displayName": "First Visit", "bonusType": 0, "bonus": 50, "type": 3,
@@ -172,6 +176,8 @@ def message_popup():
                                            "contentText": {"ref": "msgBody", "component": "Text"}}], [
             dim(),
             node("frame", [rect(size=(840, 560)), panel(), {"type": "PopIn"}], [
+                # The title sits on an orange band over the frame's top edge.
+                node("ribbon", [rect((0.5, 1), pivot=(0.5, 0.5), size=(640, 130)), panel(ORANGE, ORANGE_EDGE)]),
                 text("title", "Message", 64, "#FFFFFF", oid="msgTitle", outline=ORANGE_EDGE,
                      rt=rect((0.5, 1), pivot=(0.5, 0.5), size=(620, 120))),
                 text("content", "", 36, oid="msgBody", rt=rect((0, 0), (1, 1), size=(-72, -200), pos=(0, 10))),
@@ -205,7 +211,7 @@ def managers():
     themes = [{"displayName": d, "name": n, "levelNumbers": lv, "requireStars": rs, "comming": c, "defaultLocked": lk}
               for n, d, lv, rs, c, lk, _ in THEMES]
     balls = [{"id": i, "name": nm, "price": p, "currencyType": cur, "template": {"template": f"templates/balls/{i}.json"},
-              "type": t, "description": desc, "icon": {"asset": f"ui/balls/{i}.svg"}}
+              "type": t, "description": desc, "icon": {"asset": f"ui/balls/{i}.png"}}
              for i, nm, p, cur, t, _, desc in BALLS]
     sound = {"type": "ZarnoSoundManager", "soundSource": {"ref": "soundObject", "component": "AudioSource"}}
     for field, clip in [("buttonClip", "button"), ("warningClip", "warning"), ("successClip", "success"),
@@ -273,25 +279,20 @@ def ball_object(colours, name="Ball"):
 
 
 def balls():
+    """The ball templates. Their shop icons (ui/balls/<id>.png) are rendered from these templates by
+    scripts/make-ball-icons: rerun it after changing a ball's look."""
     for i, _, _, _, t, colours, _ in BALLS:
-        write(f"templates/balls/{i}.json", ball_object(colours))
-        # The shop icon: the ball's two colours in the classic pattern.
-        a, b = colours
-        glow = '<circle cx="64" cy="64" r="62" fill="#FFE08A" opacity="0.5"/>' if t == 2 else ""
-        svg = f'''<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 128 128">{glow}
-<circle cx="64" cy="64" r="54" fill="{a}" stroke="{BROWN}" stroke-width="6"/>
-<polygon points="64,40 86,56 78,82 50,82 42,56" fill="{b}"/>
-<polygon points="64,12 80,20 64,30 48,20" fill="{b}"/>
-<polygon points="16,58 26,44 34,58 26,72" fill="{b}"/>
-<polygon points="112,58 102,44 94,58 102,72" fill="{b}"/>
-<polygon points="40,104 52,94 60,110 46,116" fill="{b}"/>
-<polygon points="88,104 76,94 68,110 82,116" fill="{b}"/>
-</svg>
-'''
-        full = os.path.join(ROOT, "ui/balls", f"{i}.svg")
-        os.makedirs(os.path.dirname(full), exist_ok=True)
-        with open(full, "w") as f:
-            f.write(svg)
+        ball = ball_object(colours)
+        if t == 2:
+            # Special balls sparkle as they roll: world-space particles thrown clear of the ball, so they
+            # trail behind it; the shop icon glows in the same colour.
+            ball["children"].append(node("Sparkles", [{
+                "type": "ParticleSystem", "playOnCreate": True, "looping": True, "rate": 18, "lifetime": 0.6,
+                "startSpeed": 2.2, "spread": 180, "startSize": 0.24, "endSize": 0.04,
+                "startColor": SPARKLE_COLOURS.get(i, colours[0]), "endColor": SPARKLE_COLOURS.get(i, colours[0]) + "00",
+                "gravity": 0.1,
+                "maxParticles": 24}]))
+        write(f"templates/balls/{i}.json", ball)
 
 
 # ---------- level scenes ----------
@@ -378,8 +379,9 @@ def hud(tutorial_hint):
                      rt=rect((0.5, 1), pivot=(0.5, 1), pos=(0, -140), size=(820, 80)), bold=False),
                 button("play", "Play", rect((0.5, 0), pivot=(0.5, 0), pos=(80, 40), size=(420, 130)), ls("OnPlayButtonClicked"),
                        "primary", size=64, key="hud_play"),
-                button("home", None, rect((0, 0), pivot=(0, 0), pos=(60, 49), size=(112, 112)), ls("OnHomeClicked"),
-                       "secondary", icon="home"),
+                # Back to the level list the level was chosen from.
+                button("back", None, rect((0, 0), pivot=(0, 0), pos=(60, 49), size=(112, 112)), ls("OnBackClicked"),
+                       "secondary", icon="back"),
             ]),
         ], oid="startMenu"),
         dialog("pauseMenu", "pauseMenu", ("Paused", "hud_paused"), [], [
@@ -739,6 +741,8 @@ def main():
     splash()
     main_menu.write_start()
     meadow_levels()
+    import level_select_and_shop
+    level_select_and_shop.write_all()
     reward_screens.write_all()
     write("data/startup.json", {"startScene": "Splash"})
 

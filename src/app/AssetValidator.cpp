@@ -5,6 +5,7 @@
 #include <functional>
 #include <set>
 
+#include "app/GameContentChecks.h"
 #include "app/StartupSettings.h"
 #include "platform/core/AssetFiles.h"
 #include "platform/core/JsonReader.h"
@@ -172,17 +173,26 @@ std::vector<std::string> AssetValidator::Run() {
         }
     }
     std::set<std::string> catalogues;
+    std::vector<const SceneDocument*> labelled;
     for (const SceneDocument& doc : docs) {
         CheckBallIds(doc, sceneNames, problems);
         CheckAchievementCatalogues(root, doc, catalogues, problems);
+        GameContentChecks::ThemeScenes(doc, sceneNames, problems);
+        labelled.push_back(&doc);
     }
+    std::vector<std::shared_ptr<const SceneDocument>> templateDocs;
     for (const auto& file : JsonFiles(root / "templates", problems)) {
         const std::string relative = std::filesystem::relative(file, root).generic_string();
         ++templates_;
         if (loader_.ReadTemplate(relative, problems)) {
-            if (auto doc = loader_.templates().Document(relative)) checkAssets(*doc);
+            if (auto doc = loader_.templates().Document(relative)) {
+                checkAssets(*doc);
+                templateDocs.push_back(doc);
+                labelled.push_back(doc.get());
+            }
         }
     }
+    GameContentChecks::LabelKeys(root, labelled, problems);
     // Templates named by scenes but missing were reported by the reads above.
 
     for (const auto& file : JsonFiles(root / "data", problems)) {

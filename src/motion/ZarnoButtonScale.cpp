@@ -16,6 +16,10 @@ void ZarnoButtonScale::OnDisable() {
     object().SetLocalScale(localScale);
 }
 
+void ZarnoButtonScale::OnLateFrame() {
+    if (pressed_) object().SetLocalScale(localScale * kPressedScale);
+}
+
 void ZarnoButtonScale::OnPointerDown(const Zarno::PointerEventData&) {
     Zarno::Log::Info("ZarnoButtonScale: pointer down on ", object().Path());
     pressed_ = true;

@@ -112,31 +112,12 @@ void MainScene::OnEscape() {
     }
 }
 
-std::string MainScene::PlayableSelection() const {
-    ZarnoDataManager* data = ZarnoDataManager::Instance(engine());
-    if (data == nullptr) return {};
-    const ThemeData* theme = data->CurrentTheme();
-    const std::shared_ptr<LevelData> level = data->CurrentLevel();
-    if (theme == nullptr || level == nullptr || theme->comming || theme->Locked()) return {};
-    std::string scene = LevelData::SceneName(theme->name, level->levelNo);
-    return SceneAvailable(scene) ? scene : std::string();
-}
-
 void MainScene::OnPlayClick() {
     OnButtonClickedSoundEffect();
+    // The level list opens on its theme strip, whatever level was played last: the stored selection
+    // may be a theme that cannot be played yet (the one after the last open theme, say).
     LevelSelectRequest::SetOpenLevel(engine(), false);
-    if (SceneAvailable(kLevelSelectScene)) {
-        LoadScene(kLevelSelectScene);
-        return;
-    }
-    // A build without the level list continues with the level played last, when it can be opened.
-    const std::string level = PlayableSelection();
-    if (level.empty()) {
-        ShowComing("menu_comingsoonlevels", "New levels are on their way. Check back soon!");
-        return;
-    }
-    if (ZarnoDataManager* data = ZarnoDataManager::Instance(engine())) data->InitPlayLevel();
-    LoadScene(level);
+    OpenScreen(kLevelSelectScene, "menu_comingsoonlevels", "New levels are on their way. Check back soon!");
 }
 
 void MainScene::OnShopClick() {

@@ -18,8 +18,7 @@ namespace Fendrik {
 // them and in this order, the rate-us popup, the first-run difficulty popup or the daily-reward
 // message; it also shows the daily-reward marker and pushes out the two reminders.
 //
-// A way to a screen that this build does not have (the level list and shop before they are installed)
-// shows a "coming soon" message instead.
+// A way to a screen that this build does not have shows a "coming soon" message instead.
 class MainScene : public BaseScene {
 public:
     // Registers the component's type, fields and handlers with the factory.
@@ -65,10 +64,6 @@ public:
     void OnPrivacyPolicyClicked();
     void OnButtonClickedSoundEffect();
     void SetDifficultyButtons();
-
-    // The scene of the stored selection's level when it can be played now: its theme open (not
-    // locked, not coming soon) and its scene in this build; else empty.
-    std::string PlayableSelection() const;
 
 private:
     void OfferRateUs();

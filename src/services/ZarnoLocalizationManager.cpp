@@ -73,7 +73,14 @@ void ZarnoLocalizationManager::SetupLang() {
 }
 
 void ZarnoLocalizationManager::ParseLanguage(std::string_view content) {
-    dic_.clear();
+    dic_ = ParseTable(content, [](std::string_view key, int line) {
+        Zarno::Log::Error("ZarnoLocalizationManager: duplicate key \"", key, "\" on line ", line);
+    });
+}
+
+ZarnoLocalizationManager::Table ZarnoLocalizationManager::ParseTable(
+    std::string_view content, const std::function<void(std::string_view key, int line)>& onDuplicate) {
+    Table table;
     std::size_t start = 0;
     int lineNo = 0;
     while (start <= content.size()) {
@@ -91,10 +98,10 @@ void ZarnoLocalizationManager::ParseLanguage(std::string_view content) {
         const std::string_view key = Trim(line.substr(0, eq));
         const std::string_view value = Trim(
             line.substr(eq + 1, second == std::string_view::npos ? std::string_view::npos : second - eq - 1));
-        if (!dic_.emplace(std::string(key), std::string(value)).second) {
-            Zarno::Log::Error("ZarnoLocalizationManager: duplicate key \"", key, "\" on line ", lineNo);
-        }
+        if (!table.emplace(std::string(key), std::string(value)).second && onDuplicate)
+            onDuplicate(key, lineNo);
     }
+    return table;
 }
 
 std::string ZarnoLocalizationManager::GetValue(const std::string& key, const std::string& defaultVal) const {

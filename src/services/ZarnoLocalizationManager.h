@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -41,16 +42,23 @@ public:
     // The table's text for `key`, or `defaultVal`. No other language is consulted, nothing formatted.
     std::string GetValue(const std::string& key, const std::string& defaultVal) const;
 
+    using Table = std::map<std::string, std::string, std::less<>>;
+
     void SetupLang();
     // Refills the table from a language table's text. Duplicate keys are logged as errors; the first
     // entry of a key is kept.
     void ParseLanguage(std::string_view content);
-    const std::map<std::string, std::string, std::less<>>& dic() const { return dic_; }
+    const Table& dic() const { return dic_; }
+
+    // A language table's text read as the game reads it. Each key met again after its first entry is
+    // told to `onDuplicate` with its 1-based line, and the first entry kept.
+    static Table ParseTable(std::string_view content,
+                            const std::function<void(std::string_view key, int line)>& onDuplicate = {});
 
     static constexpr const char* kLanguageKey = "local_language";
 
 private:
-    std::map<std::string, std::string, std::less<>> dic_;
+    Table dic_;
 };
 
 }  // namespace Fendrik

@@ -11,6 +11,10 @@ click Canvas/windows/difficulty/frame/ok
 click Canvas/safe/play
 #> {"ok": true}
 wait 2
+# The level select starts the selected level, as its level button would.
+call LevelSelect LevelSelectScene.OnLevelPlay
+#> {"ok": true}
+wait 2
 click Canvas/startMenu/panel/play
 #> {"ok": true}
 drag 270 300 270 640 3

@@ -3,7 +3,7 @@
 # continue leading on; the third level's first chest opened with a video; with a chest chance of
 # 100 % the fourth level's chest is declined; the fifth leads to its bonus level, whose coins are paid
 # at the goal and doubled by a video; the level after the theme's last (the locked desert) is the
-# level select, which is not built yet, so the game goes home.
+# level select, which opens on the theme strip at the desert's card.
 remote set ns_game_show_chest_chance 100
 #> {"ok": true}
 wait 2.5
@@ -13,6 +13,12 @@ remote get ns_game_show_chest_chance
 click Canvas/windows/difficulty/frame/ok
 #> {"ok": true}
 click Canvas/safe/play
+#> {"ok": true}
+wait 2
+# The level select: the meadow's card opens its levels; level 1 starts.
+click Canvas/safe/strip/content/meadow
+#> {"ok": true}
+click Canvas/levelPanel/levels/grid/level1
 #> {"ok": true}
 wait 2
 # Level 1.
@@ -153,6 +159,10 @@ click Canvas/bonusLevelComplete/frame/continue
 #> {"ok": true}
 wait 3
 scene
-#> {"value": {"active": "Start"}}
+#> {"value": {"active": "LevelSelect"}}
+get Canvas/levelPanel
+#> {"value": {"activeSelf": false}}
+get Canvas/safe/strip HorizontalScrollSnap.currentShowing
+#> {"value": 1}
 get DataManager ZarnoDataManager.SelectedTheme
 #> {"value": 1}

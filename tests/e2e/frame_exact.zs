@@ -11,6 +11,12 @@ click Canvas/windows/difficulty/frame/ok
 click Canvas/safe/play
 #> {"ok": true}
 seconds 2
+# The level select: the meadow's card opens its levels; level 1 starts.
+click Canvas/safe/strip/content/meadow
+#> {"ok": true}
+click Canvas/levelPanel/levels/grid/level1
+#> {"ok": true}
+seconds 2
 scene
 #> {"value": {"active": "Level_meadow_001"}}
 click Canvas/startMenu/panel/play

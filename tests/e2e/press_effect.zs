@@ -1,22 +1,30 @@
 #! --data-dir @tmpdir --cloud fake --ads fake
 # A finger held on a button shrinks it to 0.95 of its size until it lifts, and the lift still clicks:
-# Achievements on the main menu, then Skip Level (a video button) on the lose dialog, whose gentle pulse
+# Play on the start screen, then Skip Level (a video button) on the lose dialog, whose gentle pulse
 # waits while the finger holds it.
-prefs set local_difficulty int 1
 wait 2.5
-touch began 270 270
-frames 3
-get Canvas/safe/achievements
+# The first start of the main menu asks for a difficulty; medium is chosen already.
+click Canvas/windows/difficulty/frame/ok
+#> {"ok": true}
+# Play pulses; under a finger it holds at 0.95 whatever its pulse would show.
+touch began 270 425
+frames 20
+get Canvas/safe/play
 #> ~1e-6 {"value": {"scale": [0.95, 0.95, 0.95]}}
-touch ended 270 270
+touch ended 270 425
 frames 1
-get Canvas/safe/achievements
-#> {"value": {"scale": [1, 1, 1]}}
+get Canvas/safe/play
+# (the pulse takes the scale again)
 wait 2
 scene
-#> {"value": {"active": "achievement"}}
-load Level_meadow_001
-frames 2
+#> {"value": {"active": "LevelSelect"}}
+click Canvas/safe/strip/content/meadow
+#> {"ok": true}
+click Canvas/levelPanel/levels/grid/level1
+#> {"ok": true}
+wait 2
+scene
+#> {"value": {"active": "Level_meadow_001"}}
 ads ready on
 #> {"ok": true}
 click Canvas/startMenu/panel/play

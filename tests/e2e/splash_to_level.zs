@@ -13,6 +13,12 @@ click Canvas/windows/difficulty/frame/ok
 click Canvas/safe/play
 #> {"ok": true}
 wait 1.5
+# The level select: the meadow's card opens its levels; level 1 starts.
+click Canvas/safe/strip/content/meadow
+#> {"ok": true}
+click Canvas/levelPanel/levels/grid/level1
+#> {"ok": true}
+wait 1.5
 scene
 #> {"value": {"active": "Level_meadow_001"}}
 get Canvas/safe/hud/title Text.text
@@ -59,7 +65,8 @@ prefs get level_data_meadow0
 #> {"value": "{\"theme\":\"meadow\",\"levelNo\":0,\"eatStars\":0,\"eatCoins\":0,\"eatCoinsSet\":[],\"status\":1}"}
 events
 #> {"ok": true, "value": [{"name": "ns_config_success", "params": []}, {"name": "ns_game_start_level", "params": [["theme", "meadow"], ["level", 1], ["local_difficulty", "MEDIUM"], ["global_difficulty", 100]]}, {"name": "ns_game_end_level", "params": [["theme", "meadow"], ["level", 1], ["local_difficulty", "MEDIUM"], ["global_difficulty", 100], ["coins", 0], ["stars", 0], ["time", 1], ["result", "fail"]]}]}
-# A button sound for each press: the difficulty popup's OK and play on the main menu, play on the card,
-# pause, resume, pause and home (the last four while the game clock stands).
+# A button sound for each press: the difficulty popup's OK and play on the main menu, the theme card
+# and the level button of the level select, play on the card, pause, resume, pause and home (the last
+# four while the game clock stands).
 sounds
-#> {"ok": true, "value": [{"clip": "button"}, {"clip": "button"}, {"clip": "button"}, {"clip": "button"}, {"clip": "button"}, {"clip": "button"}, {"clip": "button"}]}
+#> {"ok": true, "value": [{"clip": "button"}, {"clip": "button"}, {"clip": "button"}, {"clip": "button"}, {"clip": "button"}, {"clip": "button"}, {"clip": "button"}, {"clip": "button"}, {"clip": "button"}]}

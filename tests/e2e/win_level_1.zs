@@ -9,6 +9,12 @@ click Canvas/windows/difficulty/frame/ok
 click Canvas/safe/play
 #> {"ok": true}
 wait 2
+# The level select: the meadow's card opens its levels; level 1 starts.
+click Canvas/safe/strip/content/meadow
+#> {"ok": true}
+click Canvas/levelPanel/levels/grid/level1
+#> {"ok": true}
+wait 2
 get BallHolder
 #= spawn position
 click Canvas/startMenu/panel/play

@@ -8,6 +8,12 @@ click Canvas/windows/difficulty/frame/ok
 click Canvas/safe/play
 #> {"ok": true}
 wait 2
+# The level select: the meadow's card opens its levels; level 1 starts.
+click Canvas/safe/strip/content/meadow
+#> {"ok": true}
+click Canvas/levelPanel/levels/grid/level1
+#> {"ok": true}
+wait 2
 click Canvas/startMenu/panel/play
 #> {"ok": true}
 drag 540 731 540 1560 3

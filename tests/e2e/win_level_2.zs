@@ -10,6 +10,10 @@ click Canvas/windows/difficulty/frame/ok
 click Canvas/safe/play
 #> {"ok": true}
 wait 2
+# The level select starts the selected level, as its level button would.
+call LevelSelect LevelSelectScene.OnLevelPlay
+#> {"ok": true}
+wait 2
 scene
 #> {"value": {"active": "Level_meadow_002"}}
 get BallHolder

@@ -56,6 +56,11 @@ def main():
         if not ask("click Canvas/safe/play")["ok"]:
             raise RuntimeError("no Play on the main menu")
         ask("wait 2")
+        if not ask("click Canvas/safe/strip/content/meadow")["ok"]:
+            raise RuntimeError("no meadow card on the level select")
+        if not ask("click Canvas/levelPanel/levels/grid/level1")["ok"]:
+            raise RuntimeError("no level 1 button on the meadow's level list")
+        ask("wait 2")
         spawn = ask("get BallHolder/Ball")["value"]["position"]
         button = ask("get Canvas/startMenu/panel/play")["value"]["position"]
         scale = HEIGHT / CANVAS_HEIGHT
