@@ -127,12 +127,13 @@ void MainScene::OnShopClick() {
 
 void MainScene::OnAchievementClicked() {
     OnButtonClickedSoundEffect();
-    LoadScene(kAchievementScene);
+    OpenScreen(kAchievementScene, "menu_comingsoonachievements",
+               "Achievements are coming soon. Keep playing!");
 }
 
 void MainScene::OnDailyRewardClicked() {
     OnButtonClickedSoundEffect();
-    LoadScene(kDailyRewardScene);
+    OpenScreen(kDailyRewardScene, "menu_comingsoondailyreward", "The daily reward calendar is coming soon.");
 }
 
 void MainScene::OnSetingClick() {
