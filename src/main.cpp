@@ -4,6 +4,7 @@
 
 #include "app/Application.h"
 #include "app/Options.h"
+#include "app/ReminderCourier.h"
 
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
@@ -17,6 +18,8 @@ int main(int argc, char** argv) {
         std::fputs(Zarno::OptionParser::HelpText().c_str(), stdout);
         return 0;
     }
+    // Run by a reminder's user timer while the game is closed: no engine, no window.
+    if (options->deliverReminder >= 0) return Zarno::ReminderCourier::Run(*options);
     if (!Zarno::Application::CheckPaths(*options, error)) {
         std::fprintf(stderr, "zarno: %s\n", error.c_str());
         return 2;

@@ -7,6 +7,7 @@ Written by tools/make_scenes.py (which calls write_start); every label carries a
 from make_scenes import (BLUE, BLUE_EDGE, BROWN, CREAM, ORANGE, ORANGE_EDGE, RED, RED_EDGE, SHADOW, TEXT_DARK,
                          binding, button, canvas, currency_bar, loading_overlay, message_popup, node, panel, press, rect,
                          stretch, text, write)
+import reward_screens
 
 MENU = "menu"  # the MainScene object's id
 BALL_Y = 200  # the menu ball's resting height above the screen's middle
@@ -294,10 +295,12 @@ def write_start():
         background(),
         bottom_strip(),
         node("safe", [stretch(), {"type": "SafeArea"}], [
-            currency_bar("coins", "gems"),
+            reward_screens.screen_bar(),
             button("settings", None, rect((1, 1), pivot=(1, 1), pos=(-48, -40), size=(132, 132)), menu("OnSetingClick"),
                    "secondary", icon="settings"),
             *main_column(),
+            reward_screens.free_coins_entry(),
+            reward_screens.flight_layer(),
         ]),
         node("windows", [stretch()], [settings_window(), difficulty_window(), rate_window(), how_to_window()]),
         message_popup(),

@@ -223,11 +223,13 @@ def managers():
         node("CloudStat", [{"type": "CloudStat"}]),
         node("AdsManager", [{"type": "AdsManager"}]),
         node("DataManager", [{"type": "ZarnoDataManager", "startingCoins": 100, "startingGems": 5, "themes": themes,
-                              "balls": balls, "archievementJSON": {"asset": "data/achievements.json"}}]),
+                              "balls": balls, "archievementJSON": {"asset": "data/achievements.json"},
+                              "dailyRewardDays": 7}]),
         node("SoundManager", [{"type": "AudioSource", "volume": 0.9}, sound], oid="soundObject"),
         node("LocalizationManager", [{"type": "ZarnoLocalizationManager", "english": {"asset": "lang/english.txt"},
                                       "chinese": {"asset": "lang/chinese.txt"},
                                       "chineseTw": {"asset": "lang/chineseTw.txt"}}]),
+        node("Notifications", [{"type": "ZarnoNotifications"}]),
     ]
 
 
@@ -741,10 +743,12 @@ def main():
     meadow_levels()
     import level_select_and_shop
     level_select_and_shop.write_all()
+    reward_screens.write_all()
     write("data/startup.json", {"startScene": "Splash"})
 
 
 if __name__ == "__main__":
-    import main_menu  # needs this module's helpers, so it is read once they exist
+    import main_menu  # needs this module's helpers, so they are read once they exist
+    import reward_screens
 
     main()

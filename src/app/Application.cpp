@@ -1,5 +1,6 @@
 #include "app/Application.h"
 
+#include <SDL2/SDL.h>
 #include <signal.h>
 #include <unistd.h>
 #include <algorithm>
@@ -35,6 +36,11 @@
 #include "platform/device/UrlOpener.h"
 #include "platform/input/InputCommands.h"
 #include "platform/navigation/NavigationSystem.h"
+#include "platform/notifications/DesktopNotifications.h"
+#include "platform/notifications/FakeNotifications.h"
+#include "platform/notifications/LibnotifyDisplay.h"
+#include "platform/notifications/NotificationCommands.h"
+#include "platform/notifications/NullNotifications.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/DevOverlay.h"
 #include "platform/render/RenderCommands.h"
@@ -188,6 +194,40 @@ void Application::SetUpServices() {
     RegisterCloudCommands(*console_, *cloudService);
     engine_->AddService<SocialEventLogger>(std::make_shared<DesktopSocialLogger>(
         dataDir ? *dataDir / DesktopSocialLogger::kFileName : std::filesystem::path()));
+    SetUpNotifications(dataDir);
+}
+
+void Application::SetUpNotifications(const std::optional<std::filesystem::path>& dataDir) {
+    // The game reaches the package as LocalNotifications; the console drives the fake.
+    std::string kind = options_.notifications;
+    if (kind.empty()) kind = options_.headless || options_.validate ? "fake" : "desktop";
+    auto* clock = engine_->GetService<DeviceClock>();
+    auto localNow = [clock] { return clock->LocalNow(); };
+    if (kind == "fake") {
+        auto fake = std::make_shared<FakeNotifications>(localNow);
+        engine_->AddService<LocalNotifications>(fake);
+        RegisterNotificationCommands(*console_, *fake);
+    } else if (kind == "desktop") {
+        // Without a data directory the schedule lives in memory for the run.
+        auto schedule = std::make_unique<NotificationSchedule>(
+            dataDir ? *dataDir / NotificationSchedule::kFileName : std::filesystem::path(":memory:"));
+        // The user timer runs this game as the reminder's courier, so that a click starts the game.
+        UserTimerSettings timers;
+        std::error_code ec;
+        const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
+        if (dataDir && !ec)
+            timers.courierCommand = {self.string(), "--data-dir", dataDir->string(), "--deliver-reminder"};
+        auto desktop = std::make_shared<DesktopNotifications>(
+            std::move(schedule), std::make_unique<LibnotifyDisplay>("Zarno"),
+            std::make_unique<UserTimerScheduler>(timers), localNow);
+        if (options_.openedFromReminder >= 0) desktop->SetOpenedFrom(options_.openedFromReminder);
+        // A system (due reminders are handled at the start of each frame) that the game sees as its
+        // notification package.
+        engine_->AddSystem(desktop);
+        engine_->AddService<LocalNotifications>(desktop);
+    } else {
+        engine_->AddService<LocalNotifications>(std::make_shared<NullNotifications>());
+    }
 }
 
 Application::~Application() = default;
@@ -308,6 +348,12 @@ bool Application::OpenWindow() {
         return false;
     }
     if (ui_ != nullptr) ui_->AttachRenderer(UiRenderer::Create());
+    // A click on one of the game's notifications brings its window to the front.
+    if (auto* desktop = engine_->GetSystem<DesktopNotifications>()) {
+        desktop->SetRaiseWindow([window = &platform_->window()] {
+            if (SDL_Window* w = window->sdlWindow()) SDL_RaiseWindow(w);
+        });
+    }
     // In a window the house ads play on screen, with their own close and click-through buttons.
     if (auto* house = engine_->GetSystem<HouseAdsSdk>()) {
         adOverlay_ = std::make_unique<HouseAdOverlay>(*engine_, *house);

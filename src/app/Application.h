@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/Options.h"
@@ -41,6 +42,7 @@ private:
     void SetUpServices();
     void SetUpSystems();
     void SetUpAds();
+    void SetUpNotifications(const std::optional<std::filesystem::path>& dataDir);
     int Validate();
     int RunHeadless();
     int RunWindowed();

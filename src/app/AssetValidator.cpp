@@ -10,6 +10,7 @@
 #include "platform/core/AssetFiles.h"
 #include "platform/core/JsonReader.h"
 #include "platform/core/SceneFileLoader.h"
+#include "progress/AchievementCatalogue.h"
 
 namespace Zarno {
 namespace {
@@ -106,6 +107,34 @@ void CheckBallIds(const SceneDocument& doc, const std::set<std::string>& sceneNa
     for (const ObjectDocument& o : doc.objects) visit(o);
 }
 
+// The achievement catalogue of every progress manager: each entry an achievement, and no two sharing a
+// claimed flag (claiming one would mark the other claimed as well).
+void CheckAchievementCatalogues(const std::filesystem::path& root, const SceneDocument& doc,
+                                std::set<std::string>& checked, std::vector<std::string>& problems) {
+    std::function<void(const ObjectDocument&)> visit = [&](const ObjectDocument& o) {
+        for (const ComponentDocument& c : o.components) {
+            if (c.type == nullptr || c.type->name != "ZarnoDataManager") continue;
+            for (const FieldDocument& f : c.fields) {
+                if (f.field->name != "archievementJSON" || !f.value.is_object() ||
+                    !f.value.contains("asset") || !f.value["asset"].is_string())
+                    continue;
+                const std::string relative = f.value["asset"].get<std::string>();
+                std::string text, error;
+                if (!checked.insert(relative).second || !AssetFiles(root).ReadText(relative, text, error))
+                    continue;
+                std::vector<std::string> found;
+                const auto achievements = Fendrik::AchievementCatalogue::Parse(text, found);
+                for (const std::string& p : Fendrik::AchievementCatalogue::IdentityProblems(achievements))
+                    found.push_back(p);
+                for (const std::string& p : found)
+                    problems.push_back(SceneFileLoader::DisplayName(relative) + ": " + p);
+            }
+        }
+        for (const ObjectDocument& child : o.children) visit(child);
+    };
+    for (const ObjectDocument& o : doc.objects) visit(o);
+}
+
 }  // namespace
 
 std::vector<std::string> AssetValidator::Run() {
@@ -143,9 +172,11 @@ std::vector<std::string> AssetValidator::Run() {
             docs.push_back(std::move(doc));
         }
     }
+    std::set<std::string> catalogues;
     std::vector<const SceneDocument*> labelled;
     for (const SceneDocument& doc : docs) {
         CheckBallIds(doc, sceneNames, problems);
+        CheckAchievementCatalogues(root, doc, catalogues, problems);
         GameContentChecks::ThemeScenes(doc, sceneNames, problems);
         labelled.push_back(&doc);
     }

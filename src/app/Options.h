@@ -19,14 +19,18 @@ struct Options {
     int width = 540;
     int height = 960;
     std::string scene;
-    std::string cloud = "none";             // none | fake | URL
-    std::string ads = "house";              // none | fake | house
-    std::string notifications = "desktop";  // none | fake | desktop
+    std::string cloud = "none";  // none | fake | URL
+    std::string ads = "house";   // none | fake | house
+    std::string notifications;   // none | fake | desktop; empty: desktop in a window, fake headless
     std::string lang;
     int safeAreaBottom = 0;
     std::string screenshot;
     int frames = 0;
     bool validate = false;
+    // The desktop's user timer runs the game as a courier of one reminder: it shows the stored reminder
+    // and starts the game if the player clicks it, which the game then hears as opened.
+    int deliverReminder = -1;
+    int openedFromReminder = -1;
     bool help = false;
 };
 

@@ -66,7 +66,13 @@ void RegisterClockCommands(Console& console, DeviceClock& clock) {
             }
             return ConsoleReply::Ok(clock.LocalNow().ToString());
         }
-        return ConsoleReply::Fail("usage: clock set ISO-8601-LOCAL | clock advance SECONDS");
+        // A standing clock makes countdowns exact to the second in a script.
+        if (a.size() == 1 && (a[0] == "stop" || a[0] == "run")) {
+            clock.SetRunning(a[0] == "run");
+            return ConsoleReply::Ok(clock.LocalNow().ToString());
+        }
+        return ConsoleReply::Fail(
+            "usage: clock set ISO-8601-LOCAL | clock advance SECONDS | clock stop | clock run");
     });
 }
 

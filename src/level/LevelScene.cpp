@@ -278,6 +278,7 @@ void LevelScene::OnClearData() {
 void LevelScene::PickUpCoin(int idx, int num) {
     currentCoins += num;
     if (!debugMode && !isBonusLevel && levelData != nullptr) levelData->HitCoins(idx, num);
+    if (ZarnoDataManager* data = services_.Data()) data->Achievement(AchievementType::Coin, num);
     UpdateUI();
 }
 
@@ -304,6 +305,7 @@ void LevelScene::OnLevelSuccess() {
     if (Zarno::Text* t = rewardCoinsText.Get()) t->SetText(std::to_string(currentCoins));
     if (ZarnoDataManager* data = services_.Data()) {
         if (levelData != nullptr) levelData->OnLevelPass(currentStars);
+        data->Achievement(AchievementType::Win, 1);
         const int lv = LevelOrder::PassedLevelNumber(data->SelectedTheme, data->SelectedLevel);
         CloudStat* cloud = services_.Cloud();
         if (data->MaxPassedLevel() < lv) {
@@ -324,6 +326,7 @@ void LevelScene::OnLevelFail() {
         return;
     }
     if (Zarno::Text* t = loseRewardCoinsText.Get()) t->SetText(std::to_string(currentCoins));
+    if (ZarnoDataManager* data = services_.Data()) data->Achievement(AchievementType::Fail, 1);
     SetShown(loseDialog, true);
     revive_.Show();
 }

@@ -145,6 +145,7 @@ void ReviveOffer::OnSkipClicked() {
 
 void ReviveOffer::OnSkipRewarded() {
     if (scene_.levelData != nullptr) scene_.levelData->OnLevelPass(0);
+    if (ZarnoDataManager* data = scene_.services().Data()) data->Achievement(AchievementType::Pass, 1);
     if (CloudStat* cloud = scene_.services().Cloud()) {
         cloud->LogSkipLevel(CloudStat::EVENT_NS_GAME_SKIP_LEVEL_REWARDED);
         cloud->LogFinishLevel(scene_.currentCoins, scene_.currentStars, scene_.SecondsPlayed(), false);

@@ -19,6 +19,7 @@
 #include "platform/physics/SphereCollider.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/TrailRenderer.h"
+#include "progress/ZarnoDataManager.h"
 
 namespace Fendrik {
 
@@ -97,6 +98,8 @@ void ZarnoPlayerVilbo2::ShootBallByPlayer(Vec2 offset) {
     if (Zarno::RigidBody* body = Rb.Get()) body->AddForce(force, Zarno::ForceMode::Impulse);
     setStatus(Status::FLYING);
     PlayKickedSound(&object());
+    if (ZarnoDataManager* data = ZarnoDataManager::Instance(engine()))
+        data->Achievement(AchievementType::Kick, 1);
 }
 
 void ZarnoPlayerVilbo2::StopBall() {

@@ -27,6 +27,16 @@ const char* AchievementTypeName(AchievementType type) {
     return "Coin";
 }
 
+const std::string& AchievementData::DisplayNameIn(const std::string& table) const {
+    auto it = translations.find(table);
+    return it != translations.end() && !it->second.displayName.empty() ? it->second.displayName : displayName;
+}
+
+const std::string& AchievementData::DescriptionIn(const std::string& table) const {
+    auto it = translations.find(table);
+    return it != translations.end() && !it->second.description.empty() ? it->second.description : description;
+}
+
 std::string AchievementData::Indentify() const {
     return "achievement_claimed_" + Utils::GetNumberAlpha(displayName);
 }

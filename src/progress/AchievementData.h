@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 
 #include "progress/BallData.h"
@@ -31,6 +32,17 @@ public:
     int bonus = 0;
     AchievementType type = AchievementType::Coin;
     std::string description;
+    // The catalogue's own translations of the title and description, by language table ("chinese",
+    // "chineseTw"); displayName stays the identity whatever the language.
+    struct Texts {
+        std::string displayName;
+        std::string description;
+    };
+    std::map<std::string, Texts> translations;
+
+    // The title and description as the catalogue writes them for that language table, else as written.
+    const std::string& DisplayNameIn(const std::string& table) const;
+    const std::string& DescriptionIn(const std::string& table) const;
 
     // "achievement_claimed_" + the letters and digits of displayName, lower-cased.
     std::string Indentify() const;

@@ -89,9 +89,12 @@ void LevelData::HitCoins(int index, int val) {
 }
 
 void LevelData::OnLevelPass(int stars) {
+    // Only stars beyond the level's best are new to the player.
+    const int gained = stars - eatStars;
     eatStars = std::max(eatStars, stars);
     status = LevelStatus::Passed;
     SaveData();
+    if (gained > 0) manager_->Achievement(AchievementType::Star, gained);
 }
 
 void LevelData::ResetData() {

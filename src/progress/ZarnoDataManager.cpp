@@ -5,13 +5,12 @@
 #include <limits>
 #include "platform/core/Engine.h"
 
-#include <nlohmann/json.hpp>
-
 #include "platform/core/AssetFiles.h"
 #include "platform/core/JsonReader.h"
 #include "platform/core/Log.h"
 #include "platform/device/DeviceClock.h"
 #include "platform/storage/PreferenceStore.h"
+#include "progress/AchievementCatalogue.h"
 
 namespace Fendrik {
 
@@ -66,43 +65,15 @@ void ZarnoDataManager::ParseAchievements() {
     std::string text, error;
     const auto* files = engine().GetService<Zarno::AssetFiles>();
     if (files == nullptr || !files->ReadText(archievementJSON.path, text, error)) {
+        // No catalogue: the achievement screen opens with an empty list.
         Log::Error("ZarnoDataManager: achievement catalogue: ", files ? error : "no asset files");
         return;
     }
-    nlohmann::json list;
-    if (!Zarno::JsonReader::Parse(text, list, error)) {
-        Log::Error("ZarnoDataManager: assets/", archievementJSON.path, ": ", error);
-        return;
-    }
-    if (!list.is_array()) {
-        Log::Error("ZarnoDataManager: assets/", archievementJSON.path, ": expected a list of achievements");
-        return;
-    }
-    for (std::size_t i = 0; i < list.size(); ++i) {
-        const nlohmann::json& j = list[i];
-        auto integer = [&](const char* key, int& out) {
-            if (!j.contains(key) || !j[key].is_number_integer()) return false;
-            out = j[key].get<int>();
-            return true;
-        };
-        AchievementData a;
-        int bonusType = 0, type = 0;
-        const bool ok = j.is_object() && integer("target", a.target) && integer("bonus", a.bonus) &&
-                        integer("bonusType", bonusType) && integer("type", type) &&
-                        j.contains("displayName") && j["displayName"].is_string() && bonusType >= 0 &&
-                        bonusType <= 1 && type >= 0 && type <= 7;
-        if (!ok) {
-            Log::Error("ZarnoDataManager: assets/", archievementJSON.path, ": [", i,
-                       "]: not an achievement, skipped");
-            continue;
-        }
-        a.displayName = j["displayName"].get<std::string>();
-        if (j.contains("description") && j["description"].is_string()) a.description = j["description"];
-        a.bonusType = static_cast<CurrencyType>(bonusType);
-        a.type = static_cast<AchievementType>(type);
-        a.Attach(*this);
-        achievements.push_back(std::move(a));
-    }
+    std::vector<std::string> problems;
+    achievements = AchievementCatalogue::Parse(text, problems);
+    for (const std::string& p : problems)
+        Log::Error("ZarnoDataManager: assets/", archievementJSON.path, ": ", p);
+    for (AchievementData& a : achievements) a.Attach(*this);
 }
 
 std::vector<AchievementData>& ZarnoDataManager::GetAchievementList() {
@@ -229,7 +200,9 @@ bool ZarnoDataManager::IsBallOwned(const std::string& ballname) const {
     return GetFlag(ballname);
 }
 void ZarnoDataManager::BuyBall(const std::string& ballname) {
+    const bool bought = !IsBallOwned(ballname);
     SetFlag(ballname);
+    if (bought) Achievement(AchievementType::Ball, 1);
 }
 bool ZarnoDataManager::IsBonusLevelPlayed(const std::string& scene) const {
     return GetFlag(scene);
@@ -266,6 +239,8 @@ void ZarnoDataManager::SetDailyRewarded() {
 }
 
 bool ZarnoDataManager::HasDailyReward() const {
+    // After the calendar's last cell a new date brings nothing to collect.
+    if (GetDailyRewardedDays() >= dailyRewardDays) return false;
     const std::string last = GetDailyRewardedDate();
     if (last.empty()) return LevelStars() > 0;
     return last != LocalNow().ToDateString();
@@ -339,12 +314,14 @@ void RegisterProgressComponents(Zarno::ComponentFactory& factory) {
         .Field("themes", &ZarnoDataManager::themes)
         .Field("balls", &ZarnoDataManager::balls)
         .Field("archievementJSON", &ZarnoDataManager::archievementJSON)
+        .Field("dailyRewardDays", &ZarnoDataManager::dailyRewardDays)
         .Field("SelectedTheme", &ZarnoDataManager::SelectedTheme)
         .Field("SelectedLevel", &ZarnoDataManager::SelectedLevel)
         .Field("coins", &ZarnoDataManager::coins)
         .Field("gems", &ZarnoDataManager::gems)
         .Field("ReviveRewarded", &ZarnoDataManager::ReviveRewarded)
         .Handler("InitPlayLevel", &ZarnoDataManager::InitPlayLevel)
+        .Handler("CreateLevelDatas", &ZarnoDataManager::CreateLevelDatas)
         .Handler("UpdateCoins", &ZarnoDataManager::UpdateCoins)
         .Handler("UpdateGems", &ZarnoDataManager::UpdateGems)
         .Handler("UnlockTheme", &ZarnoDataManager::UnlockTheme)

@@ -33,6 +33,8 @@ public:
     std::vector<ThemeData> themes;
     std::vector<BallData> balls;
     Zarno::AssetRef archievementJSON;
+    // Cells of the daily-reward calendar: once all are collected no daily reward waits any more.
+    int dailyRewardDays = 7;
 
     std::vector<AchievementData> achievements;
     int SelectedTheme = 0;

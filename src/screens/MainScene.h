@@ -18,8 +18,8 @@ namespace Fendrik {
 // them and in this order, the rate-us popup, the first-run difficulty popup or the daily-reward
 // message; it also shows the daily-reward marker and pushes out the two reminders.
 //
-// A way to a screen that this build does not have (the achievements and daily-reward screens for now)
-// shows a "coming soon" message instead.
+// A way to a screen that this build does not have (its scene is missing from the assets) shows a
+// "coming soon" message instead.
 class MainScene : public BaseScene {
 public:
     // Registers the component's type, fields and handlers with the factory.

@@ -1,8 +1,12 @@
 #include "screens/ScreenComponents.h"
 
 #include "platform/core/ComponentFactory.h"
+#include "screens/AchievementItem.h"
+#include "screens/AchievementScene.h"
 #include "screens/BallItem.h"
 #include "screens/BaseScene.h"
+#include "screens/DailyReward.h"
+#include "screens/DailyRewardScene.h"
 #include "screens/HorizontalScrollSnap.h"
 #include "screens/LevelItem.h"
 #include "screens/LevelSelectScene.h"
@@ -10,9 +14,12 @@
 #include "screens/MessagePopupDialog.h"
 #include "screens/PageView.h"
 #include "screens/RateUs.h"
+#include "screens/RewardFlight.h"
 #include "screens/ShopScene.h"
 #include "screens/SplashScene.h"
+#include "screens/StandaloneManagers.h"
 #include "screens/ThemeItem.h"
+#include "screens/TimerReward.h"
 
 namespace Fendrik {
 
@@ -20,6 +27,13 @@ void RegisterScreenComponents(Zarno::ComponentFactory& factory) {
     BaseScene::Register(factory);
     SplashScene::Register(factory);
     MessagePopupDialog::Register(factory);
+    AchievementScene::Register(factory);
+    AchievementItem::Register(factory);
+    DailyRewardScene::Register(factory);
+    DailyReward::Register(factory);
+    TimerReward::Register(factory);
+    RewardFlight::Register(factory);
+    StandaloneManagers::Register(factory);
     HorizontalScrollSnap::Register(factory);
     LevelSelectScene::Register(factory);
     ThemeItem::Register(factory);

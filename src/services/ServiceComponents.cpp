@@ -6,6 +6,7 @@
 #include "services/LocalizationText.h"
 #include "services/ScreenHelper.h"
 #include "services/ZarnoLocalizationManager.h"
+#include "services/ZarnoNotifications.h"
 #include "services/ZarnoSoundManager.h"
 #include "services/ZarnoVersionText.h"
 
@@ -17,6 +18,7 @@ void RegisterServiceComponents(Zarno::ComponentFactory& factory) {
     ZarnoLocalizationManager::Register(factory);
     LocalizationText::Register(factory);
     ZarnoSoundManager::Register(factory);
+    ZarnoNotifications::Register(factory);
     ScreenHelper::Register(factory);
     ZarnoVersionText::Register(factory);
 }

@@ -21,12 +21,14 @@ get Canvas/safe/daily/caption Text.text
 #> {"value": "每日奖励"}
 click Canvas/safe/achievements
 #> {"ok": true}
-get Canvas/popups/popup-message/frame/title Text.text
-#> {"value": "即将推出"}
-get Canvas/popups/popup-message/frame/content Text.text
-#> {"value": "成就系统即将推出，继续加油吧！"}
-click Canvas/popups/popup-message/frame/close
+wait 1.5
+get Canvas/safe/title Text.text
+#> {"value": "成就"}
+get Canvas/safe/list/viewport/content/firstvisit/title Text.text
+#> {"value": "初次来访"}
+click Canvas/safe/back
 #> {"ok": true}
+wait 1.5
 click Canvas/safe/settings
 #> {"ok": true}
 get Canvas/windows/settings/frame/ribbon/title Text.text

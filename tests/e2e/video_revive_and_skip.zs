@@ -62,3 +62,10 @@ prefs get level_data_meadow0
 # Both videos earned at their locations: the revive and the skip, then level 2 starts.
 events
 #> {"ok": true, "value": [{"name": "ns_config_success"}, {"name": "ns_game_start_level"}, {"name": "ns_game_revive_prompt"}, {"name": "ns_ad_impression"}, {"name": "ns_ad_show_rewarded"}, {"name": "ns_game_revive_open"}, {"name": "ns_ad_earn_rewarded", "params": [["location", "revive"]]}, {"name": "ns_game_revive_rewareded"}, {"name": "ns_game_revive_prompt"}, {"name": "ns_ad_impression"}, {"name": "ns_ad_show_rewarded"}, {"name": "ns_game_skip_level_open"}, {"name": "ns_ad_earn_rewarded", "params": [["location", "skip"]]}, {"name": "ns_game_skip_level_rewarded"}, {"name": "ns_game_end_level"}, {"name": "ns_game_start_level"}]}
+# Counted toward the achievements: both falls, the skip, and no star.
+prefs get achievement_Fail
+#> {"value": 2}
+prefs get achievement_Pass
+#> {"value": 1}
+prefs get achievement_Star
+#> {"value": null}

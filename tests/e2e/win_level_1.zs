@@ -45,3 +45,14 @@ scene
 #> {"value": {"active": "Level_meadow_002"}}
 prefs get LastSelectLevel
 #> {"value": 1}
+# The play counted toward the achievements: one kick, one coin, one new star, one win, no loss.
+prefs get achievement_Kick
+#> {"value": 1}
+prefs get achievement_Coin
+#> {"value": 1}
+prefs get achievement_Star
+#> {"value": 1}
+prefs get achievement_Win
+#> {"value": 1}
+prefs get achievement_Fail
+#> {"value": null}

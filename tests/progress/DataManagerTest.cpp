@@ -211,6 +211,27 @@ TEST_F(DataManager, DailyRewardDates) {
     EXPECT_FALSE(m->HasDailyReward());
     clock_->Advance(14 * 3600.0);  // past midnight
     EXPECT_TRUE(m->HasDailyReward());
+    // Once the calendar's last cell is collected, a new date has nothing to announce.
+    store_->SetInt("daily_rewarded_days", m->dailyRewardDays - 1);
+    EXPECT_TRUE(m->HasDailyReward());
+    m->SetDailyRewarded();
+    clock_->Advance(24 * 3600.0);
+    EXPECT_EQ(m->GetDailyRewardedDays(), 7);
+    EXPECT_FALSE(m->HasDailyReward());
+}
+
+TEST_F(DataManager, StarsAndBallsCountTowardTheirAchievementsOnlyWhenNew) {
+    ZarnoDataManager* m = MakeManager();
+    LevelData& level = *m->themes[0].LevelDatas[0];
+    for (const auto& [stars, counter] : {std::pair{2, 2}, {1, 2}, {3, 3}, {0, 3}}) {
+        level.OnLevelPass(stars);
+        EXPECT_EQ(m->GetAchievement(AchievementType::Star), counter) << stars << " stars";
+    }
+    m->BuyBall("red");
+    m->BuyBall("red");
+    m->BuyBall("gold");
+    EXPECT_EQ(m->GetAchievement(AchievementType::Ball), 2);
+    EXPECT_EQ(Reopen()->GetInt("achievement_Star", 0), 3) << "stored and flushed";
 }
 
 TEST_F(DataManager, AchievementsParseSortAndClaim) {
@@ -227,6 +248,21 @@ TEST_F(DataManager, AchievementsParseSortAndClaim) {
     m->GetAchievementList();
     EXPECT_EQ(m->achievements[0].displayName, claimed) << "claimed first";
     EXPECT_TRUE(Reopen()->GetInt(m->achievements[0].Indentify(), 0) == 1);
+}
+
+TEST_F(DataManager, AMissingOrUnreadableCatalogueGivesNoAchievementsAndOneError) {
+    for (const char* text : {static_cast<const char*>(nullptr), "[{\"target\": 1,"}) {
+        if (text == nullptr) {
+            std::filesystem::remove(dir_.path() / "achievements.json");
+        } else {
+            std::ofstream(dir_.path() / "achievements.json") << text;
+        }
+        LogCapture capture;
+        ZarnoDataManager* m = MakeManager();
+        EXPECT_TRUE(m->GetAchievementList().empty());
+        EXPECT_EQ(capture.Count(LogLevel::Error), 1u) << (text ? text : "missing");
+        engine_.DestroyImmediate(engine_.FindPath("DataManager"));
+    }
 }
 
 TEST(LevelNames, SceneNamesHaveAtLeastThreeDigits) {

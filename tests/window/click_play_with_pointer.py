@@ -28,7 +28,9 @@ def main():
     zarno = sys.argv[1]
     data = tempfile.mkdtemp(prefix="zarno-window-")
     game = subprocess.Popen(
-        [zarno, "--data-dir", data, "--cloud", "fake", "--ads", "fake", "--size", f"{WIDTH}x{HEIGHT}",
+        # The fake notifications: the desktop's would hand this run's reminders to the machine's user timers.
+        [zarno, "--data-dir", data, "--cloud", "fake", "--ads", "fake", "--notifications", "fake",
+         "--size", f"{WIDTH}x{HEIGHT}",
          "--script", "-"],
         stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
 

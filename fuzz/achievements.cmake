@@ -1,0 +1,1 @@
+zarno_fuzz(achievements fuzz_achievements.cpp zarno_progress)
