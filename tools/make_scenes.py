@@ -625,7 +625,8 @@ def level(theme_index, number, layout, bonus=False, scene=None, props=()):
     # The controller, the HUD and the dialogs are one template shared by every level; a level says
     # only what its tutorial hint reads, or that it has none.
     hint = layout.get("tutorial")
-    hint_key = f"tutorial_{name}_{number}"
+    # Test arenas (a scene name of their own) key their hint by that name.
+    hint_key = f"tutorial_{scene}" if scene else f"tutorial_{name}_{number}"
     overrides = ({f"{HINT_PATH}/label": {"components": {"Text": {"text": hint},
                                                         "LocalizationText": {"key": hint_key}}}} if hint else
                  {HINT_PATH: {"remove": True}})
