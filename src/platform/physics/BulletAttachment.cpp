@@ -314,6 +314,22 @@ void BulletAttachment::Flush() {
         if (c->IsRegistered() && !a.joined && !a.inBullet) AddStandalone(*c);
     }
     pendingStandalones_.clear();
+    SortFreshPairs();
+}
+
+void BulletAttachment::SortFreshPairs() {
+    // A static collider that joins after the bodies (a scene's ground after its props) meets them in the
+    // order of the broadphase tree; Bullet visits the pairs and lays out their manifolds in that order,
+    // while the bodies lie in memory and are solved in their order of joining, and at a few thousand
+    // bodies the mismatch costs the step a sixth or more in cache misses. Bullet's sort by broadphase id
+    // (the order of joining, backwards) brings the orders together. Only while no pair has been through
+    // a step: a pair's contact state lives in its algorithm, which re-adding it would drop.
+    btOverlappingPairCache& cache = *world_.getPairCache();
+    const btBroadphasePairArray& pairs = cache.getOverlappingPairArray();
+    for (int i = 0; i < pairs.size(); ++i) {
+        if (pairs[i].m_algorithm != nullptr) return;
+    }
+    cache.sortOverlappingPairs(world_.getDispatcher());
 }
 
 void BulletAttachment::RebuildBody(RigidBody& b) {

@@ -53,7 +53,8 @@ public:
     // Its shape is to be rebuilt at the next Flush.
     void MarkDirty(RigidBody& body);
 
-    // Rebuilds what changed and adds what joined since the last call.
+    // Rebuilds what changed and adds what joined since the last call; the pairs of a world that has not
+    // stepped them yet are put in the order in which their objects joined.
     void Flush();
     // Before a step: the bodies take their changed fields; kinematic bodies and colliders without a body
     // take their objects' placements, dynamic bodies whose objects were moved by code are teleported.
@@ -88,6 +89,7 @@ public:
 
 private:
     void TakeOutOfBullet(RigidBody& body);
+    void SortFreshPairs();
     void RebuildBody(RigidBody& body);
     void AddStandalone(Collider& collider);
     void RemoveStandalone(Collider& collider);
