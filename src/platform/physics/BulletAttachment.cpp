@@ -181,6 +181,7 @@ void BulletAttachment::AddStandalone(Collider& c) {
     a.following = false;
     a.lastPosition = p;
     a.lastRotation = r;
+    a.standaloneIndex = static_cast<std::uint32_t>(standalones_.size());
     standalones_.push_back(&c);
 }
 
@@ -188,7 +189,10 @@ void BulletAttachment::RemoveStandalone(Collider& c) {
     ColliderAttachment& a = c.attachment(AttachmentKey{});
     std::erase(pendingStandalones_, &c);
     if (a.inBullet) {
-        std::erase(standalones_, &c);
+        Collider* last = standalones_.back();
+        standalones_[a.standaloneIndex] = last;
+        last->attachment(AttachmentKey{}).standaloneIndex = a.standaloneIndex;
+        standalones_.pop_back();
         if (auto* body = btRigidBody::upcast(a.standalone.get()))
             world_.removeRigidBody(body);
         else
@@ -250,6 +254,7 @@ void BulletAttachment::AddBody(RigidBody& b) {
     rb.setUserIndex3(static_cast<int>(a.index));
     b.BeginSimulation(key);
     bodies_.push_back(&b);
+    bulletBodies_.push_back(&rb);
     preStepVelocities_.push_back(ToVec(rb.getLinearVelocity()));
     preStepActive_.push_back(1);
     MarkDirty(b);
@@ -260,16 +265,21 @@ void BulletAttachment::RemoveBody(RigidBody& b) {
     if (a.inBullet) world_.removeRigidBody(a.body.get());
     a.inBullet = false;
     a.body.reset();  // unregistered from here on
-    const AttachmentKey key;
-    bodies_.erase(bodies_.begin() + a.index);
-    preStepVelocities_.erase(preStepVelocities_.begin() + a.index);
-    preStepActive_.erase(preStepActive_.begin() + a.index);
-    for (std::size_t i = a.index; i < bodies_.size(); ++i) {
-        BodyAttachment& moved = bodies_[i]->attachment(key);
-        moved.index = static_cast<std::uint32_t>(i);
-        moved.body->setUserIndex3(static_cast<int>(i));
+    const std::size_t i = a.index;
+    const std::size_t last = bodies_.size() - 1;
+    if (i != last) {
+        bodies_[i] = bodies_[last];
+        bulletBodies_[i] = bulletBodies_[last];
+        preStepVelocities_[i] = preStepVelocities_[last];
+        preStepActive_[i] = preStepActive_[last];
+        bodies_[i]->attachment(AttachmentKey{}).index = a.index;
+        bulletBodies_[i]->setUserIndex3(static_cast<int>(a.index));
     }
-    std::erase(dirtyBodies_, &b);
+    bodies_.pop_back();
+    bulletBodies_.pop_back();
+    preStepVelocities_.pop_back();
+    preStepActive_.pop_back();
+    if (a.dirty) std::erase(dirtyBodies_, &b);
     a.dirty = false;
 }
 
@@ -373,17 +383,17 @@ void BulletAttachment::RebuildBody(RigidBody& b) {
 void BulletAttachment::SyncBefore() {
     const AttachmentKey key;
     for (std::size_t i = 0; i < bodies_.size(); ++i) {
-        RigidBody* b = bodies_[i];
-        b->ApplyChangedFields(key);
-        BodyAttachment& a = b->attachment(key);
-        btRigidBody& rb = *a.body;
-        const GameObject& o = b->object();
+        RigidBody& b = *bodies_[i];
+        btRigidBody& rb = *bulletBodies_[i];
+        b.ApplyChangedFields(key);
+        BodyAttachment& a = b.attachment(key);
+        const GameObject& o = b.object();
         const Vec3 p = o.position();
         const Quat r = o.rotation();
         if (p != a.lastPosition || r != a.lastRotation) {
             const btTransform t = ToBt(p, r);
             rb.setWorldTransform(t);
-            if (!b->IsKinematic()) {
+            if (!b.IsKinematic()) {
                 // Moved by code: a teleport.
                 rb.setInterpolationWorldTransform(t);
                 rb.activate(true);
@@ -399,18 +409,27 @@ void BulletAttachment::SyncBefore() {
 
 void BulletAttachment::CopyAfter() {
     const AttachmentKey key;
-    for (RigidBody* b : bodies_) {
-        BodyAttachment& a = b->attachment(key);
-        btRigidBody& rb = *a.body;
-        if (!b->IsKinematic() && rb.isActive()) {
-            GameObject& o = b->object();
+    for (std::size_t i = 0; i < bodies_.size(); ++i) {
+        const btRigidBody& rb = *bulletBodies_[i];
+        const bool active = rb.isActive();
+        RigidBody& b = *bodies_[i];
+        if (!active && preStepActive_[i] == 0) {
+            // Asleep before and after: Bullet moved nothing, and the fields hold what was applied.
+            ZARNO_ASSERT(b.velocity == ToVec(rb.getLinearVelocity()) &&
+                             b.angularVelocity == ToVec(rb.getAngularVelocity()),
+                         "a body asleep through a step changed its velocities");
+            continue;
+        }
+        if (!b.IsKinematic() && active) {
+            BodyAttachment& a = b.attachment(key);
+            GameObject& o = b.object();
             const btTransform& t = rb.getWorldTransform();
             o.SetPositionAndRotation(ToVec(t.getOrigin()), ToQuat(t.getRotation()));
             // What the object reads back, so that only a move by code counts as a teleport.
             a.lastPosition = o.position();
             a.lastRotation = o.rotation();
         }
-        b->ReportVelocities(key);
+        b.ReportVelocities(key);
     }
 }
 

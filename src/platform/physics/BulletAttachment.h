@@ -8,6 +8,7 @@
 
 class btCollisionObject;
 class btDiscreteDynamicsWorld;
+class btRigidBody;
 
 namespace Zarno {
 
@@ -98,10 +99,15 @@ private:
 
     const PhysicsWorld& owner_;
     btDiscreteDynamicsWorld& world_;
-    std::vector<RigidBody*> bodies_;           // registration order
-    std::vector<Vec3> preStepVelocities_;      // by body index: before the current step, m/s
-    std::vector<std::uint8_t> preStepActive_;  // by body index: awake before the current step
-    std::vector<Collider*> standalones_;       // registration order
+    // By body index (BodyAttachment::index): a body that leaves hands its index to the last one, so
+    // that leaving costs the same at any count. Packed, so that a step visits a sleeping body's
+    // component only to look for changes.
+    std::vector<RigidBody*> bodies_;
+    std::vector<btRigidBody*> bulletBodies_;
+    std::vector<Vec3> preStepVelocities_;      // before the current step, m/s
+    std::vector<std::uint8_t> preStepActive_;  // awake before the current step
+    // By ColliderAttachment::standaloneIndex, the same way.
+    std::vector<Collider*> standalones_;
     std::vector<RigidBody*> dirtyBodies_;
     std::vector<Collider*> pendingStandalones_;
     bool dirty_ = false;

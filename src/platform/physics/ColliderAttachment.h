@@ -25,11 +25,12 @@ struct ColliderAttachment {
     std::unique_ptr<btCollisionObject> standalone;
     RigidBody* body = nullptr;
     std::uint32_t slot = 0;
-    std::uint32_t sequence = 0;  // registration number, unique per registration; 0 when not registered
-    bool joined = false;         // part of body's shape
-    bool inBullet = false;       // standalone is in the Bullet world
-    bool following = false;      // standalone solid that has moved and is now driven as kinematic
-    Vec3 lastPosition{0.0f};     // the placement last given to the standalone object
+    std::uint32_t sequence = 0;         // registration number, unique per registration; 0 when not registered
+    std::uint32_t standaloneIndex = 0;  // among the attachment unit's standalone objects, while inBullet
+    bool joined = false;                // part of body's shape
+    bool inBullet = false;              // standalone is in the Bullet world
+    bool following = false;             // standalone solid that has moved and is now driven as kinematic
+    Vec3 lastPosition{0.0f};            // the placement last given to the standalone object
     Quat lastRotation = IdentityRotation();
 };
 
