@@ -18,11 +18,12 @@ using namespace PhysicsDetail;
 
 namespace {
 
-// The material of one side of a new contact point: the child shape's collider inside a compound, else
-// the object's own collider (triangle meshes hand over a temporary triangle with no user pointer).
+// The material of one side of a new contact point: the shape's (see ShapeLibrary; inside a compound the
+// child's), else the object's own collider's (triangle meshes hand over a temporary triangle with no
+// user pointer).
 const PhysicsMaterial* MaterialOf(const btCollisionObjectWrapper* wrapper) {
     if (const void* p = wrapper->getCollisionShape()->getUserPointer())
-        return &static_cast<const Collider*>(p)->material();
+        return static_cast<const PhysicsMaterial*>(p);
     const btCollisionObject* object = wrapper->getCollisionObject();
     if (object->getUserIndex() == kColliderObject)
         return &static_cast<const Collider*>(object->getUserPointer())->material();
@@ -92,7 +93,7 @@ RigidBody* BulletAttachment::FindBody(const GameObject& object) const {
     return nullptr;
 }
 
-bool BulletAttachment::PrepareCollider(Collider& c) const {
+bool BulletAttachment::PrepareCollider(Collider& c) {
     const AttachmentKey key;
     ColliderAttachment& a = c.attachment(key);
     const GameObject& o = c.object();
@@ -106,9 +107,9 @@ bool BulletAttachment::PrepareCollider(Collider& c) const {
         Log::Warning("collider on '", o.Path(), "': unknown bounceCombine '", c.bounceCombine,
                      "', using Average");
     a.material = m;
-    a.shape = c.BuildShape(key, o.lossyScale());
-    if (!a.shape) return false;  // BuildShape said why
-    a.shape->setUserPointer(&c);
+    std::unique_ptr<btCollisionShape> made = c.BuildShape(key, o.lossyScale());
+    if (!made) return false;  // BuildShape said why
+    a.shape = shapes_.Share(std::move(made), m);
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/core/Math.h"
+#include "platform/physics/ShapeLibrary.h"
 
 class btCollisionObject;
 class btDiscreteDynamicsWorld;
@@ -35,9 +36,9 @@ public:
     // The nearest registered body of this world on the object or an ancestor.
     RigidBody* FindBody(const GameObject& object) const;
 
-    // Reads the collider's material and makes its shape at the object's world scale; false when the
-    // content cannot make one (the collider said why).
-    bool PrepareCollider(Collider& collider) const;
+    // Reads the collider's material and makes its shape at the object's world scale (or takes an alike
+    // collider's); false when the content cannot make one (the collider said why).
+    bool PrepareCollider(Collider& collider);
     // Puts a registered collider into `body`'s shape, or (no body, a trigger, or a shape that cannot
     // move with a body) gives it a collision object of its own at the next Flush.
     void AttachCollider(Collider& collider, RigidBody* body);
@@ -108,6 +109,7 @@ private:
     std::vector<std::uint8_t> preStepActive_;  // awake before the current step
     // By ColliderAttachment::standaloneIndex, the same way.
     std::vector<Collider*> standalones_;
+    ShapeLibrary shapes_;
     std::vector<RigidBody*> dirtyBodies_;
     std::vector<Collider*> pendingStandalones_;
     bool dirty_ = false;

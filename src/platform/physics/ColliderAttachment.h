@@ -18,9 +18,9 @@ class RigidBody;
 // collision object when it is not part of a body's shape, and where it stands in the contact bookkeeping.
 // Held by the collider, written only by the world's attachment unit.
 struct ColliderAttachment {
-    PhysicsWorld* world = nullptr;  // the world it joins when enabled
-    PhysicsMaterial material;       // as read from the fields at registration
-    std::unique_ptr<btCollisionShape> shape;
+    PhysicsWorld* world = nullptr;            // the world it joins when enabled
+    PhysicsMaterial material;                 // as read from the fields at registration
+    std::shared_ptr<btCollisionShape> shape;  // shared with alike colliders (see ShapeLibrary)
     // Own collision object when not part of a body's shape: static colliders, triggers, meshes.
     std::unique_ptr<btCollisionObject> standalone;
     RigidBody* body = nullptr;
