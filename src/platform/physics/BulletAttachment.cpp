@@ -402,8 +402,11 @@ void BulletAttachment::SyncBefore() {
             a.lastPosition = p;
             a.lastRotation = r;
         }
-        preStepVelocities_[i] = ToVec(rb.getLinearVelocity());
-        preStepActive_[i] = rb.isActive() ? 1 : 0;
+        // Bullet stops a body that falls asleep, and whatever gives it a velocity wakes it.
+        const bool active = rb.isActive();
+        ZARNO_ASSERT(active || rb.getLinearVelocity().isZero(), "a sleeping body moves");
+        preStepVelocities_[i] = active ? ToVec(rb.getLinearVelocity()) : Vec3(0.0f);
+        preStepActive_[i] = active ? 1 : 0;
     }
     for (Collider* c : standalones_) SyncStandalone(*c);
 }
@@ -474,11 +477,11 @@ bool BulletAttachment::QuietThisStep(const btCollisionObject& object) const {
     return object.isStaticObject() && !object.isActive();
 }
 
-bool BulletAttachment::DescribeContactSide(const btCollisionObject& object, int childIndex,
-                                           ContactSide& out) const {
+bool BulletAttachment::DescribeContactSide(const btCollisionObject& object, const btManifoldPoint& first,
+                                           bool sideA, ContactSide& out) const {
     const int slot = object.getUserIndex2();
     if (slot < 0) {
-        const Collider* c = ColliderOf(object, childIndex);
+        const Collider* c = ColliderOf(object, sideA ? first.m_index0 : first.m_index1);
         if (c == nullptr) return false;
         out = DescribeCollider(*c);
         return true;
@@ -496,7 +499,7 @@ bool BulletAttachment::DescribeContactSide(const btCollisionObject& object, int 
         out.velocity = Vec3(0.0f);
     }
 #if ZARNO_ASSERTIONS_ON
-    const ContactSide slow = DescribeCollider(*ColliderOf(object, childIndex));
+    const ContactSide slow = DescribeCollider(*ColliderOf(object, sideA ? first.m_index0 : first.m_index1));
     ZARNO_ASSERT(slow.slot == out.slot && slow.body == out.body && slow.velocity == out.velocity &&
                      slow.trigger == out.trigger && slow.staticSolid == out.staticSolid,
                  "a Bullet object's collider tag disagrees with its collider");

@@ -8,6 +8,7 @@
 #include "platform/physics/ShapeLibrary.h"
 
 class btCollisionObject;
+class btManifoldPoint;
 class btDiscreteDynamicsWorld;
 class btRigidBody;
 
@@ -80,9 +81,12 @@ public:
     // Whether the object was left alone by Bullet in this step's collision detection: a body asleep
     // before the step, or a collider's object that Bullet never wakes (static).
     bool QuietThisStep(const btCollisionObject& object) const;
-    // False when the object (or its child) stands for no registered collider. Objects that stand for
-    // one collider of their own are told from the Bullet object alone, without visiting a component.
-    bool DescribeContactSide(const btCollisionObject& object, int childIndex, ContactSide& out) const;
+    // One side (`sideA`: the manifold's first object) of a manifold whose first point is `first`. False
+    // when the object (or its child) stands for no registered collider. Objects that stand for one
+    // collider of their own are told from the Bullet object alone, without visiting a component or
+    // reading the point.
+    bool DescribeContactSide(const btCollisionObject& object, const btManifoldPoint& first, bool sideA,
+                             ContactSide& out) const;
     // A solid that Bullet does not move: static, or part of a kinematic body.
     static bool IsStaticSolid(const Collider& collider);
     static std::uint32_t SequenceOf(const Collider& collider);

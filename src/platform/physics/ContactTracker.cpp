@@ -115,14 +115,13 @@ void ContactTracker::MergeTouches() {
             return ta.key != tb.key ? ta.key < tb.key : ta.order < tb.order;
         });
     }
-    sorted_.clear();
-    for (const std::uint32_t i : sortOrder_) sorted_.push_back(touches_[i]);
-    std::swap(touches_, sorted_);
     // One pair per key, its points contiguous: a pair of one touch keeps its points where they were
     // staged, the points of a pair of several are copied after all the staged ones, in touch order.
+    // The touches are read through the sorting order, in place.
     merged_.clear();
-    for (std::size_t i = 0; i < touches_.size();) {
-        const Touch& first = touches_[i];
+    const std::size_t count = sortOrder_.size();
+    for (std::size_t i = 0; i < count;) {
+        const Touch& first = touches_[sortOrder_[i]];
         Pair p;
         p.key = first.key;
         p.slots[0] = first.slots[0];
@@ -131,7 +130,7 @@ void ContactTracker::MergeTouches() {
         p.told = 0;
         p.trigger = compact_[p.slots[0]].trigger || compact_[p.slots[1]].trigger;
         std::size_t end = i + 1;
-        while (end < touches_.size() && touches_[end].key == p.key) ++end;
+        while (end < count && touches_[sortOrder_[end]].key == p.key) ++end;
         p.touches = Index(end - i);
         if (end == i + 1) {
             p.pointBegin = first.pointBegin;
@@ -139,8 +138,9 @@ void ContactTracker::MergeTouches() {
         } else {
             p.pointBegin = static_cast<std::uint32_t>(staged_.size());
             for (std::size_t t = i; t < end; ++t) {
-                for (std::uint32_t k = 0; k < touches_[t].pointCount; ++k) {
-                    const Point point = staged_[touches_[t].pointBegin + k];
+                const Touch& touch = touches_[sortOrder_[t]];
+                for (std::uint32_t k = 0; k < touch.pointCount; ++k) {
+                    const Point point = staged_[touch.pointBegin + k];
                     staged_.push_back(point);
                 }
             }

@@ -158,7 +158,6 @@ private:
     std::vector<Point> staged_;    // this step's points, by touch
     std::size_t stagedBegin_ = 0;  // the first point of the next touch
     std::vector<Touch> touches_;
-    std::vector<Touch> sorted_;
     std::vector<std::uint64_t> lastKeys_;   // the last sorted step's touch keys, in gathering order
     std::vector<std::uint32_t> sortOrder_;  // the touches' indices, sorted by key and then order
     std::vector<Point> points_;             // the current pairs' points, each pair's contiguous
