@@ -24,14 +24,22 @@ public:
     UiRenderer(const UiRenderer&) = delete;
     UiRenderer& operator=(const UiRenderer&) = delete;
 
-    // Uploads the textures that changed, then draws. Screen size in pixels.
+    // Brings the GPU's copies of the textures up to date (the store then keeps no pixels of its own,
+    // see UiTextureStore), then draws. Screen size in pixels.
     void Draw(const UiDrawList& list, UiTextureStore& textures, Vec2 screen);
     int lastDrawCalls() const { return lastDrawCalls_; }
 
 private:
     UiRenderer() = default;
     bool Init();
+    struct GpuTexture {
+        unsigned id = 0;
+        int width = 0, height = 0;
+    };
+    // Makes the textures the store has and the GPU has not, and applies the store's queued changes.
     void SyncTextures(UiTextureStore& textures);
+    // To transparent; `texture` is bound.
+    static void ClearTexture(const GpuTexture& texture);
 
     GlProgram program_;
     unsigned vao_ = 0;
@@ -40,12 +48,7 @@ private:
     unsigned white_ = 0;
     int screenUniform_ = -1;
     int textureUniform_ = -1;
-    struct GpuTexture {
-        unsigned id = 0;
-        std::uint32_t version = 0;
-        int width = 0, height = 0;
-    };
-    std::vector<GpuTexture> textures_;
+    std::vector<GpuTexture> textures_;  // by store id - 1
     int lastDrawCalls_ = 0;
 };
 
