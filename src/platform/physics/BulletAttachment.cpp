@@ -18,11 +18,12 @@ using namespace PhysicsDetail;
 
 namespace {
 
-// The material of one side of a new contact point: the child shape's collider inside a compound, else
-// the object's own collider (triangle meshes hand over a temporary triangle with no user pointer).
+// The material of one side of a new contact point: the shape's (see ShapeLibrary; inside a compound the
+// child's), else the object's own collider's (triangle meshes hand over a temporary triangle with no
+// user pointer).
 const PhysicsMaterial* MaterialOf(const btCollisionObjectWrapper* wrapper) {
     if (const void* p = wrapper->getCollisionShape()->getUserPointer())
-        return &static_cast<const Collider*>(p)->material();
+        return static_cast<const PhysicsMaterial*>(p);
     const btCollisionObject* object = wrapper->getCollisionObject();
     if (object->getUserIndex() == kColliderObject)
         return &static_cast<const Collider*>(object->getUserPointer())->material();
@@ -92,7 +93,7 @@ RigidBody* BulletAttachment::FindBody(const GameObject& object) const {
     return nullptr;
 }
 
-bool BulletAttachment::PrepareCollider(Collider& c) const {
+bool BulletAttachment::PrepareCollider(Collider& c) {
     const AttachmentKey key;
     ColliderAttachment& a = c.attachment(key);
     const GameObject& o = c.object();
@@ -106,9 +107,9 @@ bool BulletAttachment::PrepareCollider(Collider& c) const {
         Log::Warning("collider on '", o.Path(), "': unknown bounceCombine '", c.bounceCombine,
                      "', using Average");
     a.material = m;
-    a.shape = c.BuildShape(key, o.lossyScale());
-    if (!a.shape) return false;  // BuildShape said why
-    a.shape->setUserPointer(&c);
+    std::unique_ptr<btCollisionShape> made = c.BuildShape(key, o.lossyScale());
+    if (!made) return false;  // BuildShape said why
+    a.shape = shapes_.Share(std::move(made), m);
     return true;
 }
 
@@ -181,6 +182,7 @@ void BulletAttachment::AddStandalone(Collider& c) {
     a.following = false;
     a.lastPosition = p;
     a.lastRotation = r;
+    a.standaloneIndex = static_cast<std::uint32_t>(standalones_.size());
     standalones_.push_back(&c);
 }
 
@@ -188,7 +190,10 @@ void BulletAttachment::RemoveStandalone(Collider& c) {
     ColliderAttachment& a = c.attachment(AttachmentKey{});
     std::erase(pendingStandalones_, &c);
     if (a.inBullet) {
-        std::erase(standalones_, &c);
+        Collider* last = standalones_.back();
+        standalones_[a.standaloneIndex] = last;
+        last->attachment(AttachmentKey{}).standaloneIndex = a.standaloneIndex;
+        standalones_.pop_back();
         if (auto* body = btRigidBody::upcast(a.standalone.get()))
             world_.removeRigidBody(body);
         else
@@ -250,6 +255,7 @@ void BulletAttachment::AddBody(RigidBody& b) {
     rb.setUserIndex3(static_cast<int>(a.index));
     b.BeginSimulation(key);
     bodies_.push_back(&b);
+    bulletBodies_.push_back(&rb);
     preStepVelocities_.push_back(ToVec(rb.getLinearVelocity()));
     preStepActive_.push_back(1);
     MarkDirty(b);
@@ -260,16 +266,21 @@ void BulletAttachment::RemoveBody(RigidBody& b) {
     if (a.inBullet) world_.removeRigidBody(a.body.get());
     a.inBullet = false;
     a.body.reset();  // unregistered from here on
-    const AttachmentKey key;
-    bodies_.erase(bodies_.begin() + a.index);
-    preStepVelocities_.erase(preStepVelocities_.begin() + a.index);
-    preStepActive_.erase(preStepActive_.begin() + a.index);
-    for (std::size_t i = a.index; i < bodies_.size(); ++i) {
-        BodyAttachment& moved = bodies_[i]->attachment(key);
-        moved.index = static_cast<std::uint32_t>(i);
-        moved.body->setUserIndex3(static_cast<int>(i));
+    const std::size_t i = a.index;
+    const std::size_t last = bodies_.size() - 1;
+    if (i != last) {
+        bodies_[i] = bodies_[last];
+        bulletBodies_[i] = bulletBodies_[last];
+        preStepVelocities_[i] = preStepVelocities_[last];
+        preStepActive_[i] = preStepActive_[last];
+        bodies_[i]->attachment(AttachmentKey{}).index = a.index;
+        bulletBodies_[i]->setUserIndex3(static_cast<int>(a.index));
     }
-    std::erase(dirtyBodies_, &b);
+    bodies_.pop_back();
+    bulletBodies_.pop_back();
+    preStepVelocities_.pop_back();
+    preStepActive_.pop_back();
+    if (a.dirty) std::erase(dirtyBodies_, &b);
     a.dirty = false;
 }
 
@@ -314,6 +325,22 @@ void BulletAttachment::Flush() {
         if (c->IsRegistered() && !a.joined && !a.inBullet) AddStandalone(*c);
     }
     pendingStandalones_.clear();
+    SortFreshPairs();
+}
+
+void BulletAttachment::SortFreshPairs() {
+    // A static collider that joins after the bodies (a scene's ground after its props) meets them in the
+    // order of the broadphase tree; Bullet visits the pairs and lays out their manifolds in that order,
+    // while the bodies lie in memory and are solved in their order of joining, and at a few thousand
+    // bodies the mismatch costs the step a sixth or more in cache misses. Bullet's sort by broadphase id
+    // (the order of joining, backwards) brings the orders together. Only while no pair has been through
+    // a step: a pair's contact state lives in its algorithm, which re-adding it would drop.
+    btOverlappingPairCache& cache = *world_.getPairCache();
+    const btBroadphasePairArray& pairs = cache.getOverlappingPairArray();
+    for (int i = 0; i < pairs.size(); ++i) {
+        if (pairs[i].m_algorithm != nullptr) return;
+    }
+    cache.sortOverlappingPairs(world_.getDispatcher());
 }
 
 void BulletAttachment::RebuildBody(RigidBody& b) {
@@ -357,17 +384,17 @@ void BulletAttachment::RebuildBody(RigidBody& b) {
 void BulletAttachment::SyncBefore() {
     const AttachmentKey key;
     for (std::size_t i = 0; i < bodies_.size(); ++i) {
-        RigidBody* b = bodies_[i];
-        b->ApplyChangedFields(key);
-        BodyAttachment& a = b->attachment(key);
-        btRigidBody& rb = *a.body;
-        const GameObject& o = b->object();
+        RigidBody& b = *bodies_[i];
+        btRigidBody& rb = *bulletBodies_[i];
+        b.ApplyChangedFields(key);
+        BodyAttachment& a = b.attachment(key);
+        const GameObject& o = b.object();
         const Vec3 p = o.position();
         const Quat r = o.rotation();
         if (p != a.lastPosition || r != a.lastRotation) {
             const btTransform t = ToBt(p, r);
             rb.setWorldTransform(t);
-            if (!b->IsKinematic()) {
+            if (!b.IsKinematic()) {
                 // Moved by code: a teleport.
                 rb.setInterpolationWorldTransform(t);
                 rb.activate(true);
@@ -375,26 +402,38 @@ void BulletAttachment::SyncBefore() {
             a.lastPosition = p;
             a.lastRotation = r;
         }
-        preStepVelocities_[i] = ToVec(rb.getLinearVelocity());
-        preStepActive_[i] = rb.isActive() ? 1 : 0;
+        // Bullet stops a body that falls asleep, and whatever gives it a velocity wakes it.
+        const bool active = rb.isActive();
+        ZARNO_ASSERT(active || rb.getLinearVelocity().isZero(), "a sleeping body moves");
+        preStepVelocities_[i] = active ? ToVec(rb.getLinearVelocity()) : Vec3(0.0f);
+        preStepActive_[i] = active ? 1 : 0;
     }
     for (Collider* c : standalones_) SyncStandalone(*c);
 }
 
 void BulletAttachment::CopyAfter() {
     const AttachmentKey key;
-    for (RigidBody* b : bodies_) {
-        BodyAttachment& a = b->attachment(key);
-        btRigidBody& rb = *a.body;
-        if (!b->IsKinematic() && rb.isActive()) {
-            GameObject& o = b->object();
+    for (std::size_t i = 0; i < bodies_.size(); ++i) {
+        const btRigidBody& rb = *bulletBodies_[i];
+        const bool active = rb.isActive();
+        RigidBody& b = *bodies_[i];
+        if (!active && preStepActive_[i] == 0) {
+            // Asleep before and after: Bullet moved nothing, and the fields hold what was applied.
+            ZARNO_ASSERT(b.velocity == ToVec(rb.getLinearVelocity()) &&
+                             b.angularVelocity == ToVec(rb.getAngularVelocity()),
+                         "a body asleep through a step changed its velocities");
+            continue;
+        }
+        if (!b.IsKinematic() && active) {
+            BodyAttachment& a = b.attachment(key);
+            GameObject& o = b.object();
             const btTransform& t = rb.getWorldTransform();
             o.SetPositionAndRotation(ToVec(t.getOrigin()), ToQuat(t.getRotation()));
             // What the object reads back, so that only a move by code counts as a teleport.
             a.lastPosition = o.position();
             a.lastRotation = o.rotation();
         }
-        b->ReportVelocities(key);
+        b.ReportVelocities(key);
     }
 }
 
@@ -438,11 +477,11 @@ bool BulletAttachment::QuietThisStep(const btCollisionObject& object) const {
     return object.isStaticObject() && !object.isActive();
 }
 
-bool BulletAttachment::DescribeContactSide(const btCollisionObject& object, int childIndex,
-                                           ContactSide& out) const {
+bool BulletAttachment::DescribeContactSide(const btCollisionObject& object, const btManifoldPoint& first,
+                                           bool sideA, ContactSide& out) const {
     const int slot = object.getUserIndex2();
     if (slot < 0) {
-        const Collider* c = ColliderOf(object, childIndex);
+        const Collider* c = ColliderOf(object, sideA ? first.m_index0 : first.m_index1);
         if (c == nullptr) return false;
         out = DescribeCollider(*c);
         return true;
@@ -460,7 +499,7 @@ bool BulletAttachment::DescribeContactSide(const btCollisionObject& object, int 
         out.velocity = Vec3(0.0f);
     }
 #if ZARNO_ASSERTIONS_ON
-    const ContactSide slow = DescribeCollider(*ColliderOf(object, childIndex));
+    const ContactSide slow = DescribeCollider(*ColliderOf(object, sideA ? first.m_index0 : first.m_index1));
     ZARNO_ASSERT(slow.slot == out.slot && slow.body == out.body && slow.velocity == out.velocity &&
                      slow.trigger == out.trigger && slow.staticSolid == out.staticSolid,
                  "a Bullet object's collider tag disagrees with its collider");

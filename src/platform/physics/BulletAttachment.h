@@ -5,9 +5,12 @@
 #include <vector>
 
 #include "platform/core/Math.h"
+#include "platform/physics/ShapeLibrary.h"
 
 class btCollisionObject;
+class btManifoldPoint;
 class btDiscreteDynamicsWorld;
+class btRigidBody;
 
 namespace Zarno {
 
@@ -34,9 +37,9 @@ public:
     // The nearest registered body of this world on the object or an ancestor.
     RigidBody* FindBody(const GameObject& object) const;
 
-    // Reads the collider's material and makes its shape at the object's world scale; false when the
-    // content cannot make one (the collider said why).
-    bool PrepareCollider(Collider& collider) const;
+    // Reads the collider's material and makes its shape at the object's world scale (or takes an alike
+    // collider's); false when the content cannot make one (the collider said why).
+    bool PrepareCollider(Collider& collider);
     // Puts a registered collider into `body`'s shape, or (no body, a trigger, or a shape that cannot
     // move with a body) gives it a collision object of its own at the next Flush.
     void AttachCollider(Collider& collider, RigidBody* body);
@@ -53,7 +56,8 @@ public:
     // Its shape is to be rebuilt at the next Flush.
     void MarkDirty(RigidBody& body);
 
-    // Rebuilds what changed and adds what joined since the last call.
+    // Rebuilds what changed and adds what joined since the last call; the pairs of a world that has not
+    // stepped them yet are put in the order in which their objects joined.
     void Flush();
     // Before a step: the bodies take their changed fields; kinematic bodies and colliders without a body
     // take their objects' placements, dynamic bodies whose objects were moved by code are teleported.
@@ -77,9 +81,12 @@ public:
     // Whether the object was left alone by Bullet in this step's collision detection: a body asleep
     // before the step, or a collider's object that Bullet never wakes (static).
     bool QuietThisStep(const btCollisionObject& object) const;
-    // False when the object (or its child) stands for no registered collider. Objects that stand for
-    // one collider of their own are told from the Bullet object alone, without visiting a component.
-    bool DescribeContactSide(const btCollisionObject& object, int childIndex, ContactSide& out) const;
+    // One side (`sideA`: the manifold's first object) of a manifold whose first point is `first`. False
+    // when the object (or its child) stands for no registered collider. Objects that stand for one
+    // collider of their own are told from the Bullet object alone, without visiting a component or
+    // reading the point.
+    bool DescribeContactSide(const btCollisionObject& object, const btManifoldPoint& first, bool sideA,
+                             ContactSide& out) const;
     // A solid that Bullet does not move: static, or part of a kinematic body.
     static bool IsStaticSolid(const Collider& collider);
     static std::uint32_t SequenceOf(const Collider& collider);
@@ -88,6 +95,7 @@ public:
 
 private:
     void TakeOutOfBullet(RigidBody& body);
+    void SortFreshPairs();
     void RebuildBody(RigidBody& body);
     void AddStandalone(Collider& collider);
     void RemoveStandalone(Collider& collider);
@@ -96,10 +104,16 @@ private:
 
     const PhysicsWorld& owner_;
     btDiscreteDynamicsWorld& world_;
-    std::vector<RigidBody*> bodies_;           // registration order
-    std::vector<Vec3> preStepVelocities_;      // by body index: before the current step, m/s
-    std::vector<std::uint8_t> preStepActive_;  // by body index: awake before the current step
-    std::vector<Collider*> standalones_;       // registration order
+    // By body index (BodyAttachment::index): a body that leaves hands its index to the last one, so
+    // that leaving costs the same at any count. Packed, so that a step visits a sleeping body's
+    // component only to look for changes.
+    std::vector<RigidBody*> bodies_;
+    std::vector<btRigidBody*> bulletBodies_;
+    std::vector<Vec3> preStepVelocities_;      // before the current step, m/s
+    std::vector<std::uint8_t> preStepActive_;  // awake before the current step
+    // By ColliderAttachment::standaloneIndex, the same way.
+    std::vector<Collider*> standalones_;
+    ShapeLibrary shapes_;
     std::vector<RigidBody*> dirtyBodies_;
     std::vector<Collider*> pendingStandalones_;
     bool dirty_ = false;

@@ -65,14 +65,13 @@ Record& RecordAt(std::vector<std::unique_ptr<Record>>& records, std::size_t dept
 void ContactDelivery::Deliver(Engine& engine, ContactTracker& tracker, const ContactTracker::Event& event,
                               bool listensKnown) {
     const bool owed = ContactTracker::Owed(event.kind);
-    if (listensKnown) {
-        // Nobody to call: no handler can run in between, so both sides hear it while the pair lasts.
-        const StepMask step = RouteOf(event.kind).step;
-        if (((event.sides[0].listens | event.sides[1].listens) & step) == 0) {
-            if (!owed && tracker.Tell(event.key, 0, event.pairIndex))
-                tracker.Tell(event.key, 1, event.pairIndex);
-            return;
-        }
+    if (listensKnown && (event.listens & RouteOf(event.kind).step) == 0) {
+        // Nobody to call: no handler can run in between, so both sides hear it while the pair lasts
+        // (a stay that both heard before changes nothing).
+        constexpr std::uint8_t kBoth = 3;
+        if (!owed && event.told != kBoth && tracker.Tell(event.key, 0, event.pairIndex))
+            tracker.Tell(event.key, 1, event.pairIndex);
+        return;
     }
     for (int side = 0; side < 2; ++side) {
         if (owed) {
@@ -103,8 +102,9 @@ void ContactDelivery::Fill(Contact& contact, const ContactTracker& tracker,
 void ContactDelivery::DeliverSide(Engine& engine, const ContactTracker& tracker,
                                   const ContactTracker::Event& event, int side) {
     const Route& route = RouteOf(event.kind);
-    const ContactTracker::Side& me = event.sides[side];
-    const ContactTracker::Side& other = event.sides[1 - side];
+    // Copies: handlers may add colliders, which moves the tracker's slots.
+    const ContactTracker::Side me = tracker.SideOf(event, side);
+    const ContactTracker::Side other = tracker.SideOf(event, 1 - side);
     GameObject* targets[2] = {me.object.Get(), me.bodyObject.Get()};
     bool anyone = false;
     for (GameObject* t : targets) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/core/Assert.h"
+
 namespace Zarno {
 
 namespace {
@@ -32,7 +34,7 @@ std::uint32_t ContactTracker::Join(const Side& side) {
     }
     slots_[slot] = side;
     slots_[slot].sequence = nextSequence_++;
-    compact_[slot] = {slots_[slot].sequence, side.trigger};
+    compact_[slot] = {slots_[slot].sequence, side.listens, side.trigger};
     ++registered_;
     return slot;
 }
@@ -53,6 +55,8 @@ void ContactTracker::Leave(std::uint32_t slot, std::vector<Event>& owed) {
 // ----- gathering and diffing -----
 
 void ContactTracker::BeginStep() {
+    // The last step's events, and the ends owed since, have all been delivered.
+    kept_.clear();
     staged_.clear();
     stagedBegin_ = 0;
     touches_.clear();
@@ -111,14 +115,13 @@ void ContactTracker::MergeTouches() {
             return ta.key != tb.key ? ta.key < tb.key : ta.order < tb.order;
         });
     }
-    sorted_.clear();
-    for (const std::uint32_t i : sortOrder_) sorted_.push_back(touches_[i]);
-    std::swap(touches_, sorted_);
     // One pair per key, its points contiguous: a pair of one touch keeps its points where they were
     // staged, the points of a pair of several are copied after all the staged ones, in touch order.
+    // The touches are read through the sorting order, in place.
     merged_.clear();
-    for (std::size_t i = 0; i < touches_.size();) {
-        const Touch& first = touches_[i];
+    const std::size_t count = sortOrder_.size();
+    for (std::size_t i = 0; i < count;) {
+        const Touch& first = touches_[sortOrder_[i]];
         Pair p;
         p.key = first.key;
         p.slots[0] = first.slots[0];
@@ -127,7 +130,7 @@ void ContactTracker::MergeTouches() {
         p.told = 0;
         p.trigger = compact_[p.slots[0]].trigger || compact_[p.slots[1]].trigger;
         std::size_t end = i + 1;
-        while (end < touches_.size() && touches_[end].key == p.key) ++end;
+        while (end < count && touches_[sortOrder_[end]].key == p.key) ++end;
         p.touches = Index(end - i);
         if (end == i + 1) {
             p.pointBegin = first.pointBegin;
@@ -135,8 +138,9 @@ void ContactTracker::MergeTouches() {
         } else {
             p.pointBegin = static_cast<std::uint32_t>(staged_.size());
             for (std::size_t t = i; t < end; ++t) {
-                for (std::uint32_t k = 0; k < touches_[t].pointCount; ++k) {
-                    const Point point = staged_[touches_[t].pointBegin + k];
+                const Touch& touch = touches_[sortOrder_[t]];
+                for (std::uint32_t k = 0; k < touch.pointCount; ++k) {
+                    const Point point = staged_[touch.pointBegin + k];
                     staged_.push_back(point);
                 }
             }
@@ -174,19 +178,37 @@ void ContactTracker::EndStep() {
     std::swap(pairs_, merged_);
 }
 
-ContactTracker::Event ContactTracker::MakeEvent(EventKind kind, const Pair& pair, std::uint32_t index) const {
+ContactTracker::Event ContactTracker::MakeEvent(EventKind kind, const Pair& pair, std::uint32_t index) {
     Event e;
-    e.pairIndex = index;
     e.kind = kind;
-    e.key = pair.key;
     e.told = pair.told;
-    e.sides[0] = slots_[pair.slots[0]];
-    e.sides[1] = slots_[pair.slots[1]];
-    const bool owed = Owed(kind);
+    const Compact& a = compact_[pair.slots[0]];
+    const Compact& b = compact_[pair.slots[1]];
+    e.listens = a.listens | b.listens;
+    e.key = pair.key;
+    e.sides[0] = {pair.slots[0], a.sequence};
+    e.sides[1] = {pair.slots[1], b.sequence};
+    e.pairIndex = index;
+    e.kept = 0;
     e.pointBegin = pair.pointBegin;
-    e.pointCount = owed ? 0 : pair.pointCount;
-    e.relativeVelocity = owed ? Vec3(0.0f) : pair.relativeVelocity;
+    if (Owed(kind)) {
+        e.pointCount = 0;
+        e.relativeVelocity = Vec3(0.0f);
+        e.kept = Index(kept_.size());
+        kept_.push_back(slots_[pair.slots[0]]);
+        kept_.push_back(slots_[pair.slots[1]]);
+    } else {
+        e.pointCount = pair.pointCount;
+        e.relativeVelocity = pair.relativeVelocity;
+    }
     return e;
+}
+
+const ContactTracker::Side& ContactTracker::SideOf(const Event& event, int side) const {
+    if (Owed(event.kind)) return kept_[event.kept + static_cast<std::uint32_t>(side)];
+    const SideRef& ref = event.sides[side];
+    ZARNO_ASSERT(slots_[ref.slot].sequence == ref.sequence, "a begin or stay read after its pair ended");
+    return slots_[ref.slot];
 }
 
 // ----- pairs -----

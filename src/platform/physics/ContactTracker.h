@@ -40,15 +40,24 @@ public:
         Vec3 normal;  // toward the pair's first side
         float separation;
     };
+    // One side of an event: its slot and the registration that held the slot then.
+    struct SideRef {
+        std::uint32_t slot;
+        std::uint32_t sequence;
+    };
+    // Small, as a steady scene makes one per touching pair and step; the sides' details are read with
+    // SideOf.
     struct Event {
         EventKind kind;
-        std::uint64_t key;
         std::uint8_t told;  // bit per side: it heard the begin (ends and exits go only there)
-        Side sides[2];      // as they were when the event was made
+        StepMask listens;   // both sides' listening steps when the event was made
+        std::uint64_t key;
+        SideRef sides[2];
         std::uint32_t pointBegin;
         std::uint32_t pointCount;  // none for ends and exits
         Vec3 relativeVelocity;     // first side minus second, m/s; zero for ends and exits
         std::uint32_t pairIndex;   // where the pair stood among the current pairs then: a search hint
+        std::uint32_t kept;        // ends and exits: where their sides were kept
     };
 
     // Ends and exits are owed to the sides that heard the begin, whatever happened since.
@@ -61,8 +70,15 @@ public:
     // the slot is free.
     void Leave(std::uint32_t slot, std::vector<Event>& owed);
     const Side& SideAt(std::uint32_t slot) const { return slots_[slot]; }
+    // An event's side as it was when the event was made. An end or exit keeps its sides (their colliders
+    // may leave before it is delivered) until the next BeginStep; a begin or stay reads them from the
+    // slots, which hold them while the pair exists (HasPair). The reference lasts until the next Join.
+    const Side& SideOf(const Event& event, int side) const;
     // The slot's listening steps (see Side::listens); the events made from now on carry them.
-    void SetListens(std::uint32_t slot, StepMask steps) { slots_[slot].listens = steps; }
+    void SetListens(std::uint32_t slot, StepMask steps) {
+        slots_[slot].listens = steps;
+        compact_[slot].listens = steps;
+    }
     // One past the highest slot handed out (free slots included).
     std::uint32_t SlotEnd() const { return static_cast<std::uint32_t>(slots_.size()); }
     std::size_t Registered() const { return registered_; }
@@ -125,11 +141,12 @@ private:
     const Pair* FindPair(std::uint64_t key, std::uint32_t hint) const;
     Pair* FindPair(std::uint64_t key, std::uint32_t hint);
     void MergeTouches();
-    Event MakeEvent(EventKind kind, const Pair& pair, std::uint32_t index) const;
+    Event MakeEvent(EventKind kind, const Pair& pair, std::uint32_t index);
 
     std::vector<Side> slots_;  // sequence 0 marks a free slot
-    struct Compact {           // what gathering reads of a slot, packed
+    struct Compact {           // what gathering and making events read of a slot, packed
         std::uint32_t sequence = 0;
+        StepMask listens = 0;
         bool trigger = false;
     };
     std::vector<Compact> compact_;  // by slot, as slots_
@@ -141,13 +158,13 @@ private:
     std::vector<Point> staged_;    // this step's points, by touch
     std::size_t stagedBegin_ = 0;  // the first point of the next touch
     std::vector<Touch> touches_;
-    std::vector<Touch> sorted_;
     std::vector<std::uint64_t> lastKeys_;   // the last sorted step's touch keys, in gathering order
     std::vector<std::uint32_t> sortOrder_;  // the touches' indices, sorted by key and then order
     std::vector<Point> points_;             // the current pairs' points, each pair's contiguous
     std::vector<Pair> pairs_;               // sorted by key
     std::vector<Pair> merged_;
     std::vector<Event> events_;
+    std::vector<Side> kept_;  // the sides of this step's ends and exits and of those owed since, in twos
 };
 
 }  // namespace Zarno

@@ -170,8 +170,8 @@ void PhysicsWorld::GatherContacts() {
         // Bullet did not look at a manifold between two quiet objects: it touches as it did before.
         const bool quiet = attachment_->QuietThisStep(o0) && attachment_->QuietThisStep(o1);
         const btManifoldPoint& first = m->getContactPoint(0);
-        if (!attachment_->DescribeContactSide(o0, first.m_index0, s0) ||
-            !attachment_->DescribeContactSide(o1, first.m_index1, s1) || s0.slot == s1.slot)
+        if (!attachment_->DescribeContactSide(o0, first, true, s0) ||
+            !attachment_->DescribeContactSide(o1, first, false, s1) || s0.slot == s1.slot)
             continue;
         if (s0.body != nullptr && s0.body == s1.body) continue;  // a body's trigger inside its own shape
         const bool trigger = s0.trigger || s1.trigger;

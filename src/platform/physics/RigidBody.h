@@ -91,7 +91,9 @@ public:
     // Just created in Bullet: every setting applied, the velocity fields as the starting velocities.
     void BeginSimulation(AttachmentKey);
     // Before a step: the fields changed by data since the last one.
-    void ApplyChangedFields(AttachmentKey) { ApplySettings(false); }
+    void ApplyChangedFields(AttachmentKey) {
+        if (FieldsChanged()) ApplySettings(false);
+    }
     // Its shape was rebuilt: mass properties, gravity and sweeping follow the new shape.
     void ShapeChanged(AttachmentKey);
     void GravityChanged(AttachmentKey) { ApplyGravity(); }
@@ -114,6 +116,18 @@ private:
         float angularSleep = -1.0f;
     };
 
+    // Whether some field differs from what was last applied (or, for the velocities, mirrored): the
+    // same comparisons as ApplySettings makes, inline, since every body is looked at before every step.
+    bool FieldsChanged() const {
+        return velocity != mirroredVelocity_ || angularVelocity != mirroredAngularVelocity_ ||
+               mass != applied_.mass || isKinematic != appliedKinematic_ || drag != applied_.drag ||
+               angularDrag != applied_.angularDrag || useGravity != applied_.useGravity ||
+               freezePositionX != applied_.freeze[0] || freezePositionY != applied_.freeze[1] ||
+               freezePositionZ != applied_.freeze[2] || freezeRotationX != applied_.freeze[3] ||
+               freezeRotationY != applied_.freeze[4] || freezeRotationZ != applied_.freeze[5] ||
+               continuousCollision != applied_.continuous || sleepThreshold != applied_.sleep ||
+               angularSleepThreshold != applied_.angularSleep;
+    }
     void ApplySettings(bool force);
     void ApplyKinematic(bool kinematic);
     void ApplyMassProperties();
@@ -121,11 +135,12 @@ private:
     void ApplyContinuous();
     void MirrorVelocities();
 
-    BodyAttachment attachment_;
+    // Next to the fields, which they are compared with before every step.
     Applied applied_;
     bool appliedKinematic_ = false;
     Vec3 mirroredVelocity_{0.0f};  // the velocity fields as last written by the body itself
     Vec3 mirroredAngularVelocity_{0.0f};
+    BodyAttachment attachment_;
 };
 
 }  // namespace Zarno

@@ -172,31 +172,50 @@ UiRenderer::~UiRenderer() {
 }
 
 void UiRenderer::SyncTextures(UiTextureStore& store) {
+    store.MirrorOnGpu();
     if (textures_.size() < store.count()) textures_.resize(store.count());
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     for (std::uint32_t id = 1; id <= store.count(); ++id) {
-        UiTextureStore::Texture* t = store.Get(id);
         GpuTexture& g = textures_[id - 1];
-        if (g.id != 0 && g.version == t->version) continue;
-        if (g.id == 0 || g.width != t->width || g.height != t->height) {
-            if (g.id == 0) glGenTextures(1, &g.id);
-            glBindTexture(GL_TEXTURE_2D, g.id);
-            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t->width, t->height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                         t->pixels.data());
-            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-            g.width = t->width;
-            g.height = t->height;
-        } else if (t->dirtyBottom > t->dirtyTop) {
-            glBindTexture(GL_TEXTURE_2D, g.id);
-            const std::size_t row = std::size_t(t->width) * 4u;
-            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, t->dirtyTop, t->width, t->dirtyBottom - t->dirtyTop, GL_RGBA,
-                            GL_UNSIGNED_BYTE, t->pixels.data() + row * std::size_t(t->dirtyTop));
+        if (g.id != 0) continue;
+        const UiTextureStore::Texture* t = store.Get(id);
+        glGenTextures(1, &g.id);
+        glBindTexture(GL_TEXTURE_2D, g.id);
+        const bool held = !t->pixels.empty();
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t->width, t->height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     held ? t->pixels.data() : nullptr);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        g.width = t->width;
+        g.height = t->height;
+        // GL leaves a texture made without pixels undefined; the atlas needs its borders transparent.
+        if (!held) ClearTexture(g);
+        store.HandedOver(id);
+    }
+    for (const UiTextureStore::Change& change : store.changes()) {
+        const GpuTexture& g = textures_[change.texture - 1];
+        glBindTexture(GL_TEXTURE_2D, g.id);
+        if (change.clear) {
+            ClearTexture(g);
+        } else {
+            glTexSubImage2D(GL_TEXTURE_2D, 0, change.x, change.y, change.width, change.height, GL_RGBA,
+                            GL_UNSIGNED_BYTE, store.ChangeBytes(change));
         }
-        g.version = t->version;
-        store.MarkClean(id);
+    }
+    store.ClearChanges();
+}
+
+void UiRenderer::ClearTexture(const GpuTexture& g) {
+    // In bands of rows from one zeroed buffer: a page's worth of zeros would be the 16 MB that the
+    // store no longer keeps.
+    constexpr int kBandBytes = 512 * 1024;
+    const int rows = std::clamp(kBandBytes / std::max(1, g.width * 4), 1, g.height);
+    const std::vector<std::uint8_t> zeros(std::size_t(g.width) * std::size_t(rows) * 4u, 0);
+    for (int y = 0; y < g.height; y += rows) {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y, g.width, std::min(rows, g.height - y), GL_RGBA,
+                        GL_UNSIGNED_BYTE, zeros.data());
     }
 }
 

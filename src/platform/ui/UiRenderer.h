@@ -28,7 +28,8 @@ public:
     UiRenderer(const UiRenderer&) = delete;
     UiRenderer& operator=(const UiRenderer&) = delete;
 
-    // Uploads the textures that changed, then draws. Screen size in pixels.
+    // Brings the GPU's copies of the textures up to date (the store then keeps no pixels of its own,
+    // see UiTextureStore), then draws. Screen size in pixels.
     void Draw(const UiDrawList& list, UiTextureStore& textures, Vec2 screen);
     // Uploads the textures that changed, then draws each world canvas's batches of `list` under its
     // plane-to-clip transform, in the order given. Screen size in pixels.
@@ -41,11 +42,18 @@ public:
 private:
     UiRenderer() = default;
     bool Init();
+    struct GpuTexture {
+        unsigned id = 0;
+        int width = 0, height = 0;
+    };
+    // Makes the textures the store has and the GPU has not, and applies the store's queued changes.
     void SyncTextures(UiTextureStore& textures);
     // Uploads the list's vertices and indices and sets the state shared by both kinds of canvas.
     void Begin(const UiDrawList& list, Vec2 screen);
     // Draws `count` batches from `first`; returns the draw calls made.
     int DrawBatches(const UiDrawList& list, std::size_t first, std::size_t count);
+    // To transparent; `texture` is bound.
+    static void ClearTexture(const GpuTexture& texture);
 
     GlProgram program_;
     unsigned vao_ = 0;
@@ -55,12 +63,7 @@ private:
     int transformUniform_ = -1;
     int worldUniform_ = -1;
     int textureUniform_ = -1;
-    struct GpuTexture {
-        unsigned id = 0;
-        std::uint32_t version = 0;
-        int width = 0, height = 0;
-    };
-    std::vector<GpuTexture> textures_;
+    std::vector<GpuTexture> textures_;  // by store id - 1
     int lastDrawCalls_ = 0;
     int lastWorldDrawCalls_ = 0;
 };

@@ -207,6 +207,8 @@ void UiSystem::FrameEnd(Engine&) {
 
 void UiSystem::AttachRenderer(std::unique_ptr<UiRenderer> renderer) {
     renderer_ = std::move(renderer);
+    // Pictures and glyphs rasterised from now on go to the GPU without a page-sized copy here.
+    if (renderer_ != nullptr) resources_->textures().MirrorOnGpu();
 }
 
 }  // namespace Zarno

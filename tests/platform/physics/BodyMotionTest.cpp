@@ -237,6 +237,62 @@ TEST_F(BodyMotion, SleepingStacksKeepReportingTheirRestingContacts) {
     }
 }
 
+TEST_F(BodyMotion, FieldsWrittenAndMovesMadeWhileAsleepTakeEffectAtTheNextStep) {
+    // Each case acts on a sleeping ball, steps 5 times, then (a setting that shows only in motion)
+    // pushes it, and checks 5 steps later.
+    using Act = std::function<void(GameObject*, RigidBody*)>;
+    struct Case {
+        const char* name;
+        Act act;
+        Act push;
+        Act check;
+    };
+    const Act upward = [](GameObject*, RigidBody* rb) {
+        rb->AddForce({0.0f, 8.0f, 0.0f}, ForceMode::Impulse);
+    };
+    const Case cases[] = {
+        {"the velocity written as data",
+         [](GameObject*, RigidBody* rb) { rb->velocity = Vec3(2.0f, 0.0f, 0.0f); }, nullptr,
+         [](GameObject* o, RigidBody*) { EXPECT_GT(o->position().x, 0.1f); }},
+        {"the object moved by code",
+         [](GameObject* o, RigidBody*) {
+             o->SetPosition({3.0f, 2.0f, 0.0f});
+         },
+         nullptr,
+         [](GameObject* o, RigidBody*) {
+             EXPECT_NEAR(o->position().x, 3.0f, 1e-3f);
+             EXPECT_LT(o->position().y, 1.97f) << "it falls from there";
+         }},
+        {"gravity turned off as data", [](GameObject*, RigidBody* rb) { rb->useGravity = false; }, upward,
+         [](GameObject*, RigidBody* rb) {
+             EXPECT_NEAR(rb->Velocity().y, 8.0f, 1e-3f) << "nothing slows it";
+         }},
+        {"the mass written as data", [](GameObject*, RigidBody* rb) { rb->mass = 4.0f; }, upward,
+         [](GameObject*, RigidBody* rb) {
+             EXPECT_NEAR(rb->Velocity().y, 2.0f - 5.0f * 9.81f * Time::kFixedStep, 1e-3f);
+         }},
+        {"made kinematic as data", [](GameObject*, RigidBody* rb) { rb->isKinematic = true; }, nullptr,
+         [](GameObject*, RigidBody* rb) { EXPECT_TRUE(rb->IsKinematic()); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine_.ResetScene("case");
+        Ground();
+        GameObject* ball = Ball({0.0f, 0.5f, 0.0f});
+        auto* rb = ball->GetComponent<RigidBody>();
+        Steps(200);
+        ASSERT_TRUE(rb->IsSleeping());
+        c.act(ball, rb);
+        Steps(5);
+        if (c.push) {
+            c.push(ball, rb);
+            Steps(5);
+        }
+        EXPECT_EQ(rb->velocity, rb->Velocity()) << "the field reports the body";
+        c.check(ball, rb);
+    }
+}
+
 TEST_F(BodyMotion, ABodyAddedAtRunTimeTakesOverItsObjectsStaticCollider) {
     Ground();
     engine_.BeginConstruction();

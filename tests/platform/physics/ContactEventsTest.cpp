@@ -285,6 +285,48 @@ TEST_F(ContactEvents, ContactsReportABodysOwnVelocityAfterAnEarlierBodyLeft) {
         << "its velocity before the landing step; the ground is still";
 }
 
+TEST_F(ContactEvents, BodiesLeavingInAnyOrderLeaveTheOthersReportingThemselves) {
+    constexpr int kBalls = 5;
+    const std::vector<std::vector<int>> orders = {{0}, {4}, {2, 0}, {4, 3, 1}, {0, 1, 2, 3}};
+    for (const std::vector<int>& leaving : orders) {
+        SCOPED_TRACE(::testing::Message()
+                     << "leaving first: ball " << leaving.front() << " of " << leaving.size());
+        engine_.ResetScene("case");
+        journal.clear();
+        Ground();
+        std::vector<RigidBody*> bodies;
+        std::vector<EventLog*> logs;
+        std::vector<std::string> landings;  // each ball's begin with the ground
+        for (int i = 0; i < kBalls; ++i) {
+            GameObject* b = Ball({2.0f * float(i), 1.0f + 0.5f * float(i), 0.0f});
+            bodies.push_back(b->GetComponent<RigidBody>());
+            const std::string label{'b', char('0' + i)};
+            logs.push_back(Log(b, label));
+            landings.push_back(label + ".begin:Ground");
+        }
+        Steps(3);
+        for (const int i : leaving) bodies[std::size_t(i)]->SetEnabled(false);
+        // Each one still in lands with its own velocity as the contact's, and its field reports it.
+        std::vector<bool> landed(kBalls, false);
+        for (const int i : leaving) landed[std::size_t(i)] = true;
+        std::vector<Vec3> before(kBalls);
+        for (int step = 0; step < 150; ++step) {
+            for (int i = 0; i < kBalls; ++i) before[std::size_t(i)] = bodies[std::size_t(i)]->velocity;
+            Steps(1);
+            for (int i = 0; i < kBalls; ++i) {
+                const auto k = std::size_t(i);
+                if (landed[k]) continue;
+                EXPECT_EQ(bodies[k]->velocity, bodies[k]->Velocity()) << "ball " << i;
+                if (Count(landings[k]) == 0) continue;
+                landed[k] = true;
+                EXPECT_EQ(logs[k]->lastContact.relativeVelocity, before[k]) << "ball " << i;
+            }
+        }
+        EXPECT_EQ(std::count(landed.begin(), landed.end(), true), kBalls);
+        EXPECT_EQ(world_->BodyCount(), std::size_t(kBalls) - leaving.size());
+    }
+}
+
 // On landing, copies a template into the scene and destroys its own object.
 class Spawner : public Component {
 public:

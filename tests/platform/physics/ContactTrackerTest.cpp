@@ -153,6 +153,23 @@ TEST(ContactTracker, EndsAreOwedOnlyToTheSidesThatHeardTheBegin) {
     EXPECT_EQ(t.tracker.Registered(), 2u);
 }
 
+TEST(ContactTracker, AnEndKeepsItsSidesWhenTheirColliderLeavesAndAnotherTakesItsSlot) {
+    Tracker t;
+    t.Step("AB");
+    ASSERT_EQ(t.Step(""), "end:AB");
+    const ContactTracker::Event end = t.tracker.Events()[0];
+    const ContactTracker::Side b = t.tracker.SideAt(t.slots.at('B'));
+    // A handler delivering an earlier event of the step lets B leave, and C joins in its slot.
+    const std::uint32_t slot = t.slots.at('B');
+    std::vector<ContactTracker::Event> owed;
+    t.tracker.Leave(slot, owed);
+    EXPECT_TRUE(owed.empty()) << "the pair had ended already";
+    t.Join('C');
+    ASSERT_EQ(t.slots.at('C'), slot);
+    EXPECT_EQ(t.tracker.SideOf(end, 1).sequence, b.sequence) << "the end still names B";
+    EXPECT_NE(t.tracker.SideAt(slot).sequence, b.sequence);
+}
+
 TEST(ContactTracker, PointsAndVelocityAreToldFromThePairsFirstSide) {
     Tracker t;
     const Vec3 velocityA(1.0f, 0.0f, 0.0f);

@@ -142,6 +142,37 @@ TEST_F(QueriesAndContent, BouncinessMakesABallBounce) {
     }
 }
 
+TEST_F(QueriesAndContent, CollidersOfOneShapeKeepTheirOwnMaterialAndScale) {
+    Ground();
+    // Three balls whose colliders have the same fields but for the bounciness of the first and the
+    // scale of the third's object.
+    GameObject* balls[3];
+    for (int i = 0; i < 3; ++i) {
+        balls[i] = Ball({3.0f * float(i), 3.0f, 0.0f});
+        auto* shape = balls[i]->GetComponent<SphereCollider>();
+        shape->bounceCombine = "Maximum";
+        if (i == 0) shape->bounciness = 0.9f;
+        if (i == 2) balls[i]->SetLocalScale(Vec3(2.0f));
+        shape->Refresh();
+    }
+    float highestAfter[3] = {0.0f, 0.0f, 0.0f};
+    float lowest[3] = {10.0f, 10.0f, 10.0f};
+    for (int step = 0; step < 200; ++step) {
+        Steps(1);
+        for (int i = 0; i < 3; ++i) {
+            const float y = balls[i]->position().y;
+            if (y < lowest[i])
+                lowest[i] = y;
+            else if (lowest[i] < 1.1f)
+                highestAfter[i] = std::max(highestAfter[i], y);
+        }
+    }
+    EXPECT_GT(highestAfter[0], 2.0f) << "the bouncy one bounces";
+    EXPECT_LT(highestAfter[1], 0.55f) << "its like without bounciness does not";
+    EXPECT_NEAR(balls[1]->position().y, 0.5f, 0.02f);
+    EXPECT_NEAR(balls[2]->position().y, 1.0f, 0.02f) << "the doubled one rests on its doubled radius";
+}
+
 TEST_F(QueriesAndContent, MeshAndCapsuleCollidersHoldABall) {
     engine_.BeginConstruction();
     GameObject* floor = engine_.CreateObject("floor");

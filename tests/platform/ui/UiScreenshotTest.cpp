@@ -13,14 +13,18 @@
 #include "motion/MotionComponents.h"
 #include "platform/core/AssetFiles.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Log.h"
 #include "platform/core/SceneFileLoader.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiDrawList.h"
 #include "platform/ui/UiRegistration.h"
 #include "platform/ui/UiRenderer.h"
 #include "platform/ui/UiSystem.h"
+#include "platform/ui/UiTextureStore.h"
 #include "support/TestPaths.h"
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -183,6 +187,119 @@ TEST_F(UiScreenshotTest, ARepeatingPictureShowsNoSeamWhereItWraps) {
             }
         }
     }
+}
+
+// The frame's pixels, bottom row first (as GL reads them).
+std::vector<std::uint8_t> ReadFrame() {
+    std::vector<std::uint8_t> pixels(std::size_t(kWidth) * kHeight * 4);
+    glReadPixels(0, 0, kWidth, kHeight, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    return pixels;
+}
+
+std::uint32_t RgbAt(const std::vector<std::uint8_t>& frame, int x, int y) {
+    const std::uint8_t* p = &frame[(std::size_t(y) * kWidth + std::size_t(x)) * 4];
+    return std::uint32_t(p[0]) << 16 | std::uint32_t(p[1]) << 8 | p[2];
+}
+
+TEST_F(UiScreenshotTest, TexturesLiveOnTheGpuAndTakeWritesAndClearsMadeAfterTheUpload) {
+    auto renderer = UiRenderer::Create();
+    ASSERT_NE(renderer, nullptr);
+    UiTextureStore store;
+    constexpr int kSize = 64;
+    // An 8 x 8 block of one colour.
+    auto block = [](std::uint32_t rgb) {
+        std::vector<std::uint8_t> b;
+        for (int i = 0; i < 8 * 8; ++i)
+            b.insert(b.end(), {std::uint8_t(rgb >> 16), std::uint8_t(rgb >> 8), std::uint8_t(rgb), 255});
+        return b;
+    };
+    // Shows the texture pixel for pixel in the bottom-left corner (texture row r on screen row r).
+    auto show = [&](std::uint32_t texture) {
+        glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT);
+        UiDrawList list;
+        UiQuad q;
+        q.rect = UiRect{Vec2(0.0f), Vec2(float(kSize))};
+        q.mode = UiQuad::Image;
+        q.texture = texture;
+        list.Add(q);
+        renderer->Draw(list, store, Vec2(kWidth, kHeight));
+        return ReadFrame();
+    };
+    constexpr std::uint32_t kRed = 0xFF0000, kGreen = 0x00FF00, kBlue = 0x0000FF, kNone = 0;
+
+    const std::uint32_t held = store.Create(kSize, kSize);
+    store.Write(held, 8, 8, 8, 8, block(kRed).data());
+    std::vector<std::uint8_t> frame = show(held);
+    EXPECT_EQ(RgbAt(frame, 10, 10), kRed) << "written before the first upload";
+    EXPECT_EQ(RgbAt(frame, 40, 40), kNone);
+    EXPECT_TRUE(store.Get(held)->pixels.empty()) << "uploaded: the copy here is dropped";
+
+    const std::uint32_t page = store.Create(kSize, kSize);
+    EXPECT_TRUE(store.Get(page)->pixels.empty()) << "made on the GPU only";
+    store.Write(page, 40, 40, 8, 8, block(kGreen).data());
+    frame = show(page);
+    EXPECT_EQ(RgbAt(frame, 42, 42), kGreen);
+    EXPECT_EQ(RgbAt(frame, 10, 10), kNone) << "a texture made on the GPU starts transparent";
+
+    store.Write(page, 8, 40, 8, 8, block(kRed).data());
+    store.Clear(page);
+    store.Write(page, 8, 40, 8, 8, block(kBlue).data());
+    frame = show(page);
+    EXPECT_EQ(RgbAt(frame, 42, 42), kNone) << "cleared on the GPU";
+    EXPECT_EQ(RgbAt(frame, 10, 42), kBlue) << "the write after the clear, not the one before it";
+    EXPECT_EQ(RgbAt(show(held), 10, 10), kRed) << "the other texture is left as it was";
+    EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+}
+
+TEST_F(UiScreenshotTest, ATextChangedAfterTheAtlasWentToTheGpuShowsItsNewGlyphs) {
+    EngineSettings settings;
+    settings.fixedFrameTime = true;
+    Engine engine(settings);
+    RegisterUiComponents(engine.factory());
+    Fendrik::RegisterMotionComponents(engine.factory());  // the kit's buttons press
+    const auto assets = SourceDir() / "assets";
+    engine.AddService(std::make_shared<AssetFiles>(assets));
+    engine.SetSceneLoader(std::make_shared<SceneFileLoader>(engine, assets));
+    engine.AddSystem(std::make_unique<ClearSystem>());
+    UiSystem* ui = engine.AddSystem(std::make_unique<UiSystem>(engine));
+    ui->SetScreenSize(Vec2(kWidth, kHeight));
+    ui->AttachRenderer(UiRenderer::Create());
+    ASSERT_NE(ui->renderer(), nullptr);
+    engine.LoadScene("UiGallery");
+    for (int i = 0; i < 3; ++i) engine.RunFrame();
+    const UiTextureStore& store = ui->resources().textures();
+    ASSERT_GE(store.count(), 1u);
+    for (std::uint32_t id = 1; id <= store.count(); ++id) EXPECT_TRUE(store.Get(id)->pixels.empty()) << id;
+
+    // The title is white on the sky; without text its box holds no white.
+    GameObject* title = engine.FindPath("Canvas/safe/title");
+    ASSERT_NE(title, nullptr);
+    const UiRect r = title->GetComponent<RectTransform>()->screenRect();
+    auto whitePixels = [&] {
+        const std::vector<std::uint8_t> frame = ReadFrame();
+        int white = 0;
+        for (int y = int(r.min.y); y < int(r.max.y); ++y) {
+            for (int x = std::max(0, int(r.min.x)); x < std::min(kWidth, int(r.max.x)); ++x)
+                white += (RgbAt(frame, x, y) & 0xF0F0F0) == 0xF0F0F0 ? 1 : 0;
+        }
+        return white;
+    };
+    auto* text = title->GetComponent<Text>();
+    text->text = "";
+    engine.RunFrame();
+    EXPECT_EQ(whitePixels(), 0);
+    text->text = "QJ&%";  // glyphs the gallery has not drawn
+    engine.RunFrame();
+    EXPECT_GT(whitePixels(), 400);
+
+    // After the atlas starts afresh, its pages are cleared on the GPU and filled again.
+    LogCapture log;
+    ui->resources().RequestAtlasReset();
+    engine.RunFrame();
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "UI atlas full"));
+    EXPECT_GT(whitePixels(), 400);
+    EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
 }
 
 }  // namespace
