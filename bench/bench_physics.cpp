@@ -200,6 +200,8 @@ struct BareArena {
     }
 };
 
+// Compares: one step of the arena (200 listening bodies), through a whole engine frame and through
+// Bullet directly.
 void PhysicsStep_ours(benchmark::State& state) {
     OurArena arena;
     const long long before = gAllocations.load();

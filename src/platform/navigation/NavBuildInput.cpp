@@ -114,6 +114,11 @@ void NavBuildInput::AddFootprint(std::size_t firstVertex) {
     footprints.push_back(std::move(fp));
 }
 
+bool NavBuildInput::SameGeometry(const NavBuildInput& other) const {
+    return vertices == other.vertices && indices == other.indices && ground == other.ground &&
+           footprints == other.footprints;
+}
+
 void NavBuildInput::Clear() {
     vertices.clear();
     indices.clear();

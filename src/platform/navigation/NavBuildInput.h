@@ -15,6 +15,7 @@ struct NavBuildInput {
         std::vector<float> hull;  // x, y, z triples, counter-clockwise seen from above; y is unused
         float minY = 0.0f;
         float maxY = 0.0f;
+        bool operator==(const Footprint&) const = default;
     };
 
     std::vector<float> vertices;        // x, y, z triples
@@ -27,6 +28,8 @@ struct NavBuildInput {
     int VertexCount() const { return static_cast<int>(vertices.size() / 3); }
     int TriangleCount() const { return static_cast<int>(indices.size() / 3); }
     bool HasGround() const;
+    // The same triangles, tags and footprints (the sources aside): a build from either gives the same mesh.
+    bool SameGeometry(const NavBuildInput& other) const;
 
     // A box of `size` centred on `center`, both in the space that `toWorld` maps from.
     void AddBox(const Mat4& toWorld, const Vec3& center, const Vec3& size, bool isGround);

@@ -20,6 +20,8 @@ struct NavBuildSettings {
     float minRegionArea = 2.0f;
     // Longest polygon edge along the mesh border (0: no limit).
     float maxEdgeLength = 12.0f;
+
+    bool operator==(const NavBuildSettings&) const = default;
 };
 
 }  // namespace Zarno

@@ -55,6 +55,26 @@ NavMesh::~NavMesh() {
     dtFreeNavMesh(mesh_);
 }
 
+std::vector<unsigned char> NavMesh::TileBytes() const {
+    for (int t = 0; t < mesh_->getMaxTiles(); ++t) {
+        const dtMeshTile* tile = static_cast<const dtNavMesh*>(mesh_)->getTile(t);
+        if (tile != nullptr && tile->header != nullptr && tile->data != nullptr)
+            return std::vector<unsigned char>(tile->data, tile->data + tile->dataSize);
+    }
+    return {};
+}
+
+std::unique_ptr<NavMesh> NavMesh::FromTileBytes(const std::vector<unsigned char>& bytes,
+                                                const NavQuerySettings& limits, std::string& error) {
+    auto* data = static_cast<unsigned char*>(dtAlloc(static_cast<int>(bytes.size()), DT_ALLOC_PERM));
+    if (data == nullptr) {
+        error = "out of memory for the navigation mesh";
+        return nullptr;
+    }
+    std::copy(bytes.begin(), bytes.end(), data);
+    return FromTileData(data, static_cast<int>(bytes.size()), limits, error);
+}
+
 int NavMesh::PolygonCount() const {
     int count = 0;
     const dtNavMesh& mesh = *mesh_;

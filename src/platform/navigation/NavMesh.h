@@ -35,6 +35,11 @@ public:
     const dtQueryFilter* filter() const { return filter_.get(); }
     const NavQuerySettings& limits() const { return limits_; }
     int PolygonCount() const;
+    // The tile's data, from which FromTileBytes makes this mesh again (Detour re-adds tile data as it
+    // hands it back when a tile is removed).
+    std::vector<unsigned char> TileBytes() const;
+    static std::unique_ptr<NavMesh> FromTileBytes(const std::vector<unsigned char>& bytes,
+                                                  const NavQuerySettings& limits, std::string& error);
 
     // The closest mesh point within `halfExtents` of `point` (searchExtents when omitted); false when
     // there is none.

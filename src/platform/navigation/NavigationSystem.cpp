@@ -94,7 +94,20 @@ bool NavigationSystem::Build(const NavBuildInput& input, const NavBuildSettings&
         return false;
     }
     std::string error;
-    mesh_ = NavMeshBuilder::Build(input, settings_, limits_, error);
+    // A scene activated again (a retried level) has the geometry it had: its mesh is made from the tile
+    // kept from that build, without running Recast (most of the activation frame).
+    const bool again = !builtTile_.empty() && builtSettings_ == settings_ && builtInput_.SameGeometry(input);
+    if (again) {
+        mesh_ = NavMesh::FromTileBytes(builtTile_, limits_, error);
+    } else {
+        builtTile_.clear();
+        mesh_ = NavMeshBuilder::Build(input, settings_, limits_, error);
+        if (mesh_) {
+            builtTile_ = mesh_->TileBytes();
+            builtInput_ = input;
+            builtSettings_ = settings_;
+        }
+    }
     if (mesh_ && !CreateCrowd()) {
         mesh_.reset();
         error = "the crowd could not be created (out of memory)";
@@ -106,7 +119,7 @@ bool NavigationSystem::Build(const NavBuildInput& input, const NavBuildSettings&
         return false;
     }
     Log::Info(where, ": navigation mesh of ", mesh_->PolygonCount(), " polygons from ", input.sources.size(),
-              " objects");
+              " objects", again ? ", as built before" : "");
     ReplaceAgents();
     return true;
 }

@@ -103,6 +103,10 @@ private:
     NavBuildSettings settings_;
     NavBuildInput input_;
     std::unique_ptr<NavMesh> mesh_;
+    // The last successful build's geometry, settings and tile, for building the same again.
+    NavBuildInput builtInput_;
+    NavBuildSettings builtSettings_;
+    std::vector<unsigned char> builtTile_;
     std::unique_ptr<dtCrowd, CrowdFree> crowd_;
     std::string lastBuildError_;
     std::vector<Handle<NavMeshAgent>> agents_;

@@ -62,7 +62,8 @@ public:
     // Before a step: the bodies take their changed fields; kinematic bodies and colliders without a body
     // take their objects' placements, dynamic bodies whose objects were moved by code are teleported.
     void SyncBefore();
-    // After a step: dynamic bodies' placements go to their objects, their velocities to their fields.
+    // After a step: dynamic bodies' placements go to their objects, their velocities to their fields;
+    // bodies asleep before and after the step are passed over.
     void CopyAfter();
     void GravityChanged();
     // Leaves the Bullet world with everything still in it, for the world's destruction.

@@ -47,7 +47,8 @@ struct RaycastHit {
 //      without a body take their objects' placements; dynamic bodies whose objects were moved by code
 //      are teleported there;
 //   2. one Bullet step of exactly the fixed step;
-//   3. dynamic bodies' placements are copied to their objects, their velocities to their fields;
+//   3. dynamic bodies' placements are copied to their objects, their velocities to their fields (a body
+//      asleep before and after the step is passed over: Bullet moved nothing);
 //   4. contacts are read from the contact manifolds, once per pair of colliders, and sorted by the
 //      pair's registration numbers (the order in which the colliders were enabled), so the order of
 //      events is the same on every run;

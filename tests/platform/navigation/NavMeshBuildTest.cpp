@@ -124,6 +124,31 @@ TEST_F(Building, ObstaclesAreCarvedOutEvenWhenLowButNotWhenOverhead) {
     }
 }
 
+TEST_F(Building, TheSameGeometryAgainGetsItsMeshBackAndMovedGeometryIsBuiltAfresh) {
+    Ground(20, 20);
+    GameObject* wall = Obstacle(Vec3(1, 2, 12), 0, 0);  // across the middle: paths go around its ends
+    const Vec3 from(-5, 0, 0), to(5, 0, 0);
+    ASSERT_TRUE(nav_->Build(engine_)) << nav_->lastBuildError();
+    NavPath first;
+    ASSERT_TRUE(nav_->CalculatePath(from, to, first).ok());
+    ASSERT_GT(first.corners.size(), 2u);
+
+    LogCapture same;
+    ASSERT_TRUE(nav_->Build(engine_)) << nav_->lastBuildError();
+    EXPECT_TRUE(same.Contains(LogLevel::Info, "as built before"));
+    NavPath again;
+    ASSERT_TRUE(nav_->CalculatePath(from, to, again).ok());
+    EXPECT_EQ(again.corners, first.corners);
+
+    wall->SetPosition(Vec3(0, 1, 9));  // the wall now leaves the straight line free
+    LogCapture moved;
+    ASSERT_TRUE(nav_->Build(engine_)) << nav_->lastBuildError();
+    EXPECT_FALSE(moved.Contains(LogLevel::Info, "as built before"));
+    NavPath around;
+    ASSERT_TRUE(nav_->CalculatePath(from, to, around).ok());
+    EXPECT_EQ(around.corners.size(), 2u) << "straight across where the wall stood";
+}
+
 TEST_F(Building, FailedBuildsAreLoggedWithTheirReasonAndTheSceneRunsOn) {
     struct Case {
         const char* name;
