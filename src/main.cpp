@@ -5,6 +5,7 @@
 #include "app/Application.h"
 #include "app/Options.h"
 #include "app/ReminderCourier.h"
+#include "solver/SolverCommands.h"
 
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
@@ -24,6 +25,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "zarno: %s\n", error.c_str());
         return 2;
     }
+    // The automatic player plays its own games in this process; an interrupt simply ends it.
+    if (!options->solve.empty()) return Zarno::SolverCommands::Solve(*options);
+    if (!options->difficulty.empty()) return Zarno::SolverCommands::Difficulty(*options);
     Zarno::Application::InstallSignalHandlers();
     Zarno::Application app(std::move(*options));
     return app.Run();

@@ -49,6 +49,7 @@
 #include "platform/ui/UiCommands.h"
 #include "platform/ui/UiRenderer.h"
 #include "platform/ui/UiSystem.h"
+#include "screens/LevelLaunch.h"
 
 namespace Zarno {
 namespace {
@@ -290,6 +291,7 @@ int Application::Validate() {
 }
 
 bool Application::LoadStartScene() {
+    if (!options_.level.empty()) return LoadStartLevel();
     std::string scene = options_.scene;
     if (scene.empty()) {
         StartupSettings startup;
@@ -304,6 +306,22 @@ bool Application::LoadStartScene() {
     engine_->RunFrame();
     if (!engine_->lastLoadError().empty()) {
         Log::Error("cannot start in scene \"", scene, "\": ", engine_->lastLoadError());
+        return false;
+    }
+    return true;
+}
+
+bool Application::LoadStartLevel() {
+    const std::string& level = options_.level;
+    std::string error;
+    if (!Fendrik::LevelLaunch::StartManagers(*engine_, loader_->Template(Fendrik::LevelLaunch::kManagersTemplate)) ||
+        !Fendrik::LevelLaunch::Start(*engine_, level, error)) {
+        Log::Error("cannot start in level \"", level, "\": ", error.empty() ? "no progress manager" : error);
+        return false;
+    }
+    engine_->RunFrame();
+    if (!engine_->lastLoadError().empty()) {
+        Log::Error("cannot start in level \"", level, "\": ", engine_->lastLoadError());
         return false;
     }
     return true;

@@ -28,6 +28,10 @@ public:
     // start scene, no script), 128 + the signal number when SIGINT or SIGTERM ended it.
     int Run();
     Engine& engine() { return *engine_; }
+    // Loads the first scene (--scene, --level or the start-up scene) and runs its first frame: what a
+    // run does before its script. False when it does not load (logged). For games played in-process
+    // (the automatic player), which then drive the console themselves.
+    bool LoadStartScene();
     Console& console() { return *console_; }
 
     // Makes SIGINT and SIGTERM end the frame loop cleanly: the running console command stops within a
@@ -47,7 +51,7 @@ private:
     int RunHeadless();
     int RunWindowed();
     bool OpenWindow();
-    bool LoadStartScene();
+    bool LoadStartLevel();
     bool ShouldStop() const;
 
     Options options_;

@@ -131,6 +131,8 @@ const std::vector<Flag>& Flags() {
              return true;
          }},
         {"--scene", "NAME", "start in that scene", Text(&Options::scene)},
+        {"--level", "NAME", "start in that level as the level select would, with progress (the managers first)",
+         Text(&Options::level)},
         {"--cloud", "none|fake|URL", "remote configuration and analytics back end (default none)",
          [](const std::string& flag, const std::string& v, Options& o, std::string& error) {
              if (v != "none" && v != "fake" && !v.starts_with("https://") && !v.starts_with("http://") &&
@@ -165,6 +167,24 @@ const std::vector<Flag>& Flags() {
                  [](Options& o, long long n) { o.openedFromReminder = static_cast<int>(n); })},
         {"--validate", nullptr, "check every scene, template and asset reference, then exit",
          Switch(&Options::validate)},
+        {"--solve", "LEVEL", "search for a winning input of LEVEL and print it as a console script",
+         Text(&Options::solve)},
+        {"--stars", "N", "with --solve: the star count to aim for (0..3, default 3)",
+         Integer(0, 3, "0 to 3", [](Options& o, long long n) { o.stars = static_cast<int>(n); })},
+        {"--budget", "SECONDS", "with --solve: wall-clock seconds to search (default 60)",
+         [](const std::string& flag, const std::string& v, Options& o, std::string& error) {
+             if (!ParseFloat(v, o.budget) || !(o.budget > 0.0f && o.budget <= 86400.0f)) {
+                 error = flag + ": expected seconds from 0 to 86400, got \"" + v + "\"";
+                 return false;
+             }
+             return true;
+         }},
+        {"--jobs", "N", "with --solve or --difficulty: games played side by side (default one per core)",
+         Integer(1, 256, "1 to 256", [](Options& o, long long n) { o.jobs = static_cast<int>(n); })},
+        {"--difficulty", "SCRIPT", "replay a level's solution with a person's noise and print its win share",
+         Text(&Options::difficulty)},
+        {"--trials", "N", "with --difficulty: noisy replays (default 200)",
+         Integer(1, 100000, "1 to 100000", [](Options& o, long long n) { o.trials = static_cast<int>(n); })},
         {"-h,--help", nullptr, "this text", Switch(&Options::help)},
     };
     return flags;
@@ -218,6 +238,14 @@ public:
             const std::size_t k = used[opt]++;
             if (k >= opt->results().size()) continue;  // one result per parsed word; guarded all the same
             if (!(*apply_.at(opt))(opt->get_name(), opt->results()[k], o, error)) return std::nullopt;
+        }
+        if (!o.level.empty() && !o.scene.empty()) {
+            error = "--level and --scene both name the first scene; give one";
+            return std::nullopt;
+        }
+        if (!o.solve.empty() && !o.difficulty.empty()) {
+            error = "--solve and --difficulty are two different runs; give one";
+            return std::nullopt;
         }
         return o;
     }

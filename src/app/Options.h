@@ -19,6 +19,8 @@ struct Options {
     int width = 540;
     int height = 960;
     std::string scene;
+    // --level: start in that level as the level select would, with progress (the managers first).
+    std::string level;
     std::string cloud = "none";  // none | fake | URL
     std::string ads = "house";   // none | fake | house
     std::string notifications;   // none | fake | desktop; empty: desktop in a window, fake headless
@@ -27,6 +29,14 @@ struct Options {
     std::string screenshot;
     int frames = 0;
     bool validate = false;
+    // The automatic player: --solve LEVEL searches for a winning input and prints it as a console
+    // script; --difficulty SCRIPT plays a stored solution with a person's noise and prints its win share.
+    std::string solve;
+    std::string difficulty;
+    int stars = 3;           // --stars: the star count the solver aims for
+    float budget = 60.0f;    // --budget: wall-clock seconds the solver may search
+    int jobs = 0;            // --jobs: games played side by side (0: one per core)
+    int trials = 200;        // --trials: noisy replays of a solution
     // The desktop's user timer runs the game as a courier of one reminder: it shows the stored reminder
     // and starts the game if the player clicks it, which the game then hears as opened.
     int deliverReminder = -1;

@@ -289,6 +289,7 @@ void LevelScene::PickUpStar() {
 
 void LevelScene::OnLevelSuccess() {
     gamePlaying = false;
+    levelWon = true;
     SetShown(pauseBtn, false);
     if (ZarnoSoundManager* sound = services_.Sound()) sound->PlayWinSound();
     if (auto* goal = engine().FindFirst<ZarnoGoal>()) goal->ShowGoalParticle();
@@ -481,6 +482,8 @@ void LevelScene::Register(Zarno::ComponentFactory& factory) {
         .Field("chestDialog", &LevelScene::chestDialog)
         .Field("bonusLevelComplete", &LevelScene::bonusLevelComplete)
         .Field("gamePlaying", &LevelScene::gamePlaying)
+        .RuntimeState()
+        .Field("levelWon", &LevelScene::levelWon)
         .RuntimeState()
         .Field("currentStars", &LevelScene::currentStars)
         .RuntimeState()

@@ -70,6 +70,8 @@ public:
     Zarno::ObjectHandle bonusLevelComplete;
 
     bool gamePlaying = false;
+    // Set once the ball reaches the goal; a win is final (the dialogs that follow may come later).
+    bool levelWon = false;
     int currentStars = 0;
     int currentCoins = 0;
     int levelCoins = 0;
