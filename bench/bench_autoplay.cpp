@@ -29,7 +29,7 @@ namespace {
 using namespace Zarno;
 
 const std::filesystem::path kSource = ZARNO_BENCH_SOURCE;
-const char* const kLevels[] = {"Level_meadow_001", "Level_meadow_002",      "Level_meadow_003",
+const char* const kLevels[] = {"Level_meadow_001", "Level_meadow_002", "Level_meadow_003",
                                "Level_meadow_004", "Level_meadow_005", "Level_meadow_005_bonus"};
 
 struct Quiet {
@@ -59,9 +59,12 @@ int FramesIn(const std::vector<std::string>& lines) {
     for (const std::string& line : lines) {
         int n = 0;
         double a, b, c, d;
-        if (std::sscanf(line.c_str(), "frames %d", &n) == 1) frames += n;
-        else if (std::sscanf(line.c_str(), "drag %lf %lf %lf %lf %d", &a, &b, &c, &d, &n) == 5) frames += n + 2;
-        else if (line.rfind("tap ", 0) == 0 || line.rfind("click ", 0) == 0) frames += 2;
+        if (std::sscanf(line.c_str(), "frames %d", &n) == 1)
+            frames += n;
+        else if (std::sscanf(line.c_str(), "drag %lf %lf %lf %lf %d", &a, &b, &c, &d, &n) == 5)
+            frames += n + 2;
+        else if (line.rfind("tap ", 0) == 0 || line.rfind("click ", 0) == 0)
+            frames += 2;
     }
     return frames;
 }
@@ -143,8 +146,8 @@ void SideBySide(benchmark::State& state) {
             benchmark::DoNotOptimize(PlayLines(setup, solutions[i % solutions.size()].lines).won);
         });
     }
-    state.counters["x_realtime"] = benchmark::Counter(seconds * kRounds * state.iterations() / jobs,
-                                                      benchmark::Counter::kIsRate);
+    state.counters["x_realtime"] =
+        benchmark::Counter(seconds * kRounds * state.iterations() / jobs, benchmark::Counter::kIsRate);
 }
 BENCHMARK(SideBySide)->ArgName("jobs")->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime();
 

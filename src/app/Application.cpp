@@ -314,7 +314,8 @@ bool Application::LoadStartScene() {
 bool Application::LoadStartLevel() {
     const std::string& level = options_.level;
     std::string error;
-    if (!Fendrik::LevelLaunch::StartManagers(*engine_, loader_->Template(Fendrik::LevelLaunch::kManagersTemplate)) ||
+    if (!Fendrik::LevelLaunch::StartManagers(*engine_,
+                                             loader_->Template(Fendrik::LevelLaunch::kManagersTemplate)) ||
         !Fendrik::LevelLaunch::Start(*engine_, level, error)) {
         Log::Error("cannot start in level \"", level, "\": ", error.empty() ? "no progress manager" : error);
         return false;

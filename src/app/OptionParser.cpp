@@ -131,7 +131,8 @@ const std::vector<Flag>& Flags() {
              return true;
          }},
         {"--scene", "NAME", "start in that scene", Text(&Options::scene)},
-        {"--level", "NAME", "start in that level as the level select would, with progress (the managers first)",
+        {"--level", "NAME",
+         "start in that level as the level select would, with progress (the managers first)",
          Text(&Options::level)},
         {"--cloud", "none|fake|URL", "remote configuration and analytics back end (default none)",
          [](const std::string& flag, const std::string& v, Options& o, std::string& error) {

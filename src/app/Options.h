@@ -33,10 +33,10 @@ struct Options {
     // script; --difficulty SCRIPT plays a stored solution with a person's noise and prints its win share.
     std::string solve;
     std::string difficulty;
-    int stars = 3;           // --stars: the star count the solver aims for
-    float budget = 60.0f;    // --budget: wall-clock seconds the solver may search
-    int jobs = 0;            // --jobs: games played side by side (0: one per core)
-    int trials = 200;        // --trials: noisy replays of a solution
+    int stars = 3;         // --stars: the star count the solver aims for
+    float budget = 60.0f;  // --budget: wall-clock seconds the solver may search
+    int jobs = 0;          // --jobs: games played side by side (0: one per core)
+    int trials = 200;      // --trials: noisy replays of a solution
     // The desktop's user timer runs the game as a courier of one reminder: it shows the stored reminder
     // and starts the game if the player clicks it, which the game then hears as opened.
     int deliverReminder = -1;

@@ -20,7 +20,8 @@ bool LevelLaunch::StartManagers(Zarno::Engine& engine, const Zarno::TemplateRef&
     }
     engine.EndConstruction();
     if (holder == nullptr || ZarnoDataManager::Instance(engine) == nullptr) {
-        Zarno::Log::Error("cannot start the managers from ", managers.path, "; the game runs without progress");
+        Zarno::Log::Error("cannot start the managers from ", managers.path,
+                          "; the game runs without progress");
         return false;
     }
     return true;
@@ -40,7 +41,8 @@ bool LevelLaunch::Start(Zarno::Engine& engine, const std::string& scene, std::st
         for (int n = 0; n < theme.levelNumbers; ++n) {
             if (LevelData::SceneName(theme.name, n) != level) continue;
             if (theme.comming) {
-                error = "level \"" + scene + "\" belongs to theme \"" + theme.name + "\", which is coming soon";
+                error =
+                    "level \"" + scene + "\" belongs to theme \"" + theme.name + "\", which is coming soon";
                 return false;
             }
             data->SelectedTheme = static_cast<int>(t);

@@ -12,7 +12,8 @@ namespace {
 
 // splitmix64 over (seed, trial, draw): independent uniform numbers in [0, 1).
 double Draw(std::uint64_t seed, int trial, int draw) {
-    std::uint64_t z = seed * 0x9E3779B97F4A7C15ull + static_cast<std::uint64_t>(trial) * 0xD1B54A32D192ED03ull +
+    std::uint64_t z = seed * 0x9E3779B97F4A7C15ull +
+                      static_cast<std::uint64_t>(trial) * 0xD1B54A32D192ED03ull +
                       static_cast<std::uint64_t>(draw) * 0x8CB92BA72F3D8DD7ull;
     z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
     z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
@@ -26,8 +27,8 @@ bool StartsWith(const std::string& line, const char* word) {
 
 }  // namespace
 
-std::vector<std::string> DifficultyTrials::Perturb(const std::vector<std::string>& lines, const PersonNoise& noise,
-                                                   std::uint64_t seed, int trial) {
+std::vector<std::string> DifficultyTrials::Perturb(const std::vector<std::string>& lines,
+                                                   const PersonNoise& noise, std::uint64_t seed, int trial) {
     std::vector<std::string> out;
     out.reserve(lines.size());
     bool playing = false;
@@ -39,7 +40,8 @@ std::vector<std::string> DifficultyTrials::Perturb(const std::vector<std::string
             double x0, y0, x1, y1;
             int n;
             if (std::sscanf(line.c_str(), "drag %lf %lf %lf %lf %d", &x0, &y0, &x1, &y1, &n) == 5) {
-                const double turn = uniform(-noise.angleDegrees, noise.angleDegrees) * 3.141592653589793 / 180.0;
+                const double turn =
+                    uniform(-noise.angleDegrees, noise.angleDegrees) * 3.141592653589793 / 180.0;
                 const double scale = 1.0 + uniform(-noise.strength, noise.strength);
                 const double dx = x1 - x0, dy = y1 - y0;
                 // Screen y points up: a positive turn goes clockwise, to the right, like the angles.
@@ -53,9 +55,11 @@ std::vector<std::string> DifficultyTrials::Perturb(const std::vector<std::string
         }
         int frames = 0;
         if (playing && std::sscanf(line.c_str(), "frames %d", &frames) == 1 && StartsWith(line, "frames ")) {
-            const int shift = static_cast<int>(std::lround(uniform(-noise.timingFrames - 0.5, noise.timingFrames + 0.5)));
-            out.push_back("frames " + std::to_string(std::max(1, frames + std::clamp(shift, -noise.timingFrames,
-                                                                                   noise.timingFrames))));
+            const int shift =
+                static_cast<int>(std::lround(uniform(-noise.timingFrames - 0.5, noise.timingFrames + 0.5)));
+            out.push_back("frames " +
+                          std::to_string(std::max(
+                              1, frames + std::clamp(shift, -noise.timingFrames, noise.timingFrames))));
             continue;
         }
         out.push_back(line);

@@ -95,7 +95,8 @@ std::vector<SolverAction> LevelSolver::Mutate(const std::vector<SolverAction>& p
     return out;
 }
 
-std::vector<LevelSolver::Node> LevelSolver::Play(RolloutPool& pool, std::vector<std::vector<SolverAction>> plans,
+std::vector<LevelSolver::Node> LevelSolver::Play(RolloutPool& pool,
+                                                 std::vector<std::vector<SolverAction>> plans,
                                                  LevelSolverReport& report) {
     std::vector<Node> nodes(plans.size());
     pool.ForEach(plans.size(), [&](std::size_t i, const std::filesystem::path& dir) {
@@ -104,7 +105,8 @@ std::vector<LevelSolver::Node> LevelSolver::Play(RolloutPool& pool, std::vector<
         nodes[i].result = PlayPlan(setup, plans[i], settings_.screen, settings_.limits);
         nodes[i].plan = std::move(plans[i]);
         // Actions after a win or a fall were never played.
-        nodes[i].plan.resize(std::min(nodes[i].plan.size(), static_cast<std::size_t>(nodes[i].result.actions)));
+        nodes[i].plan.resize(
+            std::min(nodes[i].plan.size(), static_cast<std::size_t>(nodes[i].result.actions)));
     });
     report.rollouts += static_cast<int>(nodes.size());
     for (const Node& n : nodes) report.simulatedSeconds += n.result.frames * settings_.setup.frameTime;
@@ -112,30 +114,35 @@ std::vector<LevelSolver::Node> LevelSolver::Play(RolloutPool& pool, std::vector<
 }
 
 std::vector<LevelSolver::Node> LevelSolver::NextBeams(std::vector<Node> candidates) const {
-    // Half the beam heads for the goal, half gathers stars on the way.
+    // Half the beam heads for the goal, half gathers pick-ups on the way.
     std::vector<Node> beams =
-        NextBeams(candidates, &RolloutResult::StarScore, settings_.beamWidth - settings_.beamWidth / 2);
+        NextBeams(candidates, &RolloutResult::PickUpScore, settings_.beamWidth - settings_.beamWidth / 2);
     std::vector<Node> toGoal = NextBeams(std::move(candidates), &RolloutResult::Score, settings_.beamWidth);
     for (Node& n : toGoal) {
         if (static_cast<int>(beams.size()) >= settings_.beamWidth) break;
-        const bool same = std::any_of(beams.begin(), beams.end(), [&](const Node& b) { return b.plan.size() == n.plan.size() &&
-            glm::distance(b.result.ball, n.result.ball) < kSameState && b.result.stars == n.result.stars; });
+        const bool same = std::any_of(beams.begin(), beams.end(), [&](const Node& b) {
+            return b.plan.size() == n.plan.size() &&
+                   glm::distance(b.result.ball, n.result.ball) < kSameState &&
+                   b.result.stars == n.result.stars;
+        });
         if (!same) beams.push_back(std::move(n));
     }
     return beams;
 }
 
 std::vector<LevelSolver::Node> LevelSolver::NextBeams(std::vector<Node> candidates,
-                                                      double (RolloutResult::*score)() const, int count) const {
-    std::stable_sort(candidates.begin(), candidates.end(),
-                     [score](const Node& a, const Node& b) { return (a.result.*score)() > (b.result.*score)(); });
+                                                      double (RolloutResult::*score)() const,
+                                                      int count) const {
+    std::stable_sort(candidates.begin(), candidates.end(), [score](const Node& a, const Node& b) {
+        return (a.result.*score)() > (b.result.*score)();
+    });
     std::vector<Node> beams;
     for (Node& n : candidates) {
         if (n.result.won || n.result.lost || !n.result.started) continue;
         if (static_cast<int>(n.plan.size()) >= settings_.maxActions) continue;
         const bool same = std::any_of(beams.begin(), beams.end(), [&](const Node& b) {
-            return glm::distance(b.result.ball, n.result.ball) < kSameState && b.result.stars == n.result.stars &&
-                   b.result.coins == n.result.coins;
+            return glm::distance(b.result.ball, n.result.ball) < kSameState &&
+                   b.result.stars == n.result.stars && b.result.coins == n.result.coins;
         });
         if (same) continue;
         beams.push_back(std::move(n));
@@ -144,7 +151,8 @@ std::vector<LevelSolver::Node> LevelSolver::NextBeams(std::vector<Node> candidat
     return beams;
 }
 
-LevelSolverReport LevelSolver::Run(RolloutPool& pool, const std::function<void(const std::string&)>& progress) {
+LevelSolverReport LevelSolver::Run(RolloutPool& pool,
+                                   const std::function<void(const std::string&)>& progress) {
     using Clock = std::chrono::steady_clock;
     const Clock::time_point start = Clock::now();
     auto elapsed = [&] { return std::chrono::duration<double>(Clock::now() - start).count(); };
@@ -173,7 +181,8 @@ LevelSolverReport LevelSolver::Run(RolloutPool& pool, const std::function<void(c
         // Wins are improved while stars are missing: nudges of the best ones.
         const int mutations = wins.empty() ? 0 : settings_.beamWidth * settings_.samplesPerBeam / 2;
         for (int k = 0; k < mutations; ++k) {
-            const Node& w = wins[static_cast<std::size_t>(UniformInt(0, static_cast<int>(std::min<std::size_t>(wins.size(), 4)) - 1))];
+            const Node& w = wins[static_cast<std::size_t>(
+                UniformInt(0, static_cast<int>(std::min<std::size_t>(wins.size(), 4)) - 1))];
             plans.push_back(Mutate(w.plan));
         }
         // And a few fresh starts, so that one dead end cannot hold the whole search.
@@ -189,7 +198,8 @@ LevelSolverReport LevelSolver::Run(RolloutPool& pool, const std::function<void(c
         if (wins.size() > 16) wins.resize(16);
         for (const Node& w : wins) {
             const int actions = static_cast<int>(w.plan.size());
-            report.fewestActions = report.fewestActions == 0 ? actions : std::min(report.fewestActions, actions);
+            report.fewestActions =
+                report.fewestActions == 0 ? actions : std::min(report.fewestActions, actions);
         }
         std::vector<Node> next = NextBeams(std::move(played));
         // Keep the old beams in the running: a round that found nothing better goes on from them.
@@ -198,12 +208,13 @@ LevelSolverReport LevelSolver::Run(RolloutPool& pool, const std::function<void(c
         if (beams.empty()) beams = root;
         if (progress) {
             char line[200];
-            std::snprintf(line, sizeof line,
-                          "round %d: %d games, %.1f s; best %s with %d stars, %d coins, %zu actions; %.2f m to go",
-                          round, report.rollouts, elapsed(), wins.empty() ? "try" : "win",
-                          wins.empty() ? bestTry.result.stars : wins.front().result.stars,
-                          wins.empty() ? bestTry.result.coins : wins.front().result.coins,
-                          wins.empty() ? bestTry.plan.size() : wins.front().plan.size(), bestTry.result.distance);
+            std::snprintf(
+                line, sizeof line,
+                "round %d: %d games, %.1f s; best %s with %d stars, %d coins, %zu actions; %.2f m to go",
+                round, report.rollouts, elapsed(), wins.empty() ? "try" : "win",
+                wins.empty() ? bestTry.result.stars : wins.front().result.stars,
+                wins.empty() ? bestTry.result.coins : wins.front().result.coins,
+                wins.empty() ? bestTry.plan.size() : wins.front().plan.size(), bestTry.result.distance);
             progress(line);
         }
         // A level without stars (a bonus coin run) is searched on for its coins.

@@ -14,12 +14,12 @@ namespace Zarno {
 struct LevelSolverSettings {
     RolloutSetup setup;  // the level and the game's seed (its data folder comes from the pool)
     SolverScreen screen;
-    int stars = 3;               // stop as soon as a win with this many stars is found
-    double budgetSeconds = 60;   // wall clock
+    int stars = 3;              // stop as soon as a win with this many stars is found
+    double budgetSeconds = 60;  // wall clock
     std::uint64_t searchSeed = 1;
-    int beamWidth = 8;           // partial plans kept from one depth to the next
-    int samplesPerBeam = 12;     // next actions tried from each
-    int maxActions = 8;          // a plan longer than this starts over from the level's start
+    int beamWidth = 8;        // partial plans kept from one depth to the next
+    int samplesPerBeam = 12;  // next actions tried from each
+    int maxActions = 8;       // a plan longer than this starts over from the level's start
     RolloutLimits limits;
 };
 
@@ -58,7 +58,8 @@ private:
     };
     SolverAction SampleAction(int ballStatus);
     std::vector<SolverAction> Mutate(const std::vector<SolverAction>& plan);
-    std::vector<Node> Play(RolloutPool& pool, std::vector<std::vector<SolverAction>> plans, LevelSolverReport& report);
+    std::vector<Node> Play(RolloutPool& pool, std::vector<std::vector<SolverAction>> plans,
+                           LevelSolverReport& report);
     // The best `count` distinct partial plans by `score` (a member of RolloutResult).
     std::vector<Node> NextBeams(std::vector<Node> candidates, double (RolloutResult::*score)() const,
                                 int count) const;

@@ -8,7 +8,8 @@ namespace {
 // Lines that start a level's play: its first frames, then Play on the start card, then a moment for
 // the card to go before the first gesture.
 const std::vector<std::string>& StartLines() {
-    static const std::vector<std::string> lines = {"frames 2", "click Canvas/startMenu/panel/play", "frames 30"};
+    static const std::vector<std::string> lines = {"frames 2", "click Canvas/startMenu/panel/play",
+                                                   "frames 30"};
     return lines;
 }
 
@@ -21,7 +22,12 @@ void Finish(RolloutGame& game, const LevelView& view, RolloutResult& r) {
     r.ballStatus = view.ballStatus;
     r.ball = view.ball;
     r.distance = view.ready ? game.DistanceToGoal(view) : 1e6f;
-    r.starDistance = view.ready ? game.DistanceToStar(view) : 1e6f;
+    const bool starsLeft = !view.starsLeft.empty();
+    const bool coinRun = r.starsAtStart == 0;
+    r.pickUpDistance = !view.ready ? 1e6f
+                       : starsLeft ? game.DistanceToNearest(view, view.starsLeft)
+                       : coinRun   ? game.DistanceToNearest(view, view.coinsAt)
+                                   : 0.0f;
     r.recordKey = game.RecordKey();
 }
 
@@ -46,9 +52,9 @@ double RolloutResult::Score() const {
     return score;
 }
 
-double RolloutResult::StarScore() const {
-    if (won || starDistance <= 0.0f) return Score();
-    return Score() + (distance - starDistance) * 100.0;
+double RolloutResult::PickUpScore() const {
+    if (won || pickUpDistance <= 0.0f) return Score();
+    return Score() + (distance - pickUpDistance) * 100.0;
 }
 
 RolloutResult PlayPlan(const RolloutSetup& setup, const std::vector<SolverAction>& plan,
@@ -103,6 +109,8 @@ RolloutResult PlayLines(const RolloutSetup& setup, const std::vector<std::string
     r.started = game.started();
     if (!r.started) return r;
     LevelView view = game.View();
+    r.starsAtStart = static_cast<int>(view.starsLeft.size());
+    r.coinsAtStart = view.coinsLeft;
     bool begun = false;
     for (const std::string& line : lines) {
         game.Command(line);

@@ -30,8 +30,10 @@ struct RolloutResult {
     int actions = 0;  // the actions played before the game ended (a win may come before the plan's end)
     int frames = 0;   // frames of play after Play was pressed
     int ballStatus = 0;
-    float distance = 0.0f;      // metres to the goal at the end (along the navigation mesh where it can)
-    float starDistance = 0.0f;  // metres to the nearest star left at the end (0: none left)
+    float distance = 0.0f;  // metres to the goal at the end (along the navigation mesh where it can)
+    // Metres to the nearest pick-up left at the end that the search goes for: a star, or in a level
+    // without stars a coin (0: none left).
+    float pickUpDistance = 0.0f;
     Vec3 ball{0.0f};
     std::string recordKey;
     // The console lines that played this game from its first frame, with a comment naming each action.
@@ -40,9 +42,9 @@ struct RolloutResult {
     // How good the game was, for ranking: any win above any loss; among wins more stars, then fewer
     // actions, then more coins and a quicker win; among the rest closer to the goal with more picked up.
     double Score() const;
-    // The same, but a game that has not won ranks by how close the ball came to the next star while
-    // stars are left: the beam that gathers stars before it heads for the goal.
-    double StarScore() const;
+    // The same, but a game that has not won ranks by how close the ball came to the next pick-up while
+    // some are left: the beam that gathers stars (or a bonus level's coins) before it heads for the goal.
+    double PickUpScore() const;
 };
 
 // Plays a plan of actions in a fresh game: Play is pressed, then each action's gesture and its wait

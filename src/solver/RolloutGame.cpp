@@ -47,7 +47,8 @@ std::string RolloutSetup::FlagsLine() const {
         std::snprintf(dt, sizeof dt, "%.9g", static_cast<double>(frameTime));
         line += std::string(" --dt ") + dt;
     }
-    if (width != 540 || height != 960) line += " --size " + std::to_string(width) + "x" + std::to_string(height);
+    if (width != 540 || height != 960)
+        line += " --size " + std::to_string(width) + "x" + std::to_string(height);
     return line;
 }
 
@@ -89,7 +90,10 @@ LevelView RolloutGame::View() const {
     if (const auto* goal = engine.FindFirst<Fendrik::ZarnoGoal>()) view.goal = goal->object().position();
     for (const Fendrik::ZarnoStar* star : engine.FindAll<Fendrik::ZarnoStar>())
         view.starsLeft.push_back(star->object().position());
-    for (const Fendrik::ZarnoCoin* coin : engine.FindAll<Fendrik::ZarnoCoin>()) view.coinsLeft += coin->value;
+    for (const Fendrik::ZarnoCoin* coin : engine.FindAll<Fendrik::ZarnoCoin>()) {
+        view.coinsLeft += coin->value;
+        view.coinsAt.push_back(coin->object().position());
+    }
     return view;
 }
 
@@ -97,10 +101,10 @@ float RolloutGame::DistanceToGoal(const LevelView& view) const {
     return Distance(view.ball, view.goal);
 }
 
-float RolloutGame::DistanceToStar(const LevelView& view) const {
+float RolloutGame::DistanceToNearest(const LevelView& view, const std::vector<Vec3>& points) const {
     float nearest = 0.0f;
-    for (std::size_t i = 0; i < view.starsLeft.size(); ++i) {
-        const float d = Distance(view.ball, view.starsLeft[i]);
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const float d = Distance(view.ball, points[i]);
         nearest = i == 0 ? d : std::min(nearest, d);
     }
     return nearest;

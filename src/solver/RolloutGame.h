@@ -40,7 +40,8 @@ struct LevelView {
     Vec3 ballVelocity{0.0f};
     Vec3 goal{0.0f};
     std::vector<Vec3> starsLeft;  // the stars still to pick up
-    int coinsLeft = 0;  // what the coins still to pick up are worth
+    int coinsLeft = 0;            // what the coins still to pick up are worth
+    std::vector<Vec3> coinsAt;
 };
 
 // One headless game in this process, as `zarno --headless --level L --seed S` would run it: its own
@@ -64,8 +65,8 @@ public:
     // Metres from the ball to the goal along the navigation mesh when it has a path between them (the
     // way around walls and over bridges), else in a straight line.
     float DistanceToGoal(const LevelView& view) const;
-    // Metres from the ball to the nearest star still to pick up, measured as DistanceToGoal; 0 when none.
-    float DistanceToStar(const LevelView& view) const;
+    // Metres from the ball to the nearest of `points`, measured as DistanceToGoal; 0 when there is none.
+    float DistanceToNearest(const LevelView& view, const std::vector<Vec3>& points) const;
     // The stored record key of the level being played ("level_data_meadow2"), empty for a bonus level.
     std::string RecordKey() const;
 

@@ -6,7 +6,8 @@
 
 namespace Zarno {
 
-std::string SolutionScript::Write(const RolloutSetup& setup, const std::string& header, const RolloutResult& result) {
+std::string SolutionScript::Write(const RolloutSetup& setup, const std::string& header,
+                                  const RolloutResult& result) {
     std::ostringstream out;
     out << setup.FlagsLine() << "\n";
     if (!header.empty()) out << "# " << header << "\n";

@@ -16,7 +16,8 @@ struct SolutionScript {
     std::string header;              // a comment line saying how the solution was found
 
     // The script's text: the flags line, the header, the lines, and expectations for `result`.
-    static std::string Write(const RolloutSetup& setup, const std::string& header, const RolloutResult& result);
+    static std::string Write(const RolloutSetup& setup, const std::string& header,
+                             const RolloutResult& result);
 
     // Reads a script back: the setup from its flags line (--level, --seed, --dt, --size, --assets) and
     // every line after it that is not an expectation. False with `error` set for a script that does not

@@ -63,20 +63,21 @@ int SolverCommands::Solve(const Options& options) {
         return 2;
     }
     char header[400];
-    std::snprintf(header, sizeof header,
-                  "Found by the automatic player (zarno --solve %s --stars %d): %s with %d stars and %d coins in %zu "
-                  "actions, %.1f s of play.",
-                  options.solve.c_str(), options.stars, report.won ? "a win" : "no win", report.best.stars,
-                  report.best.coins, report.plan.size(), report.best.frames * settings.setup.frameTime);
+    std::snprintf(
+        header, sizeof header,
+        "Found by the automatic player (zarno --solve %s --stars %d): %s with %d stars and %d coins in %zu "
+        "actions, %.1f s of play.",
+        options.solve.c_str(), options.stars, report.won ? "a win" : "no win", report.best.stars,
+        report.best.coins, report.plan.size(), report.best.frames * settings.setup.frameTime);
     std::cout << SolutionScript::Write(settings.setup, header, report.best);
     const double simulatedPerCore = report.simulatedSeconds / std::max(1e-9, report.seconds * pool.jobs());
     std::fprintf(stderr,
-                 "%s %s: %d of %d stars, %d coins, %zu actions (fewest for a win: %d); %d games in %.1f s on %d workers, "
+                 "%s %s: %d of %d stars, %d coins, %zu action(s) (fewest for a win: %d); %d games in %.1f s "
+                 "on %d workers, "
                  "%.0f s of play (%.0f× real time per worker)\n",
-                 report.won ? "won" : "NOT won", options.solve.c_str(), report.best.stars, report.starsInLevel,
-                 report.best.coins,
-                 report.plan.size(), report.fewestActions, report.rollouts, report.seconds, pool.jobs(),
-                 report.simulatedSeconds, simulatedPerCore);
+                 report.won ? "won" : "NOT won", options.solve.c_str(), report.best.stars,
+                 report.starsInLevel, report.best.coins, report.plan.size(), report.fewestActions,
+                 report.rollouts, report.seconds, pool.jobs(), report.simulatedSeconds, simulatedPerCore);
     return report.won ? 0 : 1;
 }
 
@@ -101,8 +102,8 @@ int SolverCommands::Difficulty(const Options& options) {
     std::printf(
         "{\"level\": %s, \"script\": %s, \"trials\": %d, \"wins\": %d, \"winShare\": %.4f, \"actions\": %d, "
         "\"stars\": %d, \"solutionWins\": %s}\n",
-        Quoted(solution.setup.level).c_str(), Quoted(options.difficulty).c_str(), r.trials, r.wins, r.WinShare(),
-        r.actions, r.stars, r.solutionWins ? "true" : "false");
+        Quoted(solution.setup.level).c_str(), Quoted(options.difficulty).c_str(), r.trials, r.wins,
+        r.WinShare(), r.actions, r.stars, r.solutionWins ? "true" : "false");
     return r.solutionWins ? 0 : 1;
 }
 

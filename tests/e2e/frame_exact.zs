@@ -31,3 +31,6 @@ get Canvas/successDialog
 get LevelScene LevelScene.timeSpan
 prefs get level_data_meadow0
 events
+# Where the ball ended, to the last bit: the same idle and busy.
+seconds 1
+get BallHolder/Ball

@@ -4,9 +4,9 @@
 #include <cstring>
 #include <thread>
 
-#include "support/TestPaths.h"
 #include "solver/Rollout.h"
 #include "solver/RolloutPool.h"
+#include "support/TestPaths.h"
 
 namespace Zarno {
 namespace {
