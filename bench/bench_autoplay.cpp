@@ -5,7 +5,8 @@
 //   Solution/<level>    the level's stored solution (tests/levels/<level>.zs), replayed to its win
 //   TenMonsters         Level_meadow_004 with ten grunts placed along it, the ball flicked toward them,
 //                       ten seconds of play (their logic, animation, crowd and physics)
-//   Start               a game's fixed cost: the engine, the managers, the level's scene and mesh
+//   Start/sharedMeshes  a game's fixed cost: the engine, the managers, the level's scene and its mesh
+//                       (built by Recast, or 1: made from the tile an earlier game of the process built)
 //   SideBySide/jobs:N   the solutions played by N workers at once: x_realtime per worker
 #include <benchmark/benchmark.h>
 
@@ -20,6 +21,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneFileLoader.h"
+#include "platform/navigation/NavBuildMemory.h"
 #include "solver/Rollout.h"
 #include "solver/RolloutPool.h"
 #include "solver/SolutionScript.h"
@@ -73,6 +75,7 @@ void SolutionCounted(benchmark::State& state) {
     const SolutionScript solution = LoadSolution(kLevels[state.range(0)]);
     state.SetLabel(solution.setup.level);
     RolloutSetup setup = solution.setup;
+    setup.navigation = std::make_shared<NavBuildMemory>();  // as the solver plays: meshes built once
     const double seconds = FramesIn(solution.lines) * setup.frameTime;
     bool won = true;
     for (auto _ : state) {
@@ -89,6 +92,7 @@ BENCHMARK(SolutionCounted)->Name("Solution")->DenseRange(0, 5)->Unit(benchmark::
 void TenMonsters(benchmark::State& state) {
     RolloutSetup setup;
     setup.level = "Level_meadow_004";
+    setup.navigation = std::make_shared<NavBuildMemory>();
     constexpr int kFrames = 600;
     int monsters = 0;
     for (auto _ : state) {
@@ -121,13 +125,14 @@ BENCHMARK(TenMonsters)->Unit(benchmark::kMillisecond)->UseRealTime();
 void Start(benchmark::State& state) {
     RolloutSetup setup;
     setup.level = "Level_meadow_004";
+    if (state.range(0) != 0) setup.navigation = std::make_shared<NavBuildMemory>();
     for (auto _ : state) {
         setup.dataDir = Scratch("zarno-bench-autoplay");
         RolloutGame game(setup);
         benchmark::DoNotOptimize(game.started());
     }
 }
-BENCHMARK(Start)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(Start)->ArgName("sharedMeshes")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void SideBySide(benchmark::State& state) {
     const int jobs = static_cast<int>(state.range(0));
@@ -138,6 +143,8 @@ void SideBySide(benchmark::State& state) {
         seconds += FramesIn(solutions.back().lines) * solutions.back().setup.frameTime;
     }
     RolloutPool pool(jobs, RolloutPool::DefaultScratch());
+    auto meshes = std::make_shared<NavBuildMemory>();
+    for (SolutionScript& s : solutions) s.setup.navigation = meshes;
     constexpr int kRounds = 4;  // every solution this many times per iteration
     for (auto _ : state) {
         pool.ForEach(solutions.size() * kRounds, [&](std::size_t i, const std::filesystem::path& dir) {

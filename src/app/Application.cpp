@@ -82,8 +82,10 @@ std::filesystem::path ExecutableDir() {
 
 }  // namespace
 
-Application::Application(Options options)
-    : options_(std::move(options)), engine_(std::make_unique<Engine>(SettingsFrom(options_))) {
+Application::Application(Options options, SharedCaches shared)
+    : options_(std::move(options)),
+      shared_(std::move(shared)),
+      engine_(std::make_unique<Engine>(SettingsFrom(options_))) {
     RegisterAllComponents(engine_->factory());
     loader_ = std::make_shared<SceneFileLoader>(*engine_, FindAssetRoot(options_.assetsDir));
     engine_->AddService(std::make_shared<AssetFiles>(loader_->assetRoot()));
@@ -130,7 +132,7 @@ void Application::SetUpSystems() {
     if (render_ != nullptr) render_->AddLayer([ui = ui_](Engine& engine) { ui->Draw(engine); });
 
     engine_->AddSystem(std::make_unique<PhysicsWorld>(PhysicsSettings{}));
-    engine_->AddSystem(std::make_unique<NavigationSystem>(NavQuerySettings{}));
+    engine_->AddSystem(std::make_unique<NavigationSystem>(NavQuerySettings{}, shared_.navigation));
     engine_->AddSystem(std::make_unique<AnimationSystem>(AnimationSettings{loader_->assetRoot()}));
     AudioSettings audio;
     audio.assetRoot = loader_->assetRoot();

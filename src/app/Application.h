@@ -11,17 +11,24 @@
 #include "platform/core/Engine.h"
 #include "platform/core/SceneFileLoader.h"
 #include "platform/input/InputSystem.h"
+#include "platform/navigation/NavBuildMemory.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/WindowedPlatform.h"
 #include "platform/ui/UiSystem.h"
 
 namespace Zarno {
 
+// What games played side by side in one process (the automatic player's) may share: caches that make
+// them faster and change nothing they do.
+struct SharedCaches {
+    std::shared_ptr<NavBuildMemory> navigation;
+};
+
 // One run of the game: builds the engine from the options, plugs in the systems, loads the first scene
 // and runs the frame loop (driven by a console script when one is given) until something asks to quit.
 class Application {
 public:
-    explicit Application(Options options);
+    explicit Application(Options options, SharedCaches shared = {});
     ~Application();
 
     // The process exit code: 0 unless the run itself broke (2 when it could not start: no window, no
@@ -55,6 +62,7 @@ private:
     bool ShouldStop() const;
 
     Options options_;
+    SharedCaches shared_;
     std::unique_ptr<Engine> engine_;
     std::shared_ptr<SceneFileLoader> loader_;
     std::unique_ptr<Console> console_;

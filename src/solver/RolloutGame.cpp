@@ -52,7 +52,8 @@ std::string RolloutSetup::FlagsLine() const {
     return line;
 }
 
-RolloutGame::RolloutGame(const RolloutSetup& setup) : app_(std::make_unique<Application>(OptionsFor(setup))) {
+RolloutGame::RolloutGame(const RolloutSetup& setup)
+    : app_(std::make_unique<Application>(OptionsFor(setup), SharedCaches{setup.navigation})) {
     started_ = app_->LoadStartScene() && app_->engine().activeScene().name() == setup.level;
 }
 

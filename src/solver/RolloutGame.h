@@ -12,6 +12,7 @@ namespace Zarno {
 
 class Application;
 class Engine;
+class NavBuildMemory;
 
 // How one game of the automatic player is started: the same flags a stored solution's script names,
 // so that its replay by the real binary plays the same game.
@@ -23,6 +24,8 @@ struct RolloutSetup {
     float frameTime = 1.0f / 60.0f;  // seconds
     int width = 540;
     int height = 960;
+    // Meshes built by earlier games of this process, shared by all of them (none: each builds its own).
+    std::shared_ptr<NavBuildMemory> navigation;
 
     // The script's first line: these settings as zarno flags (the data folder as @tmpdir).
     std::string FlagsLine() const;

@@ -10,6 +10,7 @@
 
 #include "app/Options.h"
 #include "platform/core/Log.h"
+#include "platform/navigation/NavBuildMemory.h"
 #include "solver/DifficultyTrials.h"
 #include "solver/LevelSolver.h"
 #include "solver/SolutionScript.h"
@@ -54,6 +55,7 @@ int SolverCommands::Solve(const Options& options) {
     settings.stars = options.stars;
     settings.budgetSeconds = options.budget;
     settings.searchSeed = settings.setup.seed;
+    settings.setup.navigation = std::make_shared<NavBuildMemory>();
     RolloutPool pool(Jobs(options), RolloutPool::DefaultScratch());
     LevelSolver solver(settings);
     const LevelSolverReport report =
@@ -97,6 +99,7 @@ int SolverCommands::Difficulty(const Options& options) {
         return 2;
     }
     if (!options.assetsDir.empty()) solution.setup.assetsDir = options.assetsDir;
+    solution.setup.navigation = std::make_shared<NavBuildMemory>();
     RolloutPool pool(Jobs(options), RolloutPool::DefaultScratch());
     const DifficultyResult r = DifficultyTrials::Run(solution, options.trials, pool);
     std::printf(

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <thread>
 
+#include "platform/navigation/NavBuildMemory.h"
 #include "solver/Rollout.h"
 #include "solver/RolloutPool.h"
 #include "support/TestPaths.h"
@@ -40,7 +41,9 @@ TEST(Rollouts, GamesPlayedSideBySideEndExactlyAsOneAlone) {
     ASSERT_TRUE(reference.started);
     ASSERT_GT(reference.frames, 100);
 
-    // Four games at once, each on its own thread with its own engine and store.
+    // Four games at once, each on its own thread with its own engine and store, sharing the meshes
+    // built before (a mesh made again from its kept tile is the mesh built afresh).
+    setup.navigation = std::make_shared<NavBuildMemory>();
     RolloutPool pool(4, RolloutPool::DefaultScratch());
     std::vector<RolloutResult> results(8);
     pool.ForEach(results.size(), [&](std::size_t i, const std::filesystem::path& dir) {

@@ -54,7 +54,8 @@ void NavigationSystem::CrowdFree::operator()(dtCrowd* crowd) const {
     dtFreeCrowd(crowd);
 }
 
-NavigationSystem::NavigationSystem(NavQuerySettings limits) : limits_(limits) {
+NavigationSystem::NavigationSystem(NavQuerySettings limits, std::shared_ptr<NavBuildMemory> memory)
+    : limits_(limits), memory_(memory ? std::move(memory) : std::make_shared<NavBuildMemory>(1)) {
     limits_.maxAgents = std::max(limits_.maxAgents, 1);
     limits_.maxAgentRadius = Sane(limits_.maxAgentRadius, 0.05f, 100.0f, 2.0f);
 }
@@ -96,17 +97,13 @@ bool NavigationSystem::Build(const NavBuildInput& input, const NavBuildSettings&
     std::string error;
     // A scene activated again (a retried level) has the geometry it had: its mesh is made from the tile
     // kept from that build, without running Recast (most of the activation frame).
-    const bool again = !builtTile_.empty() && builtSettings_ == settings_ && builtInput_.SameGeometry(input);
+    const std::optional<std::vector<unsigned char>> kept = memory_->Find(input, settings_);
+    const bool again = kept.has_value();
     if (again) {
-        mesh_ = NavMesh::FromTileBytes(builtTile_, limits_, error);
+        mesh_ = NavMesh::FromTileBytes(*kept, limits_, error);
     } else {
-        builtTile_.clear();
         mesh_ = NavMeshBuilder::Build(input, settings_, limits_, error);
-        if (mesh_) {
-            builtTile_ = mesh_->TileBytes();
-            builtInput_ = input;
-            builtSettings_ = settings_;
-        }
+        if (mesh_) memory_->Keep(input, settings_, mesh_->TileBytes());
     }
     if (mesh_ && !CreateCrowd()) {
         mesh_.reset();

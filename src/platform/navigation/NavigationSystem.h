@@ -8,6 +8,7 @@
 #include "platform/core/Handle.h"
 #include "platform/core/Math.h"
 #include "platform/navigation/NavBuildInput.h"
+#include "platform/navigation/NavBuildMemory.h"
 #include "platform/navigation/NavBuildSettings.h"
 #include "platform/navigation/NavLines.h"
 #include "platform/navigation/NavMesh.h"
@@ -30,7 +31,8 @@ class NavMeshAgent;
 // after the frame steps and routines, by the scaled frame time.
 class NavigationSystem : public EngineSystem {
 public:
-    explicit NavigationSystem(NavQuerySettings limits = {});
+    // `memory`: the meshes built before, to build the same again from (default: this system's own).
+    explicit NavigationSystem(NavQuerySettings limits = {}, std::shared_ptr<NavBuildMemory> memory = nullptr);
     ~NavigationSystem() override;
     NavigationSystem(const NavigationSystem&) = delete;
     NavigationSystem& operator=(const NavigationSystem&) = delete;
@@ -103,10 +105,8 @@ private:
     NavBuildSettings settings_;
     NavBuildInput input_;
     std::unique_ptr<NavMesh> mesh_;
-    // The last successful build's geometry, settings and tile, for building the same again.
-    NavBuildInput builtInput_;
-    NavBuildSettings builtSettings_;
-    std::vector<unsigned char> builtTile_;
+    // The successful builds' geometry, settings and tiles, for building the same again.
+    std::shared_ptr<NavBuildMemory> memory_;
     std::unique_ptr<dtCrowd, CrowdFree> crowd_;
     std::string lastBuildError_;
     std::vector<Handle<NavMeshAgent>> agents_;
