@@ -192,6 +192,7 @@ LevelSolverReport LevelSolver::Run(RolloutPool& pool,
         for (const Node& n : played) {
             if (n.result.Score() > bestTry.result.Score()) bestTry = n;
             if (n.result.won) wins.push_back(n);
+            if (n.result.won && report.firstWinSeconds < 0.0) report.firstWinSeconds = elapsed();
         }
         std::stable_sort(wins.begin(), wins.end(),
                          [](const Node& a, const Node& b) { return a.result.Score() > b.result.Score(); });

@@ -31,6 +31,7 @@ struct LevelSolverReport {
     int starsInLevel = 0;
     int rollouts = 0;
     double seconds = 0.0;           // wall clock spent
+    double firstWinSeconds = -1.0;  // wall clock until the first win was found (-1: none)
     double simulatedSeconds = 0.0;  // play time simulated by every rollout together
 };
 

@@ -11,6 +11,7 @@
 #include <iterator>
 #include <limits>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string_view>
 
@@ -97,13 +98,22 @@ bool WavFile::Read(const std::filesystem::path& file, WavFile& out, std::string&
     }
     // A data chunk that claims more bytes than the file holds is refused rather than cut short, and the
     // RIFF size field (often wrong in files from other tools) is not trusted: chunks run to the file's end.
-    const ScopedHint truncation(SDL_HINT_WAVE_TRUNCATION, "strict");
-    const ScopedHint riffSize(SDL_HINT_WAVE_RIFF_CHUNK_SIZE, "ignore");
+    // SDL's hints belong to the whole process: games loading side by side (the automatic player's)
+    // take turns, so that one load never runs under another's restored hints.
+    static std::mutex hintsInUse;
+    std::unique_lock<std::mutex> turn(hintsInUse);
+    std::optional<ScopedHint> truncation(std::in_place, SDL_HINT_WAVE_TRUNCATION, "strict");
+    std::optional<ScopedHint> riffSize(std::in_place, SDL_HINT_WAVE_RIFF_CHUNK_SIZE, "ignore");
     SDL_AudioSpec fileFormat{};
     Uint8* raw = nullptr;
     Uint32 length = 0;
-    if (SDL_LoadWAV_RW(in, 1, &fileFormat, &raw, &length) == nullptr) {
-        error = file.string() + ": " + Reason(SDL_GetError());
+    const bool loaded = SDL_LoadWAV_RW(in, 1, &fileFormat, &raw, &length) != nullptr;
+    const std::string sdlError = loaded ? "" : SDL_GetError();
+    riffSize.reset();
+    truncation.reset();
+    turn.unlock();
+    if (!loaded) {
+        error = file.string() + ": " + Reason(sdlError);
         return false;
     }
     const std::unique_ptr<Uint8, decltype(&SDL_FreeWAV)> owned(raw, &SDL_FreeWAV);

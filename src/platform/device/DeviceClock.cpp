@@ -1,5 +1,7 @@
 #include "platform/device/DeviceClock.h"
 
+#include <mutex>
+
 #include <cmath>
 #include <ctime>
 
@@ -41,7 +43,9 @@ std::int64_t SystemOffsetAtLocal(DateTime local) {
 }  // namespace
 
 DeviceClock::DeviceClock() {
-    tzset();
+    // The C library's time zone is the process's: read once, whichever clock comes first.
+    static std::once_flag zoneRead;
+    std::call_once(zoneRead, [] { tzset(); });
 }
 
 std::chrono::system_clock::time_point DeviceClock::NowLocked() const {

@@ -1,5 +1,7 @@
 #include "platform/physics/BulletAttachment.h"
 
+#include <mutex>
+
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
@@ -55,8 +57,10 @@ void StandalonePose(const Collider& c, Vec3& position, Quat& rotation) {
 
 BulletAttachment::BulletAttachment(const PhysicsWorld& owner, btDiscreteDynamicsWorld& world)
     : owner_(owner), world_(world) {
-    // A plain function without state: every world may install it.
-    gContactAddedCallback = &CombineMaterials;
+    // Bullet's one callback for the whole process: a plain function without state, installed once for
+    // every world (worlds of games played side by side on other threads included).
+    static std::once_flag installed;
+    std::call_once(installed, [] { gContactAddedCallback = &CombineMaterials; });
 }
 
 BulletAttachment::~BulletAttachment() = default;
