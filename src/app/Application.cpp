@@ -14,6 +14,7 @@
 #include "app/AssetValidator.h"
 #include "app/ComponentRegistry.h"
 #include "app/HouseAdOverlay.h"
+#include "app/LevelRules.h"
 #include "app/LocalWorkJoin.h"
 #include "app/ServiceCommands.h"
 #include "app/SoundCommands.h"
@@ -285,7 +286,17 @@ int Application::Run() {
 int Application::Validate() {
     AssetValidator validator(*loader_);
     LogCapture quiet;  // the problems are printed below, once each
-    const std::vector<std::string> problems = validator.Run();
+    std::vector<std::string> problems = validator.Run();
+    // The levels as built: the rules of a playable level.
+    std::error_code ec;
+    std::vector<std::string> levels;
+    for (const auto& entry : std::filesystem::directory_iterator(loader_->assetRoot() / "scenes", ec)) {
+        const std::string name = entry.path().stem().string();
+        if (entry.path().extension() == ".json" && LevelRules::IsLevel(name)) levels.push_back(name);
+    }
+    std::sort(levels.begin(), levels.end());
+    for (const std::string& level : levels)
+        LevelRules::Check(*engine_, level, "assets/scenes/" + level + ".json", problems);
     for (const std::string& p : problems) std::printf("%s\n", p.c_str());
     std::printf("%s: %d scenes, %d templates, %zu problems\n", problems.empty() ? "ok" : "FAILED",
                 validator.scenesChecked(), validator.templatesChecked(), problems.size());

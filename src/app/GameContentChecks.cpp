@@ -1,5 +1,7 @@
 #include "app/GameContentChecks.h"
 
+#include "level/AfterSuccess.h"
+
 #include <functional>
 #include <map>
 
@@ -130,17 +132,27 @@ void GameContentChecks::ThemeScenes(const SceneDocument& doc, const std::set<std
                 if (!theme.is_object() || theme.value("comming", false)) continue;
                 const std::string name = theme.value("name", std::string());
                 const int levels = theme.value("levelNumbers", 0);
+                const std::string at = doc.file + ": " + c.where + ".themes[" + std::to_string(i) + "]: ";
+                if (levels <= 0) {
+                    problems.push_back(
+                        at + "theme \"" + name +
+                        "\" has no levels; only a coming-soon theme (\"comming\") may have none");
+                    continue;
+                }
+                // Every level, and after every fifth level its bonus level.
                 std::vector<std::string> missing;
                 for (int level = 0; level < levels; ++level) {
                     std::string scene = Fendrik::LevelData::SceneName(name, level);
-                    if (!sceneNames.count(scene)) missing.push_back(std::move(scene));
+                    if (!sceneNames.count(scene)) missing.push_back(scene);
+                    if ((level + 1) % Fendrik::AfterSuccess::kBonusLevelSpacing == 0 &&
+                        !sceneNames.count(scene + "_bonus"))
+                        missing.push_back(scene + "_bonus");
                 }
                 if (missing.empty()) continue;
                 std::string more = missing.size() > 1 ? " (and " + std::to_string(missing.size() - 1) +
                                                             " more of its levels)"
                                                       : std::string();
-                problems.push_back(doc.file + ": " + c.where + ".themes[" + std::to_string(i) +
-                                   "]: theme \"" + name + "\" can be opened but has no scene " +
+                problems.push_back(at + "theme \"" + name + "\" can be opened but has no scene " +
                                    missing.front() + more +
                                    "; mark it \"comming\" until its levels are built");
             }
