@@ -78,7 +78,10 @@ def arena_tones(palette):
         "ramp_top": mix(wall, "#FFF1C8", 0.3),
         "ramp_stripe": tone(wall, 1.1, 0.78),
         "ramp_side": tone(wall, 1.05, 0.72),
-        "void": tone(sky_top, 0.9, 0.55),
+        "void": tone(sky_top, 1.05, 0.45),
+        # The haze far off: between the void and the pale sky, so the void stays deep out to the
+        # horizon, where it meets the sky in a soft line.
+        "fog": mix(tone(sky_top, 1.05, 0.45), sky_bottom, 0.28),
         "cloud": "#FFFFFF",
     }
 
@@ -298,14 +301,14 @@ def void(palette, length, seed):
     t = arena_tones(palette)
     rng = random.Random(seed)
     half = length / 2
-    objects = [look("Void", "plane", t["void"], (0, -9, half), (60, 1, 60), castShadows=False,
+    objects = [look("Void", "plane", t["void"], (0, -6.5, half), (60, 1, 60), castShadows=False,
                     receiveShadows=False, lit=False)]
     clouds = []
     for k in range(7):
         side = -1 if k % 2 == 0 else 1
         x = side * rng.uniform(9, 22)
         z = rng.uniform(-half, half + 25)
-        y = rng.uniform(-7.5, -5.5)
+        y = rng.uniform(-5.6, -4.6)
         s = rng.uniform(2.2, 3.6)
         puffs = [look("Puff0", "sphere", t["cloud"], (0, 0, 0), (s, s * 0.55, s * 0.8), castShadows=False,
                       receiveShadows=False),

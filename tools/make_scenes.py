@@ -284,11 +284,11 @@ def kick_dust():
     under the ball, and a ring that runs out along the ground; both gone within half a second."""
     return [node("Dust", [{"type": "ParticleSystem", "playOnCreate": False, "looping": False, "rate": 0,
                            "lifetime": 0.45, "startSpeed": 2.4, "spread": 70, "startSize": 0.34, "endSize": 0.8,
-                           "startColor": "#F6EEDCE6", "endColor": "#F6EEDC00", "gravity": 0.25, "maxParticles": 48}],
+                           "startColor": "#E8D3A8F0", "endColor": "#E8D3A800", "gravity": 0.25, "maxParticles": 48}],
                  oid="ballDust"),
             node("DustRing", [{"type": "ParticleSystem", "playOnCreate": False, "looping": False, "rate": 0,
                                "lifetime": 0.32, "startSpeed": 5.0, "spreadMin": 84, "spread": 90, "startSize": 0.3,
-                               "endSize": 0.62, "startColor": "#FFFFFFD0", "endColor": "#FFF8EA00", "gravity": 0,
+                               "endSize": 0.62, "startColor": "#FFF4DCE8", "endColor": "#F2E2BC00", "gravity": 0,
                                "maxParticles": 56}], oid="ballDustRing")]
 
 
@@ -582,10 +582,12 @@ def arena(palette, parts, length, width=12, seed=0, decor=None):
     ground, wall, accent, sky_top, sky_bottom = palette
     half = length / 2
     objects = [
-        # The fog only starts past the goal: it tints the far banks and the void toward the horizon,
-        # never the field, so the void stays dark where it meets the arena.
+        # The fog only starts past the goal and fades to a haze between the void's tone and the sky's:
+        # it tints the far banks and islets, never the field, and the void stays deep where it meets
+        # the arena.
         node("Sky", [{"type": "RenderSettings", "skyTop": sky_top, "skyBottom": sky_bottom, "fogMode": "linear",
-                      "fogColor": sky_bottom, "fogStart": length * 1.8, "fogEnd": length * 6}]),
+                      "fogColor": arena_look.arena_tones(palette)["fog"], "fogStart": length * 1.6,
+                      "fogEnd": length * 5}]),
         node("Sun", [{"type": "Light", "color": "#FFF6E8", "intensity": 0.75, "ambientColor": "#8A8FA3", "shadows": True,
                       "shadowStrength": 0.6, "shadowDistance": 45, "shadowSoftness": 1.5}], rotation=[50, 35, 0]),
         node("Borders", [{"type": "BoxCollider", "size": [1, 1, 1], "isTrigger": True}], tag="Borders",

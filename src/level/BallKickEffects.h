@@ -25,7 +25,7 @@ public:
     int dustCount = 14;
     Zarno::ComponentRef<Zarno::ParticleSystem> ring;  // optional
     int ringCount = 0;
-    float groundOffset = 0.45f;  // metres below the ball's centre (at scale 1) where the dust starts
+    float groundOffset = 0.45f;    // metres below the ball's centre (at scale 1) where the dust starts
     float shakeAmplitude = 0.12f;  // metres
     float shakeTime = 0.18f;       // seconds
 

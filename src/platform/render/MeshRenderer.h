@@ -12,8 +12,8 @@ class ComponentFactory;
 
 // Draws a mesh at its object's placement while the component is enabled and the object active.
 // The mesh is a glTF file when `meshAsset` is set, else the named primitive (box, sphere, capsule,
-// cylinder, cone, plane, ball, icosahedron, star, coin). Objects with the same mesh and the same material switches
-// (texture, lit, transparent, shadows) are drawn together in one instanced draw; colours may differ.
+// cylinder, cone, plane, ball, icosahedron, star, coin). Objects with the same mesh and the same material
+// switches (texture, lit, transparent, shadows) are drawn together in one instanced draw; colours may differ.
 class MeshRenderer : public Component {
 public:
     // Registers the component's type, fields and handlers with the factory.

@@ -51,8 +51,7 @@ void ParticleSystem::Emit(int count) {
     const float minTilt = spreadMin <= spread ? glm::radians(std::clamp(spreadMin, 0.0f, 180.0f)) : 0.0f;
     for (int i = 0; i < count && static_cast<int>(particles_.size()) < cap; ++i) {
         // A direction within the band round the up axis, spread evenly over the band's area.
-        const float cosTilt =
-            std::cos(minTilt) - random_.Value() * (std::cos(minTilt) - std::cos(maxTilt));
+        const float cosTilt = std::cos(minTilt) - random_.Value() * (std::cos(minTilt) - std::cos(maxTilt));
         const float sinTilt = std::sqrt(std::max(0.0f, 1.0f - cosTilt * cosTilt));
         const float turn = random_.Range(0.0f, 6.2831853f);
         const Vec3 local(sinTilt * std::cos(turn), cosTilt, sinTilt * std::sin(turn));

@@ -96,7 +96,8 @@ void AddPartQuad(MeshData& m, const Vec3& a, const Vec3& b, const Vec3& c, const
 
 // The wall between two copies of a closed ring of x-y points at depths z0 and z1, facing away from the
 // ring's inside (or toward it when `inward`).
-void AddWall(MeshData& m, const std::vector<Vec2>& ring, float z0, float z1, float part, bool inward = false) {
+void AddWall(MeshData& m, const std::vector<Vec2>& ring, float z0, float z1, float part,
+             bool inward = false) {
     for (std::size_t i = 0; i < ring.size(); ++i) {
         const Vec2& a = ring[i];
         const Vec2& b = ring[(i + 1) % ring.size()];
@@ -126,8 +127,9 @@ std::vector<std::vector<Vec2>> OffsetOutline(const std::vector<Vec2>& ring, floa
         // The pushed-out edge lines: dot(x, n) = dot(p, n) + width for both normals.
         const float det = n0.x * n1.y - n0.y * n1.x;
         const float r0 = glm::dot(p, n0) + width, r1 = glm::dot(p, n1) + width;
-        const Vec2 miter = std::abs(det) > 1e-6f ? Vec2((r0 * n1.y - r1 * n0.y) / det, (n0.x * r1 - n1.x * r0) / det)
-                                                 : p + n0 * width;
+        const Vec2 miter = std::abs(det) > 1e-6f
+                               ? Vec2((r0 * n1.y - r1 * n0.y) / det, (n0.x * r1 - n1.x * r0) / det)
+                               : p + n0 * width;
         const float reach = glm::length(miter - p);
         if (reach <= miterLimit * width) {
             out[k] = {miter};
@@ -136,7 +138,8 @@ std::vector<std::vector<Vec2>> OffsetOutline(const std::vector<Vec2>& ring, floa
         // Cut square across the bisector at miterLimit × width from the corner, on each pushed-out line.
         const Vec2 bisector = (miter - p) / reach;
         auto cut = [&](const Vec2& normal, const Vec2& along) {
-            const float t = (miterLimit * width - width * glm::dot(normal, bisector)) / glm::dot(along, bisector);
+            const float t =
+                (miterLimit * width - width * glm::dot(normal, bisector)) / glm::dot(along, bisector);
             return p + normal * width + along * t;
         };
         const Vec2 toPrev = glm::normalize(ring[prev] - p), toNext = glm::normalize(ring[(k + 1) % n] - p);
@@ -303,11 +306,11 @@ MeshData Primitives::TruncatedIcosahedron() {
 
 MeshData Primitives::Star() {
     // In units of the body's outer radius; scaled to 1 across the outline at the end.
-    constexpr float kInner = 0.5f;       // chunky points rather than a thin pentagram
-    constexpr float kOutline = 0.12f;    // the band's width
-    constexpr float kBandDepth = 0.14f;  // half-thickness at the band's faces
-    constexpr float kEdgeDepth = 0.18f;  // half-thickness at the body's edge, proud of the band
-    constexpr float kRidgeDepth = 0.36f; // half-thickness at the centre, where the ridges meet
+    constexpr float kInner = 0.5f;        // chunky points rather than a thin pentagram
+    constexpr float kOutline = 0.12f;     // the band's width
+    constexpr float kBandDepth = 0.14f;   // half-thickness at the band's faces
+    constexpr float kEdgeDepth = 0.18f;   // half-thickness at the body's edge, proud of the band
+    constexpr float kRidgeDepth = 0.36f;  // half-thickness at the centre, where the ridges meet
     std::vector<Vec2> body;
     for (int k = 0; k < 10; ++k) {
         const float a = 0.5f * kPi + static_cast<float>(k) * kPi / 5.0f;
@@ -330,8 +333,8 @@ MeshData Primitives::Star() {
         for (std::size_t k = 0; k < body.size(); ++k) {
             const std::size_t next = (k + 1) % body.size();
             AddPartQuad(m, At(body[k], side * kBandDepth), At(body[next], side * kBandDepth),
-                        At(outline[next].front(), side * kBandDepth), At(outline[k].back(), side * kBandDepth),
-                        facing, 1.0f);
+                        At(outline[next].front(), side * kBandDepth),
+                        At(outline[k].back(), side * kBandDepth), facing, 1.0f);
             if (outline[k].size() > 1)
                 AddTriangle(m, At(body[k], side * kBandDepth), At(outline[k].front(), side * kBandDepth),
                             At(outline[k].back(), side * kBandDepth), facing, 1.0f);
@@ -386,11 +389,14 @@ MeshData Primitives::Coin() {
             AddTriangle(m, q1, r(3), r(4), facing, 1.0f);
         }
         AddWall(m, emblem, side * kFaceDepth, side * kEmblemDepth, 0.0f);
-        AddPolygon(m, [&] {
-            std::vector<Vec3> top;
-            for (const Vec2& p : emblem) top.push_back(At(p, side * kEmblemDepth));
-            return top;
-        }(), 0.0f);
+        AddPolygon(
+            m,
+            [&] {
+                std::vector<Vec3> top;
+                for (const Vec2& p : emblem) top.push_back(At(p, side * kEmblemDepth));
+                return top;
+            }(),
+            0.0f);
     }
     return m;
 }
