@@ -10,6 +10,8 @@ rather than editing the generated files by hand.
 import json
 import os
 
+import arena_look
+
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets")
 
 # ---------- palette and type scale (art direction) ----------
@@ -272,10 +274,22 @@ def ball_object(colours, name="Ball"):
          "maxSpeed": 12, "kickMaxSpeed": 16, "useImpulse": True, "SWIPE_THRESOLD": 25, "STOP_THRESOLD": 12,
          "maxKickForce": 18, "forceFactor": 1, "referenceScreenHeight": 960,
          "ballKickSound": {"asset": "audio/ball_kick.wav"}},
-        {"type": "BallKickEffects", "dust": {"ref": "ballDust", "component": "ParticleSystem"}},
-    ], [node("Dust", [{"type": "ParticleSystem", "playOnCreate": False, "looping": False, "rate": 0, "lifetime": 0.55,
-                       "startSpeed": 2.2, "spread": 180, "startSize": 0.28, "endSize": 0.06, "startColor": "#E8DCC8C0",
-                       "endColor": "#E8DCC800", "gravity": 0.4, "maxParticles": 40}], oid="ballDust")], tag="Ball")
+        {"type": "BallKickEffects", "dust": {"ref": "ballDust", "component": "ParticleSystem"}, "dustCount": 22,
+         "ring": {"ref": "ballDustRing", "component": "ParticleSystem"}, "ringCount": 28},
+    ], kick_dust(), tag="Ball")
+
+
+def kick_dust():
+    """A kick's dust, readable on a phone: a puff of soft blobs that swell as they fade, rising from
+    under the ball, and a ring that runs out along the ground; both gone within half a second."""
+    return [node("Dust", [{"type": "ParticleSystem", "playOnCreate": False, "looping": False, "rate": 0,
+                           "lifetime": 0.45, "startSpeed": 2.4, "spread": 70, "startSize": 0.34, "endSize": 0.8,
+                           "startColor": "#E8D3A8F0", "endColor": "#E8D3A800", "gravity": 0.25, "maxParticles": 48}],
+                 oid="ballDust"),
+            node("DustRing", [{"type": "ParticleSystem", "playOnCreate": False, "looping": False, "rate": 0,
+                               "lifetime": 0.32, "startSpeed": 5.0, "spreadMin": 84, "spread": 90, "startSize": 0.3,
+                               "endSize": 0.62, "startColor": "#FFF4DCE8", "endColor": "#F2E2BC00", "gravity": 0,
+                               "maxParticles": 56}], oid="ballDustRing")]
 
 
 def balls():
@@ -517,22 +531,34 @@ def sparkle_templates():
                                       "endSize": 0.02, "startColor": start, "endColor": end, "gravity": 0.25}]))
 
 
+def pick_up_motion(i, spin, bob_speed):
+    """A pick-up's look turns about its upright axis and bobs a little above its place; the trigger on
+    the pick-up itself stays put. Neighbours start at other angles and bob at slightly other rates, so
+    a line of coins shimmers instead of moving as one."""
+    return [{"type": "motionImageRotate", "startAngle": (i * 47) % 360, "speed": spin, "direction": [0, 1, 0]},
+            # Rises 2 × magnitude × 50 / (360 × speed) metres at the top of each bob.
+            {"type": "motionOscillate", "speed": round(bob_speed * (1 + 0.06 * (i % 4)), 3),
+             "magnitude": round(1.6 * bob_speed / 2.6, 3)}]
+
+
 def coin(i, pos, value=1):
     return node(f"Coin{i}", [
         {"type": "ZarnoCoin", "value": value},
         {"type": "SphereCollider", "radius": 0.55, "isTrigger": True},
         {"type": "PickUpSparkle", "effect": {"template": SPARKLE_COIN}, "flight": 0},
-    ], [node("look", [{"type": "MeshRenderer", "mesh": "cylinder", "color": GOLD}], rotation=[90, 0, 0],
-             scale=[0.7, 0.09, 0.7])], tag="Coin", position=list(pos))
+    ], [node("look", [{"type": "MeshRenderer", "mesh": "coin", "color": GOLD, "secondaryColor": "#F0A020"}]
+             + pick_up_motion(i, 150, 2.6), scale=[0.8, 0.8, 0.8])], tag="Coin", position=list(pos))
 
 
 def star(i, pos):
+    # The trigger keeps the star's scale of 0.8 (a 0.48 m reach); the look is 1.1 m across.
     return node(f"Star{i}", [
         {"type": "ZarnoStar", "index": i},
         {"type": "SphereCollider", "radius": 0.6, "isTrigger": True},
         {"type": "PickUpSparkle", "effect": {"template": SPARKLE_STAR}, "flight": 1},
-        {"type": "MeshRenderer", "mesh": "icosahedron", "color": "#FFE14D"},
-    ], tag="Star", position=list(pos), scale=[0.8, 0.8, 0.8])
+    ], [node("look", [{"type": "MeshRenderer", "mesh": "star", "color": "#FFD23F", "secondaryColor": "#FFFFFF"}]
+             + pick_up_motion(i + 1, 70, 2.0), scale=[1.4, 1.4, 1.4])],
+        tag="Star", position=list(pos), scale=[0.8, 0.8, 0.8])
 
 
 def ice_block(i, pos, taps=40):
@@ -550,20 +576,27 @@ def ice_block(i, pos, taps=40):
         tag="Freeze", position=list(pos), scale=[1.4, 1.2, 1.4])
 
 
-def arena(palette, parts, length, width=12):
+def arena(palette, parts, length, width=12, seed=0, decor=None):
+    """The sky, the sun, the lose volume under the arena, the void below it and the arena's parts;
+    `decor` (the theme's banks and props) comes after the arena."""
     ground, wall, accent, sky_top, sky_bottom = palette
     half = length / 2
     objects = [
+        # The fog only starts past the goal and fades to a haze between the void's tone and the sky's:
+        # it tints the far banks and islets, never the field, and the void stays deep where it meets
+        # the arena.
         node("Sky", [{"type": "RenderSettings", "skyTop": sky_top, "skyBottom": sky_bottom, "fogMode": "linear",
-                      "fogColor": sky_bottom, "fogStart": length * 0.8, "fogEnd": length * 2.5}]),
+                      "fogColor": arena_look.arena_tones(palette)["fog"], "fogStart": length * 1.6,
+                      "fogEnd": length * 5}]),
         node("Sun", [{"type": "Light", "color": "#FFF6E8", "intensity": 0.75, "ambientColor": "#8A8FA3", "shadows": True,
                       "shadowStrength": 0.6, "shadowDistance": 45, "shadowSoftness": 1.5}], rotation=[50, 35, 0]),
         node("Borders", [{"type": "BoxCollider", "size": [1, 1, 1], "isTrigger": True}], tag="Borders",
              position=[0, -4, 0], scale=[200, 2, 200]),
-        node("Backdrop", [{"type": "MeshRenderer", "mesh": "box", "color": ground, "castShadows": False,
-                           "receiveShadows": False}], position=[0, -6.5, half + 40], scale=[160, 1, 120]),
+        node("Backdrop", [], arena_look.void(palette, length, seed)),
     ]
     objects.append(node("Arena", [], parts))
+    if decor:
+        objects.append(decor)
     return objects
 
 
@@ -596,12 +629,19 @@ def level(theme_index, number, layout, bonus=False, scene=None, props=()):
     start_z = -half + 3
     goal_z = half - 2.5
     parts = []
+    # The colliders draw as the arena's sides (soil, a bridge's dark wood, a ramp's darker body); the
+    # dressing gives them their tops, rims and planks without colliders of its own.
+    tones = arena_look.arena_tones(palette)
     for i, (pos, size) in enumerate(layout["ground"]):
-        parts.append(box(f"Ground{i}", pos, size, ground, nav="walkable", tag="Ground"))
+        bridge = min(size[0], size[2]) <= arena_look.BRIDGE_WIDTH
+        parts.append(box(f"Ground{i}", pos, size, tones["beam"] if bridge else tones["soil"], nav="walkable",
+                         tag="Ground"))
     for i, (pos, size) in enumerate(layout.get("walls", [])):
         parts.append(box(f"Wall{i}", pos, size, wall, nav="obstacle", tag="Surroundings"))
     for i, (pos, size, rot) in enumerate(layout.get("ramps", [])):
-        parts.append(box(f"Ramp{i}", pos, size, accent, rot=rot, tag="Ground"))
+        parts.append(box(f"Ramp{i}", pos, size, tones["ramp_side"], rot=rot, tag="Ground"))
+    parts.append(node("Dressing", [], arena_look.dressing(palette, layout["ground"], layout.get("walls", []),
+                                                            layout.get("ramps", []))))
     goal = goal_object(goal_z)
     parts.append(goal)
     for i, pos in enumerate(layout.get("coins", [])):
@@ -616,12 +656,15 @@ def level(theme_index, number, layout, bonus=False, scene=None, props=()):
                                            {"type": "BoxCollider", "size": [1, 1, 1], "isTrigger": True}],
                           position=[0, 0.5, start_z + 2], scale=[10, 2, 8]))
     ball_start = [0, 0.5, start_z]
+    # The theme's decoration dresses the shipped levels; test arenas (a scene of their own) go without.
+    decor = None if scene else arena_look.decor(name, palette, layout["ground"], layout.get("walls", []), length,
+                                                layout.get("width", 12), seed=number * 31 + (7 if bonus else 0))
     objects = [
         node("Main Camera", [{"type": "Camera", "fieldOfView": 55, "nearClip": 0.3, "farClip": 250, "main": True},
                              {"type": "ZarnoPlayerFollow", "SmoothFactor": 0.25}], tag="MainCamera",
              position=[0, ball_start[1] + 6.5, start_z - 8.5], rotation=[30, 0, 0]),
         node("BallHolder", [], [ball_object(BALLS[0][5])], position=ball_start),
-    ] + arena(palette, parts, length)
+    ] + arena(palette, parts, length, seed=number * 17 + (3 if bonus else 0), decor=decor)
     # The controller, the HUD and the dialogs are one template shared by every level; a level says
     # only what its tutorial hint reads, or that it has none.
     hint = layout.get("tutorial")
@@ -651,6 +694,7 @@ def apron(length, width=12, depth=10):
 
 
 def meadow_levels():
+    arena_look.write_templates("meadow")
     # 1: a straight run that teaches the drag.
     L = 30
     level(0, 1, {"length": L, "ground": [((0, -0.5, 0), (12, 1, L)), apron(L)], "walls": rails(L),
@@ -675,7 +719,7 @@ def meadow_levels():
                  "tutorial": "Tap to stop the ball before the bridge"})
     # 4: stars off the direct path, behind blocks.
     L = 36
-    level(0, 4, {"length": L, "ground": [((0, -0.5, 0), (14, 1, L)), apron(L, 14)], "walls": rails(L, 14) + [
+    level(0, 4, {"length": L, "width": 14, "ground": [((0, -0.5, 0), (14, 1, L)), apron(L, 14)], "walls": rails(L, 14) + [
         ((-3.5, 0.75, -4), (3, 1.5, 1.2)), ((4, 0.75, 3), (3, 1.5, 1.2)), ((-2.75, 0.75, 9), (4, 1.5, 1.2))],
                  "coins": [(0, 0.6, -8), (1, 0.6, -2), (-1, 0.6, 5), (2, 0.6, 11)],
                  "stars": [(-5.5, 0.8, -6), (5.5, 0.8, 1), (-5.5, 0.8, 12)]})

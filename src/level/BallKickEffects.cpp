@@ -4,6 +4,7 @@
 #include "platform/core/Engine.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "level/ZarnoPlayerFollow.h"
 
@@ -18,7 +19,8 @@ void BallKickEffects::OnLateFrame() {
     const ZarnoPlayer* b = ball_.Get();
     if (b == nullptr) return;
     if (b->status == ZarnoPlayer::Status::FLYING && last_ != ZarnoPlayer::Status::FLYING) {
-        if (Zarno::ParticleSystem* d = dust.Get()) d->Emit(dustCount);
+        Puff(dust.Get(), dustCount);
+        Puff(ring.Get(), ringCount);
         shakeLeft_ = shakeTime;
     }
     last_ = b->status;
@@ -33,10 +35,21 @@ void BallKickEffects::OnLateFrame() {
     camera->object().SetPosition(camera->object().position() + nudge * strength);
 }
 
+void BallKickEffects::Puff(Zarno::ParticleSystem* emitter, int count) {
+    if (emitter == nullptr || count <= 0) return;
+    const Zarno::Vec3 under =
+        object().position() - Zarno::Axis::Up * (groundOffset * std::abs(object().lossyScale().y));
+    emitter->object().SetPositionAndRotation(under, Zarno::Quat(1.0f, 0.0f, 0.0f, 0.0f));
+    emitter->Emit(count);
+}
+
 void BallKickEffects::Register(Zarno::ComponentFactory& factory) {
     factory.Register<BallKickEffects>("BallKickEffects")
         .Field("dust", &BallKickEffects::dust)
         .Field("dustCount", &BallKickEffects::dustCount)
+        .Field("ring", &BallKickEffects::ring)
+        .Field("ringCount", &BallKickEffects::ringCount)
+        .Field("groundOffset", &BallKickEffects::groundOffset)
         .Field("shakeAmplitude", &BallKickEffects::shakeAmplitude)
         .Field("shakeTime", &BallKickEffects::shakeTime);
 }

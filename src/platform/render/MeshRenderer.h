@@ -12,8 +12,8 @@ class ComponentFactory;
 
 // Draws a mesh at its object's placement while the component is enabled and the object active.
 // The mesh is a glTF file when `meshAsset` is set, else the named primitive (box, sphere, capsule,
-// cylinder, cone, plane, ball, icosahedron). Objects with the same mesh and the same material switches
-// (texture, lit, transparent, shadows) are drawn together in one instanced draw; colours may differ.
+// cylinder, cone, plane, ball, icosahedron, star, coin). Objects with the same mesh and the same material
+// switches (texture, lit, transparent, shadows) are drawn together in one instanced draw; colours may differ.
 class MeshRenderer : public Component {
 public:
     // Registers the component's type, fields and handlers with the factory.
@@ -22,7 +22,8 @@ public:
     std::string mesh = "box";
     AssetRef meshAsset;
     Color color{1.0f, 1.0f, 1.0f, 1.0f};
-    // The second face set: the ball's pentagons; ignored by meshes without one.
+    // The second face set: the ball's pentagons, the star's outline, the coin's inset face; ignored by
+    // meshes without one.
     Color secondaryColor{0.15f, 0.15f, 0.18f, 1.0f};
     AssetRef texture;          // PNG under the asset root, multiplied with the colour
     bool lit = true;           // shaded by the scene's light, else flat colour

@@ -47,9 +47,11 @@ void ParticleSystem::Emit(int count) {
     const Vec3 origin = object().position();
     const Quat rotation = object().rotation();
     const float maxTilt = glm::radians(std::clamp(spread, 0.0f, 180.0f));
+    // A band given the wrong way round is content to correct, not a reason to emit nothing: the cone.
+    const float minTilt = spreadMin <= spread ? glm::radians(std::clamp(spreadMin, 0.0f, 180.0f)) : 0.0f;
     for (int i = 0; i < count && static_cast<int>(particles_.size()) < cap; ++i) {
-        // A direction within the cone round the up axis, spread evenly over the cap's area.
-        const float cosTilt = 1.0f - random_.Value() * (1.0f - std::cos(maxTilt));
+        // A direction within the band round the up axis, spread evenly over the band's area.
+        const float cosTilt = std::cos(minTilt) - random_.Value() * (std::cos(minTilt) - std::cos(maxTilt));
         const float sinTilt = std::sqrt(std::max(0.0f, 1.0f - cosTilt * cosTilt));
         const float turn = random_.Range(0.0f, 6.2831853f);
         const Vec3 local(sinTilt * std::cos(turn), cosTilt, sinTilt * std::sin(turn));
@@ -110,6 +112,7 @@ void ParticleSystem::Register(ComponentFactory& factory) {
         .Field("lifetime", &ParticleSystem::lifetime)
         .Field("startSpeed", &ParticleSystem::startSpeed)
         .Field("spread", &ParticleSystem::spread)
+        .Field("spreadMin", &ParticleSystem::spreadMin)
         .Field("startSize", &ParticleSystem::startSize)
         .Field("endSize", &ParticleSystem::endSize)
         .Field("startColor", &ParticleSystem::startColor)

@@ -12,7 +12,8 @@ namespace Zarno {
 class ComponentFactory;
 
 // Small low-poly pieces thrown out of the object (dust puffs, sparkles, confetti). Particles live in
-// world space, start at the object's position moving within `spread` degrees of its up axis, fall
+// world space, start at the object's position moving between `spreadMin` and `spread` degrees from its
+// up axis (0 to `spread`: a cone; 88 to 92: a flat ring spreading along the ground), fall
 // with gravity, and blend their size and colour from start to end over their lifetime. Simulated on
 // scaled game time, so a paused game freezes them; also in headless runs (nothing is drawn there).
 class ParticleSystem : public Component {
@@ -28,6 +29,7 @@ public:
     float lifetime = 1.5f;    // seconds
     float startSpeed = 3.0f;  // metres per second
     float spread = 25.0f;     // degrees from the up axis
+    float spreadMin = 0.0f;   // degrees from the up axis where directions start; above spread reads as 0
     float startSize = 0.2f;   // metres
     float endSize = 0.05f;
     Color startColor{1.0f, 1.0f, 1.0f, 1.0f};

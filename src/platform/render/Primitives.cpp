@@ -83,6 +83,71 @@ void Scale(MeshData& m, float factor) {
     for (Vec3& p : m.positions) p *= factor;
 }
 
+Vec3 At(const Vec2& p, float z) {
+    return Vec3(p.x, p.y, z);
+}
+
+// A flat quad of one part, turned to face `outward`.
+void AddPartQuad(MeshData& m, const Vec3& a, const Vec3& b, const Vec3& c, const Vec3& d, const Vec3& outward,
+                 float part) {
+    AddTriangle(m, a, b, c, outward, part);
+    AddTriangle(m, a, c, d, outward, part);
+}
+
+// The wall between two copies of a closed ring of x-y points at depths z0 and z1, facing away from the
+// ring's inside (or toward it when `inward`).
+void AddWall(MeshData& m, const std::vector<Vec2>& ring, float z0, float z1, float part,
+             bool inward = false) {
+    for (std::size_t i = 0; i < ring.size(); ++i) {
+        const Vec2& a = ring[i];
+        const Vec2& b = ring[(i + 1) % ring.size()];
+        const Vec2 edge = b - a;
+        Vec2 normal(edge.y, -edge.x);
+        if (glm::dot(normal, a + b) < 0.0f) normal = -normal;  // rings here are star-shaped round the origin
+        if (inward) normal = -normal;
+        AddPartQuad(m, At(a, z0), At(b, z0), At(b, z1), At(a, z1), Vec3(normal, 0.0f), part);
+    }
+}
+
+// The outline of a polygon (star-shaped round the origin, corners in order) pushed out by `width`: per
+// corner one point where the two pushed-out edges meet, or two where that point would lie farther than
+// `miterLimit` × `width` from the corner (a sharp tip is cut square instead of drawn as a long spike).
+std::vector<std::vector<Vec2>> OffsetOutline(const std::vector<Vec2>& ring, float width, float miterLimit) {
+    const std::size_t n = ring.size();
+    auto normalOf = [&](std::size_t i) {
+        const Vec2 edge = ring[(i + 1) % n] - ring[i];
+        Vec2 normal = glm::normalize(Vec2(edge.y, -edge.x));
+        return glm::dot(normal, ring[i] + ring[(i + 1) % n]) < 0.0f ? -normal : normal;
+    };
+    std::vector<std::vector<Vec2>> out(n);
+    for (std::size_t k = 0; k < n; ++k) {
+        const std::size_t prev = (k + n - 1) % n;
+        const Vec2 n0 = normalOf(prev), n1 = normalOf(k);
+        const Vec2 p = ring[k];
+        // The pushed-out edge lines: dot(x, n) = dot(p, n) + width for both normals.
+        const float det = n0.x * n1.y - n0.y * n1.x;
+        const float r0 = glm::dot(p, n0) + width, r1 = glm::dot(p, n1) + width;
+        const Vec2 miter = std::abs(det) > 1e-6f
+                               ? Vec2((r0 * n1.y - r1 * n0.y) / det, (n0.x * r1 - n1.x * r0) / det)
+                               : p + n0 * width;
+        const float reach = glm::length(miter - p);
+        if (reach <= miterLimit * width) {
+            out[k] = {miter};
+            continue;
+        }
+        // Cut square across the bisector at miterLimit × width from the corner, on each pushed-out line.
+        const Vec2 bisector = (miter - p) / reach;
+        auto cut = [&](const Vec2& normal, const Vec2& along) {
+            const float t =
+                (miterLimit * width - width * glm::dot(normal, bisector)) / glm::dot(along, bisector);
+            return p + normal * width + along * t;
+        };
+        const Vec2 toPrev = glm::normalize(ring[prev] - p), toNext = glm::normalize(ring[(k + 1) % n] - p);
+        out[k] = {cut(n0, -toPrev), cut(n1, -toNext)};
+    }
+    return out;
+}
+
 }  // namespace
 
 MeshData Primitives::Box() {
@@ -239,6 +304,103 @@ MeshData Primitives::TruncatedIcosahedron() {
     return m;
 }
 
+MeshData Primitives::Star() {
+    // In units of the body's outer radius; scaled to 1 across the outline at the end.
+    constexpr float kInner = 0.5f;        // chunky points rather than a thin pentagram
+    constexpr float kOutline = 0.12f;     // the band's width
+    constexpr float kBandDepth = 0.14f;   // half-thickness at the band's faces
+    constexpr float kEdgeDepth = 0.18f;   // half-thickness at the body's edge, proud of the band
+    constexpr float kRidgeDepth = 0.36f;  // half-thickness at the centre, where the ridges meet
+    std::vector<Vec2> body;
+    for (int k = 0; k < 10; ++k) {
+        const float a = 0.5f * kPi + static_cast<float>(k) * kPi / 5.0f;
+        const float r = k % 2 == 0 ? 1.0f : kInner;
+        body.emplace_back(r * std::cos(a), r * std::sin(a));
+    }
+    const std::vector<std::vector<Vec2>> outline = OffsetOutline(body, kOutline, 1.6f);
+    std::vector<Vec2> outer;
+    for (const auto& corner : outline) outer.insert(outer.end(), corner.begin(), corner.end());
+
+    MeshData m;
+    for (const float side : {-1.0f, 1.0f}) {
+        const Vec3 facing(0.0f, 0.0f, side);
+        // The ridged body: one triangle per edge up to the centre.
+        for (std::size_t k = 0; k < body.size(); ++k)
+            AddTriangle(m, Vec3(0.0f, 0.0f, side * kRidgeDepth), At(body[k], side * kEdgeDepth),
+                        At(body[(k + 1) % body.size()], side * kEdgeDepth), facing, 0.0f);
+        // The body's lip down to the band, then the band out to the outline.
+        AddWall(m, body, side * kBandDepth, side * kEdgeDepth, 0.0f);
+        for (std::size_t k = 0; k < body.size(); ++k) {
+            const std::size_t next = (k + 1) % body.size();
+            AddPartQuad(m, At(body[k], side * kBandDepth), At(body[next], side * kBandDepth),
+                        At(outline[next].front(), side * kBandDepth),
+                        At(outline[k].back(), side * kBandDepth), facing, 1.0f);
+            if (outline[k].size() > 1)
+                AddTriangle(m, At(body[k], side * kBandDepth), At(outline[k].front(), side * kBandDepth),
+                            At(outline[k].back(), side * kBandDepth), facing, 1.0f);
+        }
+    }
+    AddWall(m, outer, -kBandDepth, kBandDepth, 1.0f);
+    float radius = 0.0f;
+    for (const Vec2& p : outer) radius = std::max(radius, glm::length(p));
+    Scale(m, 0.5f / radius);
+    return m;
+}
+
+MeshData Primitives::Coin() {
+    constexpr int kSegments = 20;  // a multiple of the emblem's 5 corners
+    constexpr float kRadius = 0.5f, kChamfer = 0.46f, kRim = 0.39f, kEmblem = 0.2f;
+    constexpr float kSideDepth = 0.05f, kRimDepth = 0.08f, kFaceDepth = 0.045f, kEmblemDepth = 0.075f;
+    auto circle = [](float r) {
+        std::vector<Vec2> ring;
+        for (int i = 0; i < kSegments; ++i) {
+            const float a = 0.5f * kPi + 2.0f * kPi * static_cast<float>(i) / static_cast<float>(kSegments);
+            ring.emplace_back(r * std::cos(a), r * std::sin(a));
+        }
+        return ring;
+    };
+    const std::vector<Vec2> edge = circle(kRadius), chamfer = circle(kChamfer), rim = circle(kRim);
+    std::vector<Vec2> emblem;
+    for (int j = 0; j < 5; ++j) {
+        const float a = 0.5f * kPi + 2.0f * kPi * static_cast<float>(j) / 5.0f;
+        emblem.emplace_back(kEmblem * std::cos(a), kEmblem * std::sin(a));
+    }
+    MeshData m;
+    AddWall(m, edge, -kSideDepth, kSideDepth, 0.0f);
+    for (const float side : {-1.0f, 1.0f}) {
+        const Vec3 facing(0.0f, 0.0f, side);
+        for (int i = 0; i < kSegments; ++i) {
+            const int j = (i + 1) % kSegments;
+            // The chamfer from the side up to the rim's face, then the rim's face in to its inner wall.
+            const Vec3 a = At(edge[i], side * kSideDepth), b = At(edge[j], side * kSideDepth);
+            const Vec3 c = At(chamfer[j], side * kRimDepth), d = At(chamfer[i], side * kRimDepth);
+            AddPartQuad(m, a, b, c, d, Vec3((edge[i] + edge[j]) * 0.5f, side * 0.6f), 0.0f);
+            AddPartQuad(m, d, c, At(rim[j], side * kRimDepth), At(rim[i], side * kRimDepth), facing, 0.0f);
+        }
+        AddWall(m, rim, side * kFaceDepth, side * kRimDepth, 0.0f, true);
+        // The inset face between the rim and the emblem: each emblem edge faces four rim segments.
+        for (int e = 0; e < 5; ++e) {
+            const Vec3 q0 = At(emblem[e], side * kFaceDepth), q1 = At(emblem[(e + 1) % 5], side * kFaceDepth);
+            auto r = [&](int i) { return At(rim[(4 * e + i) % kSegments], side * kFaceDepth); };
+            AddTriangle(m, q0, r(0), r(1), facing, 1.0f);
+            AddTriangle(m, q0, r(1), r(2), facing, 1.0f);
+            AddTriangle(m, q0, r(2), q1, facing, 1.0f);
+            AddTriangle(m, q1, r(2), r(3), facing, 1.0f);
+            AddTriangle(m, q1, r(3), r(4), facing, 1.0f);
+        }
+        AddWall(m, emblem, side * kFaceDepth, side * kEmblemDepth, 0.0f);
+        AddPolygon(
+            m,
+            [&] {
+                std::vector<Vec3> top;
+                for (const Vec2& p : emblem) top.push_back(At(p, side * kEmblemDepth));
+                return top;
+            }(),
+            0.0f);
+    }
+    return m;
+}
+
 std::optional<MeshData> Primitives::ByName(std::string_view name) {
     if (name == "box" || name == "cube") return Box();
     if (name == "sphere") return Sphere();
@@ -248,6 +410,8 @@ std::optional<MeshData> Primitives::ByName(std::string_view name) {
     if (name == "plane") return Plane();
     if (name == "ball") return TruncatedIcosahedron();
     if (name == "icosahedron") return Icosahedron();
+    if (name == "star") return Star();
+    if (name == "coin") return Coin();
     return std::nullopt;
 }
 

@@ -28,8 +28,17 @@ public:
     static MeshData TruncatedIcosahedron();
     // A small 20-faced blob for particles, diameter 1.
     static MeshData Icosahedron();
+    // A chunky five-pointed star standing in the x-y plane, a point up, 1 across its outline's tips and
+    // about 0.24 deep along z: each point a faceted ridge rising to the centre on both faces (part 0),
+    // ringed by a flat outline band a little proud of the body's edge (part 1), so a white secondary
+    // colour draws the star's outline from the front, the back and the side. Closed.
+    static MeshData Star();
+    // A coin standing in the x-y plane, diameter 1 and 0.16 thick along z: a chamfered rim (part 0)
+    // round an inset face (part 1) with a raised pentagon emblem (part 0) on both sides. Closed.
+    static MeshData Coin();
 
-    // By the name a MeshRenderer gives: box, sphere, capsule, cylinder, cone, plane, ball, icosahedron.
+    // By the name a MeshRenderer gives: box, sphere, capsule, cylinder, cone, plane, ball, icosahedron,
+    // star, coin.
     static std::optional<MeshData> ByName(std::string_view name);
 };
 

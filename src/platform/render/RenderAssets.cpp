@@ -22,7 +22,7 @@ int RenderAssets::PrimitiveId(const std::string& name) {
     if (auto it = meshIds_.find(key); it != meshIds_.end()) return it->second;
     if (std::optional<MeshData> mesh = Primitives::ByName(name)) return AddMesh(key, std::move(*mesh));
     Log::Error("MeshRenderer: unknown mesh \"", name,
-               "\" (box, sphere, capsule, cylinder, cone, plane, ball, icosahedron); drawing a box");
+               "\" (box, sphere, capsule, cylinder, cone, plane, ball, icosahedron, star, coin); drawing a box");
     meshIds_.emplace(key, 0);
     return 0;
 }

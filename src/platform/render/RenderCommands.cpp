@@ -28,6 +28,17 @@ void RegisterRenderCommands(Console& console, Engine& engine, RenderSystem& rend
         render.backend()->ViewportSize(width, height);
         return ConsoleReply::Ok({{"file", args[0]}, {"width", width}, {"height", height}});
     });
+    console.Register("renderstats", [&render](const std::vector<std::string>& args) {
+        if (!args.empty()) return ConsoleReply::Fail("usage: renderstats");
+        if (render.backend() == nullptr) return ConsoleReply::Fail("renderer not available");
+        const RenderStats& s = render.stats();
+        return ConsoleReply::Ok({{"drawCalls", s.drawCalls},
+                                 {"batches", s.batches},
+                                 {"instances", s.instances},
+                                 {"triangles", s.triangles},
+                                 {"buildMs", s.buildMs},
+                                 {"drawMs", s.drawMs}});
+    });
 }
 
 }  // namespace Zarno

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <set>
 
 #include "platform/core/Log.h"
@@ -202,6 +204,44 @@ TEST_F(DrawListTest, ParticleRateEmitsPerSecondUntilStopped) {
     ps->maxParticles = 25;
     ps->Emit(100);
     EXPECT_EQ(ps->ParticleCount(), 25);
+}
+
+// Directions fill the band between spreadMin and spread from the object's up axis: a flat ring (a
+// kick's dust along the ground), a hollow cone, and a band given the wrong way round, which reads as
+// the cone of `spread`. A tilted object tilts its band with it.
+TEST_F(DrawListTest, ParticlesLeaveWithinTheirBandOfDirections) {
+    struct Case {
+        float spreadMin, spread, tiltX;
+        float lowest, highest;  // degrees of the directions from the object's up axis
+    };
+    for (const Case& c : {Case{88, 92, 0, 88, 92}, Case{30, 60, 0, 30, 60}, Case{50, 20, 0, 0, 20},
+                          Case{88, 92, 90, 88, 92}}) {
+        SCOPED_TRACE(testing::Message() << c.spreadMin << " to " << c.spread << ", tilted " << c.tiltX);
+        GameObject* o = engine_.CreateObject("Ring");
+        o->SetEulerAngles(Vec3(c.tiltX, 0, 0));
+        auto* ps = o->AddComponent<ParticleSystem>();
+        ps->playOnCreate = false;
+        ps->spreadMin = c.spreadMin;
+        ps->spread = c.spread;
+        ps->Emit(200);
+        float lowest = 180.0f, highest = 0.0f;
+        Vec3 sum(0.0f);
+        for (const auto& p : ps->Particles()) {
+            const Vec3 d = glm::normalize(p.velocity);
+            const float angle = glm::degrees(std::acos(std::clamp(glm::dot(d, o->up()), -1.0f, 1.0f)));
+            lowest = std::min(lowest, angle);
+            highest = std::max(highest, angle);
+            sum += d;
+        }
+        EXPECT_GE(lowest, c.lowest - 0.01f);
+        EXPECT_LE(highest, c.highest + 0.01f);
+        EXPECT_LT(highest - lowest, c.highest - c.lowest + 0.01f);
+        EXPECT_GT(highest - lowest, (c.highest - c.lowest) * 0.8f) << "the whole band is used";
+        if (c.spreadMin > 80) {
+            EXPECT_LT(glm::length(sum) / 200.0f, 0.15f) << "a ring goes every way round";
+        }
+        engine_.DestroyImmediate(o);
+    }
 }
 
 TEST_F(DrawListTest, TrailFollowsForItsTimeAndClears) {
