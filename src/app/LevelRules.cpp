@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <map>
-#include <regex>
+#include <string_view>
 
 #include "level/ZarnoCoin.h"
 #include "level/ZarnoGoal.h"
@@ -67,8 +67,18 @@ std::string At(float x, float z) {
 }  // namespace
 
 bool LevelRules::IsLevel(const std::string& scene) {
-    static const std::regex level("Level_[a-z]+_[0-9]{3,}(_bonus)?");
-    return std::regex_match(scene, level);
+    // Level_<theme>_NNN or Level_<theme>_NNN_bonus: a theme word of small letters, three digits or more.
+    std::string_view rest = scene;
+    if (!rest.starts_with("Level_")) return false;
+    rest.remove_prefix(6);
+    if (rest.ends_with("_bonus")) rest.remove_suffix(6);
+    const std::size_t cut = rest.find('_');
+    if (cut == 0 || cut == std::string_view::npos) return false;
+    const std::string_view theme = rest.substr(0, cut), number = rest.substr(cut + 1);
+    const auto lower = [](char c) { return c >= 'a' && c <= 'z'; };
+    const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    return std::all_of(theme.begin(), theme.end(), lower) && number.size() >= 3 &&
+           std::all_of(number.begin(), number.end(), digit);
 }
 
 void LevelRules::Check(Engine& engine, const std::string& scene, const std::string& file,
