@@ -226,6 +226,11 @@ def managers():
                               "balls": balls, "archievementJSON": {"asset": "data/achievements.json"},
                               "dailyRewardDays": 7}]),
         node("SoundManager", [{"type": "AudioSource", "volume": 0.9}, sound], oid="soundObject"),
+        # The music: the menus' loop outside the levels, a theme's loop in its levels (music/<theme>.ogg,
+        # written by scripts/make-sounds); it sinks 10 dB under the win and lose sounds.
+        node("MusicManager", [{"type": "ZarnoMusicManager", "menuTrack": {"asset": "music/menu.ogg"},
+                               "levelTrack": "music/{0}.ogg", "volume": 0.8, "duckDb": 10,
+                               "duckReleaseSeconds": 1.0}]),
         node("LocalizationManager", [{"type": "ZarnoLocalizationManager", "english": {"asset": "lang/english.txt"},
                                       "chinese": {"asset": "lang/chinese.txt"},
                                       "chineseTw": {"asset": "lang/chineseTw.txt"}}]),

@@ -68,6 +68,27 @@ int Check(const std::filesystem::path& dir) {
     return problems == 0 ? 0 : 1;
 }
 
+// The encoder gives every stream a random serial number, so the same music never makes the same bytes
+// twice: a file is replaced only when its decoded samples change, which keeps unchanged loops out of
+// the commits.
+bool WriteIfChanged(const std::filesystem::path& file, const std::vector<float>& stereo, std::string& error) {
+    std::filesystem::path fresh = file;
+    fresh += ".new";
+    if (!OggFile::WriteVorbis(fresh, stereo, 2, MusicMastering::kRate, kQuality, error)) return false;
+    OggFile before;
+    OggFile after;
+    std::string ignored;
+    std::error_code ec;
+    if (OggFile::Read(file, before, ignored) && OggFile::Read(fresh, after, error) &&
+        before.samples == after.samples && before.channels == after.channels) {
+        std::filesystem::remove(fresh, ec);
+        return true;
+    }
+    std::filesystem::rename(fresh, file, ec);
+    if (ec) error = file.string() + ": cannot replace (" + ec.message() + ")";
+    return !ec;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -88,7 +109,7 @@ int main(int argc, char** argv) {
         }
         const std::filesystem::path file = out / (r.name + ".ogg");
         std::string error;
-        if (!OggFile::WriteVorbis(file, stereo, 2, MusicMastering::kRate, kQuality, error)) {
+        if (!WriteIfChanged(file, stereo, error)) {
             std::fprintf(stderr, "%s\n", error.c_str());
             return 1;
         }
