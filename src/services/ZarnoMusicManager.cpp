@@ -34,9 +34,8 @@ void ZarnoMusicManager::OnFrame() {
 std::string ZarnoMusicManager::TrackFor(const std::string& sceneName) {
     if (!sceneName.starts_with(kLevelPrefix)) return menuTrack.path;
     const std::size_t end = sceneName.find('_', kLevelPrefix.size());
-    const std::string theme = sceneName.substr(kLevelPrefix.size(), end == std::string::npos
-                                                                        ? std::string::npos
-                                                                        : end - kLevelPrefix.size());
+    const std::string theme = sceneName.substr(
+        kLevelPrefix.size(), end == std::string::npos ? std::string::npos : end - kLevelPrefix.size());
     std::string track = levelTrack;
     if (const std::size_t at = track.find("{0}"); at != std::string::npos) track.replace(at, 3, theme);
     const auto* audio = engine().GetSystem<Zarno::AudioSystem>();
