@@ -84,14 +84,17 @@ TEST_F(MusicManager, AThemeWithoutATrackPlaysTheMenusWithOneWarning) {
 
 TEST_F(MusicManager, TheWinAndTheLoseSoundDuckTheMusicForTheirLengthAndItComesBack) {
     struct Case {
-        void (ZarnoSoundManager::*play)();
+        bool win;
         double seconds;  // the clip's length
     };
     Open("Level_meadow_001");
     Simulate(1.0);
-    for (const Case& c :
-         {Case{&ZarnoSoundManager::PlayWinSound, 1.7}, Case{&ZarnoSoundManager::PlayLoseSound, 2.1}}) {
-        (sound_->*c.play)();
+    for (const Case& c : {Case{true, 1.7}, Case{false, 2.1}}) {
+        if (c.win) {
+            sound_->PlayWinSound();
+        } else {
+            sound_->PlayLoseSound();
+        }
         Simulate(0.3);
         EXPECT_NEAR(audio_->Music().duckDb, -10.0f, 0.05f) << c.seconds;
         Simulate(c.seconds - 0.4);
