@@ -10,7 +10,6 @@ from make_scenes import (BLUE, BLUE_EDGE, BROWN, CREAM, ORANGE, ORANGE_EDGE, RED
 import reward_screens
 
 MENU = "menu"  # the MainScene object's id
-BALL_Y = 200  # the menu ball's resting height above the screen's middle
 # The title's height as a share of the screen (300 units below the top of a 1080 x 1920 one), so that
 # on taller screens it keeps its distance to the ball as well as to the top.
 TITLE_AT = 1 - 300 / 1920
@@ -214,28 +213,101 @@ def how_to_window():
 
 
 def background():
+    """Clouds over the backdrop's sky; the sky, the meadow and the ball are the 3D backdrop behind."""
     clouds = [node(f"cloud{i}", [rect((ax, 1), pivot=(0.5, 0.5), pos=(0, y), size=(w, w / 2)),
                                  {"type": "Image", "sprite": {"asset": "ui/menu/cloud.svg"}, "raycastTarget": False,
-                                  "color": "#FFFFFFD0"}])
-              for i, (ax, y, w) in enumerate([(0.12, -620, 300), (0.86, -860, 380), (0.2, -1180, 240),
-                                              (0.8, -1420, 280)])]
-    hills = [node(f"hill{i}", [rect((ax, 0), pivot=(0.5, 0.5), pos=(0, y), size=(d, d)),
-                               {"type": "Image", "color": c, "cornerRadius": d / 2, "outlineWidth": 6,
-                                "outlineColor": GRASS_EDGE, "raycastTarget": False}])
-             for i, (ax, y, d, c) in enumerate([(0.1, 40, 760, "#9AD47F"), (0.92, 10, 880, "#8CCB72"),
-                                                (0.5, -250, 1100, GRASS)])]
-    return node("background", [stretch(), {"type": "Image", "color": "#8FD6F6", "gradient": 0.12,
-                                           "raycastTarget": False}], clouds + hills)
+                                  "color": "#FFFFFFC0"}])
+              for i, (ax, y, w) in enumerate([(0.06, -150, 280), (0.95, -330, 300), (0.12, -1290, 240),
+                                              (0.86, -1480, 280)])]
+    return node("background", [stretch()], clouds)
+
+
+# ---------- the 3D backdrop of the splash and the main menu ----------
+BACKDROP = "templates/menu/Backdrop.json"
+MEADOW = ("#7CC36A", "#C8935A", "#FF7A45", "#5FB4F0", "#DDF1FF")  # the meadow theme's palette
+GOAL_RED = "#FF5A1F"
+# Where the backdrop's camera looks from: the island fills the band between the tagline and the play
+# button of a portrait screen.
+CAMERA_AT, CAMERA_PITCH = (0, 5.6, -13.5), 24.5
+
+
+def backdrop_template():
+    """A floating meadow island under the meadow's sky: the goal at its back, a monster keeping it and
+    the ball hopping in front. Framed so that the island sits between the title and the play button of
+    a portrait screen. Decoration only: no physics bodies move, no game logic runs (the monster's
+    behaviour and agent are off, its animator idles), a few dozen instanced draws."""
+    ground, soil, _, sky_top, sky_bottom = MEADOW
+    mesh = lambda shape, colour, **kw: dict({"type": "MeshRenderer", "mesh": shape, "color": colour}, **kw)
+    goal = node("Goal", [], [
+        node("PostLeft", [mesh("cylinder", GOAL_RED)], position=[-1.1, 0.6, 0], scale=[0.2, 0.6, 0.2]),
+        node("PostRight", [mesh("cylinder", GOAL_RED)], position=[1.1, 0.6, 0], scale=[0.2, 0.6, 0.2]),
+        node("Bar", [mesh("cylinder", GOAL_RED)], position=[0, 1.22, 0], rotation=[0, 0, 90], scale=[0.2, 1.2, 0.2]),
+        node("Net", [mesh("box", "#FFFFFF99", transparent=True, castShadows=False)], position=[0, 0.6, 0.55],
+             scale=[2.2, 1.2, 0.06]),
+    ], position=[0.3, 0, 1.2])
+    monster = {"template": "templates/monsters/Grunt.json", "id": "backdropMonster", "overrides": {
+        "Grunt": {"position": [1.25, 0, 0.35], "rotation": [0, 200, 0], "scale": 0.62,
+                  "components": {"ZarnoEnemy": {"enabled": False}, "NavMeshAgent": {"enabled": False}}},
+        "Grunt/HealthBar": {"remove": True},
+        "Grunt/Puff": {"remove": True},
+    }}
+    ball = node("Ball", [mesh("ball", "#FFFFFF", secondaryColor="#1E1E24"),
+                         {"type": "ClipPlayer", "clips": [{"asset": "clips/menu-backdrop-ball.json"}],
+                          "defaultClip": "menu-backdrop-ball"}], position=[-0.55, 0.32, -0.6], scale=0.64)
+    flowers = [node(f"flower{i}", [mesh("icosahedron", c, castShadows=False)], position=[x, 0.06, z], scale=0.14)
+               for i, (x, z, c) in enumerate([(-1.9, -0.3, "#FFD23F"), (-1.6, 0.9, "#FF99C8"), (2.1, -0.6, "#FFFFFF"),
+                                              (-0.9, 1.6, "#FFD23F"), (1.9, 1.3, "#FF99C8")])]
+    bushes = [node(f"bush{i}", [mesh("icosahedron", "#5DAE55")], position=[x, 0.2, z], scale=[s, s * 0.8, s])
+              for i, (x, z, s) in enumerate([(-2.0, 1.6, 0.7), (2.3, 0.6, 0.55), (-2.4, 0.5, 0.45)])]
+    camera = node("Camera", [{"type": "Camera", "fieldOfView": 38, "nearClip": 0.5, "farClip": 80, "main": True},
+                             {"type": "ClipPlayer", "clips": [{"asset": "clips/menu-backdrop-camera.json"}],
+                              "defaultClip": "menu-backdrop-camera"}],
+                  position=CAMERA_AT, rotation=[CAMERA_PITCH, 0, 0], oid="backdropCamera")
+    island = node("Island", [], [
+        node("Turf", [mesh("cylinder", ground)], position=[0, -0.15, 0.4], scale=[5.6, 0.15, 4.4]),
+        node("Edge", [mesh("cylinder", "#5FA651", castShadows=False)], position=[0, -0.42, 0.4], scale=[5.5, 0.14, 4.3]),
+        node("Soil", [mesh("cone", soil, castShadows=False)], position=[0, -1.45, 0.4], rotation=[180, 0, 0],
+             scale=[5.3, 1.9, 4.1]),
+        *flowers, *bushes, goal, monster, ball,
+    ])
+    return node("Backdrop", [], [
+        node("Sky", [{"type": "RenderSettings", "skyTop": sky_top, "skyBottom": sky_bottom, "fogMode": "none"}]),
+        node("Sun", [{"type": "Light", "color": "#FFF6E8", "intensity": 0.8, "ambientColor": "#8A8FA3", "shadows": True,
+                      "shadowStrength": 0.5, "shadowDistance": 20, "shadowSoftness": 1.5}], rotation=[50, 35, 0]),
+        camera, island,
+    ])
+
+
+def backdrop_clips():
+    _, y, z = CAMERA_AT
+    # The ball hops on the spot, turning a little each hop so its patches catch the light.
+    y0, up = 0.32, 0.95
+    keys = []
+    for k, t in enumerate([0.0, 0.34, 0.68, 1.6]):
+        keys.append({"t": t, "v": [-0.55, [y0, up, y0, y0][k], -0.6]})
+    write("clips/menu-backdrop-ball.json", {"name": "menu-backdrop-ball", "loop": True, "tracks": [
+        {"property": "position", "keys": keys},
+        {"property": "rotation", "keys": [{"t": 0, "v": [0, 0, 0]}, {"t": 0.68, "v": [-40, 60, 0]},
+                                          {"t": 1.6, "v": [-40, 60, 0]}]}]})
+    # The camera drifts a little from side to side: the scene is alive without anything to read.
+    write("clips/menu-backdrop-camera.json", {"name": "menu-backdrop-camera", "loop": True, "tracks": [
+        {"property": "position", "keys": [{"t": t, "v": [x, y + dy, z]} for t, dy in ((0, 0), (6, 0.05), (12, 0), (18, 0.05), (24, 0))
+                                          for x in [{0: 0, 6: 0.6, 12: 0, 18: -0.6, 24: 0}[t]]]},
+        {"property": "rotation", "keys": [{"t": t, "v": [CAMERA_PITCH, yaw, 0]}
+                                          for t, yaw in ((0, 0), (6, -2.5), (12, 0), (18, 2.5), (24, 0))]}]})
+
+
+def write_backdrop():
+    backdrop_clips()
+    write(BACKDROP, backdrop_template())
+
+
+def backdrop():
+    """The backdrop in a scene."""
+    return {"template": BACKDROP, "id": "backdrop"}
 
 
 def main_column():
-    shadow = node("ballShadow", [rect((0.5, 0.5), pos=(0, 50), size=(220, 44)),
-                                 {"type": "Image", "color": "#1E1E2430", "cornerRadius": 22, "raycastTarget": False}])
-    ball = node("ball", [rect((0.5, 0.5), pos=(0, BALL_Y), size=(300, 300)),
-                         {"type": "Image", "sprite": {"asset": "ui/balls/classic.png"}, "preserveAspect": True,
-                          "raycastTarget": False},
-                         {"type": "ClipPlayer", "clips": [{"asset": "clips/menu-ball-bounce.json"}],
-                          "defaultClip": "menu-ball-bounce"}])
     play = button("play", "Play", rect((0.5, 0.5), pos=(0, -110), size=(640, 200)), menu("OnPlayClick"), "primary",
                   size=84, key="menu_play")
     play["components"].append({"type": "ClipPlayer", "clips": [{"asset": "clips/menu-pulse.json"}],
@@ -250,12 +322,16 @@ def main_column():
     daily["children"].append(node("alert", [rect((1, 1), pivot=(0.5, 0.5), pos=(-14, -14), size=(64, 64)),
                                             panel(RED, RED_EDGE, 32)], [
         text("mark", "!", 44, "#FFFFFF", outline=RED_EDGE, rt=stretch(4))], oid="dailyRewardAlert"))
+    return [*title_block(), play, shop, trophies, daily]
+
+
+def title_block():
+    """The logo and the tagline near the top, where the splash shows them too."""
     return [
         text("title", "Zarno", 190, "#FFFFFF", outline=BLUE_EDGE, key="menu_title",
              rt=rect((0.5, TITLE_AT), pivot=(0.5, 0.5), size=(960, 250))),
-        text("tagline", "Flick it. Kick it. Goal!", 48, TEXT_DARK, key="menu_tagline", bold=False,
+        text("tagline", "Flick it. Kick it. Goal!", 48, "#FFFFFF", key="menu_tagline", bold=True, outline=BLUE_EDGE,
              rt=rect((0.5, TITLE_AT), pivot=(0.5, 0.5), pos=(0, -140), size=(900, 80))),
-        shadow, ball, play, shop, trophies, daily,
     ]
 
 
@@ -276,14 +352,6 @@ def bottom_strip():
 
 
 def menu_clips():
-    # The ball hops on the spot: up, down, a squash as it lands.
-    up, squash = BALL_Y + 60, (1.12, 0.88, 1)
-    write("clips/menu-ball-bounce.json", {"name": "menu-ball-bounce", "loop": True, "tracks": [
-        {"property": "position", "keys": [{"t": 0, "v": [0, BALL_Y, 0]}, {"t": 0.45, "v": [0, up, 0]},
-                                          {"t": 0.9, "v": [0, BALL_Y, 0]}, {"t": 1.8, "v": [0, BALL_Y, 0]}]},
-        {"property": "scale", "keys": [{"t": 0, "v": list(squash)}, {"t": 0.12, "v": [1, 1, 1]},
-                                       {"t": 0.85, "v": [1, 1, 1]}, {"t": 0.95, "v": list(squash)},
-                                       {"t": 1.1, "v": [1, 1, 1]}, {"t": 1.8, "v": [1, 1, 1]}]}]})
     write("clips/menu-pulse.json", {"name": "menu-pulse", "loop": True, "tracks": [
         {"property": "scale", "keys": [{"t": 0, "v": [1, 1, 1]}, {"t": 0.8, "v": [1.04, 1.04, 1]},
                                        {"t": 1.6, "v": [1, 1, 1]}]}]})
@@ -291,6 +359,7 @@ def menu_clips():
 
 def write_start():
     menu_clips()
+    write_backdrop()
     ui = canvas([
         background(),
         bottom_strip(),
@@ -323,4 +392,4 @@ def write_start():
     for level in ("easy", "medium", "hard"):
         scene[f"{level}Btn"] = {"ref": f"{level}Btn"}
         scene[f"{level}Btn2"] = {"ref": f"{level}Btn2"}
-    write("scenes/Start.json", {"objects": [node("MainScene", [scene], oid=MENU), ui]})
+    write("scenes/Start.json", {"objects": [node("MainScene", [scene], oid=MENU), backdrop(), ui]})

@@ -228,6 +228,11 @@ def managers():
                               "balls": balls, "archievementJSON": {"asset": "data/achievements.json"},
                               "dailyRewardDays": 7}]),
         node("SoundManager", [{"type": "AudioSource", "volume": 0.9}, sound], oid="soundObject"),
+        # The music: the menus' loop outside the levels, a theme's loop in its levels (music/<theme>.ogg,
+        # written by scripts/make-sounds); it sinks 10 dB under the win and lose sounds.
+        node("MusicManager", [{"type": "ZarnoMusicManager", "menuTrack": {"asset": "music/menu.ogg"},
+                               "levelTrack": "music/{0}.ogg", "volume": 0.8, "duckDb": 10,
+                               "duckReleaseSeconds": 1.0}]),
         node("LocalizationManager", [{"type": "ZarnoLocalizationManager", "english": {"asset": "lang/english.txt"},
                                       "chinese": {"asset": "lang/chinese.txt"},
                                       "chineseTw": {"asset": "lang/chineseTw.txt"}}]),
@@ -236,21 +241,22 @@ def managers():
 
 
 def splash():
+    # The main menu's 3D backdrop with its logo in the same place, so that the splash opens onto the
+    # menu without a jump; the loading bar sits where the menu's play button will be.
     ui = canvas([
-        node("background", [stretch(), {"type": "Image", "color": "#BFEBFB", "gradient": 0.1, "raycastTarget": False}]),
-        text("title", "Zarno", 160, "#FFFFFF", outline=BLUE_EDGE, rt=rect((0.5, 0.5), pos=(0, 320), size=(900, 240)),
-             key="menu_title"),
-        text("tagline", "Flick it. Kick it. Goal!", 48, TEXT_DARK, rt=rect((0.5, 0.5), pos=(0, 140), size=(900, 90)),
-             bold=False, key="menu_tagline"),
-        node("bar", [rect((0.5, 0.5), pos=(0, -420), size=(760, 72)), dict(panel(CREAM, BROWN, 36))], [
-            node("fill", [stretch(10), {"type": "Image", "color": ORANGE, "cornerRadius": 26, "gradient": 0.2,
-                                        "fillMethod": 1, "fillAmount": 0}], oid="bar"),
+        main_menu.background(),
+        node("safe", [stretch(), {"type": "SafeArea"}], main_menu.title_block() + [
+            node("bar", [rect((0.5, 0.5), pos=(0, -110), size=(760, 72)), dict(panel(CREAM, BROWN, 36))], [
+                node("fill", [stretch(10), {"type": "Image", "color": ORANGE, "cornerRadius": 26, "gradient": 0.2,
+                                            "fillMethod": 1, "fillAmount": 0}], oid="bar"),
+            ]),
+            text("hint", "Loading...", 40, "#FFFFFF", outline=BLUE_EDGE, rt=rect((0.5, 0.5), pos=(0, -210), size=(600, 70)),
+                 key="screen_loading"),
         ]),
-        text("hint", "Loading...", 36, TEXT_DARK, rt=rect((0.5, 0.5), pos=(0, -520), size=(600, 70)), bold=False,
-             key="screen_loading"),
     ])
     objects = managers() + [
         node("Splash", [{"type": "SplashScene", "processBar": {"ref": "bar", "component": "Image"}}]),
+        main_menu.backdrop(),
         ui,
     ]
     write("scenes/Splash.json", {"objects": objects})

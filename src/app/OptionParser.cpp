@@ -191,8 +191,18 @@ const std::vector<Flag>& Flags() {
     return flags;
 }
 
+// The keys a desktop player has beside the mouse, in the order of the help text.
+const std::vector<std::pair<const char*, const char*>>& Keys() {
+    static const std::vector<std::pair<const char*, const char*>> keys = {
+        {"Escape", "back: closes the top popup, pauses or resumes a level, leaves a screen"},
+        {"F11", "full screen on and off"},
+        {"F1", "developer overlay (frame time, draw calls, objects, navigation mesh)"},
+    };
+    return keys;
+}
+
 // The help text's layout: each flag with its value's placeholder, the help line from column 27 (or
-// three blanks after a longer name).
+// three blanks after a longer name), then the keys in the same columns.
 std::string Help(const CLI::App* app, std::string, CLI::AppFormatMode) {
     std::string out = "usage: zarno [flags]\n\n";
     for (const CLI::Option* opt : app->get_options()) {
@@ -200,6 +210,12 @@ std::string Help(const CLI::App* app, std::string, CLI::AppFormatMode) {
         if (!opt->get_type_name().empty()) name += " " + opt->get_type_name();
         name.resize(std::max(name.size() + 3, std::size_t{26}), ' ');
         out += name + opt->get_description() + "\n";
+    }
+    out += "\nkeys (in a window):\n";
+    for (const auto& [key, what] : Keys()) {
+        std::string name = "  " + std::string(key);
+        name.resize(26, ' ');
+        out += name + what + "\n";
     }
     return out;
 }

@@ -1,5 +1,7 @@
 #include "app/SoundCommands.h"
 
+#include <filesystem>
+
 #include "platform/audio/AudioSystem.h"
 #include "platform/automation/Console.h"
 
@@ -16,6 +18,22 @@ void RegisterSoundCommands(Console& console, AudioSystem& audio) {
         for (const PlayedSound& s : audio.PlayedSounds())
             list.push_back({{"clip", s.clip}, {"time", s.time}});
         return ConsoleReply::Ok(std::move(list));
+    });
+    console.Register("music", [&audio](const std::vector<std::string>& args) {
+        if (!args.empty()) return ConsoleReply::Fail("usage: music");
+        const MusicState m = audio.Music();
+        auto stem = [](const std::string& path) {
+            return path.empty() ? nlohmann::ordered_json(nullptr)
+                                : nlohmann::ordered_json(std::filesystem::path(path).stem().string());
+        };
+        return ConsoleReply::Ok(nlohmann::ordered_json{{"track", stem(m.track)},
+                                                       {"playing", stem(m.playing)},
+                                                       {"loading", m.loading},
+                                                       {"muted", m.paused},
+                                                       {"ducked", m.Ducked()},
+                                                       {"duckDb", m.duckDb},
+                                                       {"fade", m.fade},
+                                                       {"volume", m.volume}});
     });
 }
 

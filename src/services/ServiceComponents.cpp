@@ -7,6 +7,7 @@
 #include "services/ScreenHelper.h"
 #include "services/ZarnoLocalizationManager.h"
 #include "services/ZarnoNotifications.h"
+#include "services/ZarnoMusicManager.h"
 #include "services/ZarnoSoundManager.h"
 #include "services/ZarnoVersionText.h"
 
@@ -18,6 +19,7 @@ void RegisterServiceComponents(Zarno::ComponentFactory& factory) {
     ZarnoLocalizationManager::Register(factory);
     LocalizationText::Register(factory);
     ZarnoSoundManager::Register(factory);
+    ZarnoMusicManager::Register(factory);
     ZarnoNotifications::Register(factory);
     ScreenHelper::Register(factory);
     ZarnoVersionText::Register(factory);

@@ -5,6 +5,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/storage/PreferenceStore.h"
+#include "services/ZarnoMusicManager.h"
 
 namespace Fendrik {
 
@@ -56,6 +57,13 @@ void ZarnoSoundManager::PlaySound(const Zarno::AssetRef& clip) {
         return;
     }
     source->PlayOneShot(clip);
+    // The win fanfare and the lose sound stand out: the music sinks under them while they play.
+    if (clip.IsEmpty() || (clip.path != winClip.path && clip.path != loseClip.path)) return;
+    ZarnoMusicManager* music = ZarnoMusicManager::Instance(engine());
+    auto* audio = engine().GetSystem<Zarno::AudioSystem>();
+    if (music == nullptr || audio == nullptr) return;
+    const auto played = audio->Clip(clip.path);
+    music->DuckUnder(played != nullptr ? static_cast<float>(played->duration) : 0.0f);
 }
 
 void ZarnoSoundManager::Register(Zarno::ComponentFactory& factory) {

@@ -81,6 +81,15 @@ TEST(OptionParserTest, HelpListsEveryFlag) {
                              "--screenshot", "--frames", "--validate", "--help"}) {
         EXPECT_NE(help.find(flag), std::string::npos) << flag;
     }
+    // The keys, after the flags, one a line in the flags' columns.
+    const std::size_t keys = help.find("\nkeys (in a window):\n");
+    ASSERT_NE(keys, std::string::npos);
+    for (const char* line :
+         {"\n  Escape                  back: closes the top popup, pauses or resumes a level",
+          "\n  F11                     full screen on and off\n",
+          "\n  F1                      developer overlay"}) {
+        EXPECT_NE(help.find(line, keys), std::string::npos) << line;
+    }
 }
 
 }  // namespace

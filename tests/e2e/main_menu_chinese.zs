@@ -2,9 +2,9 @@
 # The game in Simplified Chinese: the splash, the main menu with its popups and messages, the level
 # select, the level's card and pause menu, and the shop all show the Chinese table's texts.
 frames 2
-get Canvas/tagline Text.text
+get Canvas/safe/tagline Text.text
 #> {"value": "轻轻一弹，踢球进门！"}
-get Canvas/hint Text.text
+get Canvas/safe/hint Text.text
 #> {"value": "加载中..."}
 wait 2.5
 scene

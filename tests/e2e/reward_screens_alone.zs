@@ -2,7 +2,7 @@
 # A reward screen opened on its own brings the managers along and runs on the stored progress.
 frames 1
 scene
-#> {"value": {"active": "dailyReward", "persistent": ["CloudStat", "AdsManager", "DataManager", "SoundManager", "LocalizationManager", "Notifications"]}}
+#> {"value": {"active": "dailyReward", "persistent": ["CloudStat", "AdsManager", "DataManager", "SoundManager", "MusicManager", "LocalizationManager", "Notifications"]}}
 get Canvas/safe/currency/coins/count Text.text
 #> {"value": "100"}
 get Canvas/safe/calendar/Day1 DailyReward.status

@@ -4,7 +4,7 @@
 # level record and the analytics show it.
 wait 2.5
 scene
-#> {"ok": true, "value": {"active": "Start", "persistent": ["CloudStat", "AdsManager", "DataManager", "SoundManager", "LocalizationManager", "Notifications"]}}
+#> {"ok": true, "value": {"active": "Start", "persistent": ["CloudStat", "AdsManager", "DataManager", "SoundManager", "MusicManager", "LocalizationManager", "Notifications"]}}
 get Canvas/safe/currency/coins/count Text.text
 #> {"ok": true, "value": "100"}
 # The first start of the main menu asks for a difficulty; medium is chosen already.

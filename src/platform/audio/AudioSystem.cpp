@@ -14,8 +14,10 @@
 namespace Zarno {
 
 AudioSystem::AudioSystem(Engine& engine, AudioSettings settings)
-    : engine_(engine), settings_(std::move(settings)) {
-    device_ = std::make_unique<NullAudioDevice>();
+    : engine_(engine),
+      settings_(std::move(settings)),
+      device_(std::make_unique<NullAudioDevice>()),
+      music_(settings_.assetRoot, settings_.musicFades) {
     if (!settings_.nullDevice && !settings_.openInBackground) TakeOver(OpenCard());
 }
 
@@ -43,10 +45,15 @@ void AudioSystem::StartOpening() {
 void AudioSystem::AudioUpdate(Engine&) {
     if (!openingStarted_) {
         StartOpening();
-        return;
-    }
-    if (opening_.valid() && opening_.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+    } else if (opening_.valid() && opening_.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
         TakeOver(opening_.get());
+    }
+    music_.Update(*device_, engine_.time().UnscaledDeltaTime(), paused_);
+}
+
+bool AudioSystem::AssetExists(const std::string& assetPath) const {
+    std::error_code ec;
+    return !assetPath.empty() && std::filesystem::is_regular_file(settings_.assetRoot / assetPath, ec);
 }
 
 void AudioSystem::WaitForDevice() {
@@ -76,6 +83,7 @@ void AudioSystem::TakeOver(Opened opened) {
         it = v.device != 0 ? std::next(it) : voices_.erase(it);
     }
     device_ = std::move(card);
+    music_.DeviceChanged(*device_);
 }
 
 const AudioSystem::Voice* AudioSystem::FindVoice(VoiceId voice) const {

@@ -11,6 +11,7 @@
 #include <unordered_map>
 
 #include "platform/audio/AudioDevice.h"
+#include "platform/audio/MusicChannel.h"
 #include "platform/core/EngineSystem.h"
 
 namespace Zarno {
@@ -27,6 +28,7 @@ struct AudioSettings {
     // window and the first picture are up), instead of in the constructor: probing the card takes the
     // better part of a tenth of a second. Until it is open the null device plays (and lists) sounds.
     bool openInBackground = false;
+    MusicFades musicFades;
 };
 
 // One sound that started, as the `sounds` console command reports it.
@@ -65,6 +67,17 @@ public:
     void SetPaused(bool paused);
     bool IsPaused() const { return paused_; }
 
+    // The music channel: one looping track at a time, faded when it changes (MusicChannel). The global
+    // pause holds it with the voices; a track asked for during the pause starts held.
+    void PlayMusic(const std::string& assetPath) { music_.Play(assetPath, *device_); }
+    void SetMusicVolume(float volume) { music_.SetVolume(volume); }
+    void DuckMusic(float db, float holdSeconds, float releaseSeconds) {
+        music_.Duck(db, holdSeconds, releaseSeconds);
+    }
+    MusicState Music() const { return music_.State(paused_); }
+    // Whether a file is there under the asset root (a track chosen by name may not exist yet).
+    bool AssetExists(const std::string& assetPath) const;
+
     const std::deque<PlayedSound>& PlayedSounds() const { return played_; }
     void ClearPlayedSounds() { played_.clear(); }
     // How many of the sounds still listed played `clip` (a file stem, "button").
@@ -78,6 +91,7 @@ public:
     void WaitForDevice();
 
     // Starts the background opening after the first frame; puts the card in place once it is open.
+    // Moves the music's fades on by the frame's unscaled time.
     void AudioUpdate(Engine& engine) override;
 
 private:
@@ -102,6 +116,8 @@ private:
     Engine& engine_;
     AudioSettings settings_;
     std::unique_ptr<AudioDevice> device_;
+    // After the device: its tracks are released before the device closes.
+    MusicChannel music_;
     std::map<std::string, std::shared_ptr<AudioClip>, std::less<>> clips_;
     std::unordered_map<VoiceId, Voice> voices_;
     VoiceId nextVoice_ = 1;

@@ -32,6 +32,7 @@ std::unique_ptr<MixerAudioDevice> MixerAudioDevice::Open(std::string& error) {
 }
 
 MixerAudioDevice::~MixerAudioDevice() {
+    Mix_HaltMusic();
     Mix_HaltChannel(-1);
     Mix_CloseAudio();
     Mix_Quit();
@@ -98,9 +99,59 @@ void MixerAudioDevice::SetPaused(bool paused, double) {
     paused_ = paused;
     if (paused) {
         Mix_Pause(-1);
+        Mix_PauseMusic();
     } else {
         Mix_Resume(-1);
+        Mix_ResumeMusic();
     }
+}
+
+namespace {
+
+int MixerVolume(float volume) {
+    return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+}
+
+}  // namespace
+
+AudioDevice::Opener MixerAudioDevice::MusicOpener() const {
+    return [](const std::filesystem::path& file, AudioClip& track, std::string& error) {
+        // Mix_LoadMUS reads the stream's headers only; the samples are decoded on the mixer's own
+        // thread while the track plays.
+        Mix_Music* music = Mix_LoadMUS(file.string().c_str());
+        if (music == nullptr) {
+            error = file.string() + ": " + Mix_GetError();
+            return false;
+        }
+        const double length = Mix_MusicDuration(music);
+        track.duration = length > 0.0 ? length : 0.0;
+        track.native =
+            std::shared_ptr<void>(music, [](void* m) { Mix_FreeMusic(static_cast<Mix_Music*>(m)); });
+        return true;
+    };
+}
+
+void MixerAudioDevice::StartMusic(const AudioClip& track, float volume, bool paused) {
+    auto* music = static_cast<Mix_Music*>(track.native.get());
+    if (music == nullptr) return;
+    Mix_VolumeMusic(MixerVolume(volume));
+    if (Mix_PlayMusic(music, -1) != 0) {
+        Log::Warning("audio: cannot play the music \"", track.name, "\": ", Mix_GetError());
+        return;
+    }
+    if (paused || paused_) Mix_PauseMusic();
+}
+
+void MixerAudioDevice::SetMusicVolume(float volume) {
+    Mix_VolumeMusic(MixerVolume(volume));
+}
+
+void MixerAudioDevice::StopMusic() {
+    Mix_HaltMusic();
+}
+
+bool MixerAudioDevice::MusicPlaying() const {
+    return Mix_PlayingMusic() != 0;
 }
 
 }  // namespace Zarno

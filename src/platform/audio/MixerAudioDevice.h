@@ -25,6 +25,13 @@ public:
     void SetVolume(VoiceId voice, float volume) override;
     bool IsPlaying(VoiceId voice, double now) const override;
     void SetPaused(bool paused, double now) override;
+    // Tracks are SDL_mixer music streams (Ogg Vorbis and the other formats it streams).
+    Opener MusicOpener() const override;
+    bool OpensMusicInBackground() const override { return true; }
+    void StartMusic(const AudioClip& track, float volume, bool paused) override;
+    void SetMusicVolume(float volume) override;
+    void StopMusic() override;
+    bool MusicPlaying() const override;
 
 private:
     MixerAudioDevice() = default;

@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "platform/audio/OggFile.h"
 #include "platform/audio/WavFile.h"
 
 namespace Zarno {
@@ -20,6 +21,15 @@ bool NullAudioDevice::Load(const std::filesystem::path& file, AudioClip& clip, s
     }
     clip.duration = 0.0;
     return true;
+}
+
+AudioDevice::Opener NullAudioDevice::MusicOpener() const {
+    return [](const std::filesystem::path& file, AudioClip& track, std::string& error) {
+        OggFile ogg;
+        if (!OggFile::ReadInfo(file, ogg, error)) return false;
+        track.duration = ogg.Duration();
+        return true;
+    };
 }
 
 double NullAudioDevice::Audible(double now) const {

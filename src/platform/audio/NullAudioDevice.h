@@ -18,6 +18,14 @@ public:
     void SetVolume(VoiceId, float) override {}
     bool IsPlaying(VoiceId voice, double now) const override;
     void SetPaused(bool paused, double now) override;
+    // Tracks are Ogg Vorbis files whose headers are read (a broken one fails as on the card); a track
+    // plays, silently, until it is stopped.
+    Opener MusicOpener() const override;
+    bool OpensMusicInBackground() const override { return false; }
+    void StartMusic(const AudioClip&, float, bool) override { musicPlaying_ = true; }
+    void SetMusicVolume(float) override {}
+    void StopMusic() override { musicPlaying_ = false; }
+    bool MusicPlaying() const override { return musicPlaying_; }
 
 private:
     // Seconds of unpaused time since the device was made.
@@ -33,6 +41,7 @@ private:
     bool paused_ = false;
     double pausedSince_ = 0.0;
     double pausedTotal_ = 0.0;
+    bool musicPlaying_ = false;
 };
 
 }  // namespace Zarno

@@ -111,12 +111,19 @@ std::string FailureAnswer(const std::string& cmd, const std::string& error) {
 }  // namespace
 
 Console::Console(Engine& engine) : engine_(engine) {
-    subsystems_ = {{"touch", "input"},         {"drag", "input"},
-                   {"tap", "input"},           {"click", "ui"},
-                   {"prefs", "storage"},       {"clock", "device clock"},
-                   {"remote", "cloud"},        {"ads", "ads"},
-                   {"events", "analytics"},    {"sounds", "audio"},
-                   {"screenshot", "renderer"}, {"notifications", "notifications"}};
+    subsystems_ = {{"touch", "input"},
+                   {"drag", "input"},
+                   {"tap", "input"},
+                   {"click", "ui"},
+                   {"prefs", "storage"},
+                   {"clock", "device clock"},
+                   {"remote", "cloud"},
+                   {"ads", "ads"},
+                   {"events", "analytics"},
+                   {"sounds", "audio"},
+                   {"music", "audio"},
+                   {"screenshot", "renderer"},
+                   {"notifications", "notifications"}};
     RegisterBuiltins();
 }
 
