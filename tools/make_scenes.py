@@ -479,8 +479,9 @@ def hud(tutorial_hint):
                     icon_image("on", "ui/icons/sound.svg", stretch(18)),
                     icon_image("off", "ui/icons/sound-off.svg", stretch(18), active=False),
                 ], oid="soundToggle"),
-                dict(text("title", "", 44, "#FFFFFF", outline=TEXT_DARK, oid="levelText", align=5,
-                          rt=corner(m, m + b + g, (348, 72), True))),
+                # Narrow enough to stay clear of the goal on a tall phone (about 35 % of the width).
+                text("title", "", 40, "#FFFFFF", outline=TEXT_DARK, oid="levelText", align=5,
+                     rt=corner(m, m + b + g, (288, 72), True)),
                 # Bottom left: the wallet, smaller and without progress, so it never reads as the level's.
                 node("wallet", [rect((0, 0), pivot=(0, 0), pos=(m, m), size=(552, 84))], [
                     counter_pill("coins", "coin", rect((0, 0), pivot=(0, 0), pos=(0, 0), size=(264, 84)), "walletCoins",
