@@ -327,164 +327,260 @@ def level_hud():
     write(LEVEL_HUD, {"objects": [node("LevelScene", [level_scene_component()], oid=LS), hud(True)]})
 
 
+# The level's layout, in canvas units of the 1080 x 1920 reference (a 12-unit grid). The HUD keeps 48
+# units from the safe area's edges and leaves the top middle free: that is where the goal stands at the
+# start of a level, and nothing may cover it.
+HUD_MARGIN = 48
+HUD_GAP = 12
+HUD_ROW = 96
+HUD_BUTTON = 112
+KIT_TITLE_EDGE = "#A34F00"  # the UI kit's ribbon title outline
+DIALOG_WIDTH = 900
+DIALOG_PAD = 36
+RIBBON_HALF = 60  # the ribbon hangs over the frame's top edge: its lower half is inside
+VIDEO_ICON = "video"
+
+
+def icon_image(name, asset, rt, oid=None, active=True):
+    return node(name, [rt, {"type": "Image", "sprite": {"asset": asset}, "preserveAspect": True,
+                            "raycastTarget": False}], oid=oid, active=active)
+
+
+def top(y, size, x=0):
+    """A rect hung from its parent's top middle, `y` units down (the dialogs lay out from the top)."""
+    return rect((0.5, 1), pivot=(0.5, 1), pos=(x, -y), size=size)
+
+
+def kit_dialog(name, oid, title, height, body, close=None, clips=(), frame_extra=(), width=DIALOG_WIDTH):
+    """A dialog in the UI kit's frame: the scene behind dimmed, a cream panel sized to its content with
+    the orange ribbon over its top edge and, when `close` names a handler, the red close button on the
+    top-right corner. The title stays the frame's child "title", over the ribbon."""
+    frame_components = [rect(size=(width, height)), panel(), {"type": "PopIn"}]
+    if clips:
+        frame_components.append({"type": "ClipPlayer", "clips": [{"asset": f"clips/{c}.json"} for c in clips],
+                                 "defaultClip": clips[0]})
+    frame_components.extend(frame_extra)
+    ribbon = node("ribbon", [rect((0.5, 1), pivot=(0.5, 0.5), size=(600, 120)),
+                             dict(panel(ORANGE, ORANGE_EDGE), gradient=0.14)])
+    title_label = text("title", title[0], 64, "#FFFFFF", outline=KIT_TITLE_EDGE, key=title[1],
+                       rt=rect((0.5, 1), pivot=(0.5, 0.5), size=(568, 104)))
+    title_label["components"][1]["wrap"] = False
+    children = [ribbon, title_label, *body]
+    if close:
+        children.append(kit_close(close))
+    return node(name, [stretch()], [dim(), node("frame", frame_components, children)], oid=oid)
+
+
+def kit_close(handler):
+    """The kit's close button: a red disc on the frame's top-right corner."""
+    return node("close", [rect((1, 1), pivot=(0.5, 0.5), pos=(-24, -24), size=(HUD_BUTTON, HUD_BUTTON)),
+                          dict(panel(RED, "#C23B40", 56), gradient=0.14),
+                          *press([binding(LS, "LevelScene", handler)])], [
+        icon_image("icon", "ui/icons/close.svg", stretch(24)),
+    ])
+
+
+def offer_button(name, label, key, rt, handler, oid=None, fill=(ORANGE, ORANGE_EDGE), trailing=VIDEO_ICON,
+                 size=52, video=True, active=True, lead=0, price_oid=None):
+    """A wide button whose label is followed by an icon: the video icon for an offer paid by watching a
+    video (greyed, with a waiting line above it, until one is ready), a price's icon and amount
+    (`price_oid`) otherwise. `lead` keeps room on the left (for the revive countdown ring)."""
+    colour, edge = fill
+    height = rt["sizeDelta"][1] if rt["anchorMin"] == rt["anchorMax"] else 150
+    icon_size = height - 56
+    price_width = 64
+    icon_right = 32 + (price_width + 4 if price_oid else 0)
+    left, right = lead + 28, icon_right + icon_size + 12
+    label_node = text("label", label, size, "#FFFFFF", outline=edge, key=key,
+                      rt=rect((0, 0), (1, 1), pos=((left - right) / 2, 0), size=(-(left + right), -24)))
+    label_node["components"][1]["wrap"] = False
+    children = [label_node, icon_image("icon", f"ui/icons/{trailing}.svg",
+                                       rect((1, 0.5), pivot=(1, 0.5), pos=(-icon_right, 0), size=(icon_size, icon_size)))]
+    if price_oid:
+        children.append(text("price", "1", size, "#FFFFFF", oid=price_oid, outline=edge, align=3,
+                             rt=rect((1, 0.5), pivot=(1, 0.5), pos=(-28, 0), size=(price_width, height - 24))))
+    b = node(name, [rt, dict(panel(colour, edge)), *press([binding(LS, "LevelScene", handler)])], children,
+             oid=oid, active=active)
+    if video and oid:
+        loading_id = oid + "Loading"
+        b["components"].append({"type": "CollectButton", "loading": {"ref": loading_id}})
+        b["children"].append(text("loading", "Loading video...", 28, TEXT_DARK, oid=loading_id, bold=False,
+                                  key="hud_loadingvideo", rt=rect((0.5, 1), pivot=(0.5, 0), pos=(0, 6), size=(500, 40))))
+    return b
+
+
+def counter_pill(name, icon, rt, oid, icon_id=None, value="0", size=44, bar=None):
+    """A HUD counter: a cream pill with its icon inside on the left. With `bar` (an id), the count sits on
+    a progress track whose gold fill the level sets: the level's coins read as progress, the wallet's as
+    a plain amount."""
+    h = rt["sizeDelta"][1]
+    icon_size = h - 12
+    children = [icon_image("icon", f"ui/icons/{icon}.svg",
+                           rect((0, 0.5), pivot=(0, 0.5), pos=(4, 0), size=(icon_size, icon_size)), oid=icon_id)]
+    inset = icon_size + 12
+    if bar:
+        children.append(node("track", [rect((0, 0.5), (1, 0.5), pivot=(0, 0.5), pos=(inset, 0), size=(-inset - 18, h - 36)),
+                                       {"type": "Image", "color": "#EADCC4", "cornerRadius": (h - 36) / 2,
+                                        "outlineWidth": 3, "outlineColor": "#C9B89E", "raycastTarget": False}], [
+            node("fill", [stretch(3), {"type": "Image", "color": GOLD, "cornerRadius": (h - 42) / 2, "gradient": 0.25,
+                                       "fillMethod": 1, "fillAmount": 0, "raycastTarget": False}], oid=bar),
+        ]))
+    children.append(text("count", value, size, TEXT_DARK, oid=oid,
+                         rt=rect((0, 0), (1, 1), pos=(inset / 2 - 4, 0), size=(-inset - 26, -16))))
+    return node(name, [rt, dict(panel(CREAM, BROWN, h / 2))], children)
+
+
+def star_slot(i, x, y, size):
+    """A star of the success dialog as the kit draws it: the soft grey empty star, and the lit star over
+    it, which the dialog's clip pops in when the star was earned."""
+    return node(f"star{i}", [rect(pos=(x, y), size=(size, size))], [
+        icon_image("empty", "ui/icons/star-dark.svg", stretch()),
+        dict(icon_image("lit", "ui/icons/star.svg", stretch()), scale=[0, 0, 0]),
+    ])
+
+
+def reward_pill(oid, y, width=360, icon="coin"):
+    return node("reward", [top(y, (width, 100)), dict(panel(CREAM, BROWN, 50))], [
+        icon_image("icon", f"ui/icons/{icon}.svg", rect((0, 0.5), pivot=(0.5, 0.5), pos=(12, 0), size=(120, 120))),
+        text("count", "0", 56, TEXT_DARK, oid=oid, rt=rect((0, 0), (1, 1), size=(-120, -16), pos=(40, 0)))])
+
+
+def revive_ring():
+    """The revive offer's countdown, on the left of its button: a gold ring that empties as the offer
+    runs out (the counter's fill, rising from 0 to 1, paints the time used in the track's pale colour),
+    with a cream centre."""
+    ring = 100
+    return [
+        node("timerBack", [rect((0, 0.5), pivot=(0, 0.5), pos=(24, 0), size=(ring, ring)),
+                           {"type": "Image", "color": GOLD, "cornerRadius": ring / 2, "outlineWidth": 6,
+                            "outlineColor": BROWN, "raycastTarget": False}]),
+        node("timer", [rect((0, 0.5), pivot=(0.5, 0.5), pos=(24 + ring / 2, 0), size=(ring - 12, ring - 12)),
+                       {"type": "Image", "color": "#F1E4CC", "cornerRadius": (ring - 12) / 2, "fillMethod": 3,
+                        "fillOrigin": 0, "fillAmount": 0, "raycastTarget": False}], oid="reviveCounter"),
+        node("timerCap", [rect((0, 0.5), pivot=(0.5, 0.5), pos=(24 + ring / 2, 0), size=(52, 52)),
+                          {"type": "Image", "color": CREAM, "cornerRadius": 26, "outlineWidth": 5,
+                           "outlineColor": BROWN, "raycastTarget": False}]),
+    ]
+
+
+def celebration():
+    """The win's moment: a dim that fades in and confetti over it (WinCelebration), hidden until a win."""
+    return node("celebration", [stretch(), {"type": "WinCelebration", "dim": {"ref": "celebrationDim", "component": "Image"}}], [
+        node("dim", [stretch(), {"type": "Image", "color": "#1E1E2400", "raycastTarget": True}], oid="celebrationDim"),
+    ], oid="celebration", active=False)
+
+
 def hud(tutorial_hint):
     """The level's canvas; with a tutorial hint panel (hidden until the ball enters a tutorial zone)."""
     ls = lambda h: [binding(LS, "LevelScene", h)]
-    def dialog(name, oid, title, body, buttons, clips=(), extra=None, frame_extra=()):
-        frame_components = [rect(size=(900, 900)), panel(), {"type": "PopIn"}]
-        if clips:
-            frame_components.append({"type": "ClipPlayer", "clips": [{"asset": f"clips/{c}.json"} for c in clips],
-                                     "defaultClip": clips[0]})
-        frame_components.extend(frame_extra)
-        children = [dim(), node("frame", frame_components, [
-            text("title", title[0], 72, "#FFFFFF", outline=ORANGE_EDGE, key=title[1], rt=rect((0.5, 1), size=(700, 140))),
-            *(extra or []),
-            *body,
-            *buttons,
-        ])]
-        comps = [stretch()]
-        return node(name, comps, children, oid=oid)
-    row = lambda y: (0, y)
     hint_children = []
     if tutorial_hint:
         # Each level with a tutorial gives the hint its text.
         hint_children.append(node("tutorial", [rect((0.5, 0), pivot=(0.5, 0), pos=(0, 360), size=(900, 200)),
                                                dict(panel("#FFF8E7E0", BROWN))], [
             text("label", "", 40, key=" ")], oid="tutorialHint", active=False))
+    m, g, row, b = HUD_MARGIN, HUD_GAP, HUD_ROW, HUD_BUTTON
+    corner = lambda x, y, size, right=False: rect((1, 1) if right else (0, 1), pivot=(1, 1) if right else (0, 1),
+                                                  pos=(-x if right else x, -y), size=size)
     return canvas([
         node("safe", [stretch(), {"type": "SafeArea"}], [
             node("hud", [stretch(), {"type": "PickUpFlight", "coinIcon": {"asset": "ui/icons/coin.svg"},
                                      "starIcon": {"asset": "ui/icons/star.svg"}, "coinTarget": {"ref": "hudCoinIcon"},
                                      "starTarget": {"ref": "hudStarIcon"}}], [
-                node("stars", [rect((0, 1), pivot=(0, 1), pos=(48, -48), size=(250, 96)), dict(panel(CREAM, BROWN, 48))], [
-                    node("icon", [rect((0, 0.5), size=(100, 100)), {"type": "Image", "sprite": {"asset": "ui/icons/star.svg"},
-                                                                   "preserveAspect": True, "raycastTarget": False}],
-                         oid="hudStarIcon"),
-                    text("count", "0/3", 44, TEXT_DARK, oid="starsText", rt=rect((0, 0), (1, 1), size=(-80, -16), pos=(30, 0))),
-                ]),
-                node("coins", [rect((0, 1), pivot=(0, 1), pos=(330, -48), size=(280, 96)), dict(panel(CREAM, BROWN, 48))], [
-                    node("icon", [rect((0, 0.5), size=(100, 100)), {"type": "Image", "sprite": {"asset": "ui/icons/coin.svg"},
-                                                                   "preserveAspect": True, "raycastTarget": False}],
-                         oid="hudCoinIcon"),
-                    text("count", "0/0", 44, TEXT_DARK, oid="coinsText", rt=rect((0, 0), (1, 1), size=(-80, -16), pos=(30, 0))),
-                ]),
-                text("title", "", 52, "#FFFFFF", outline=BLUE_EDGE, oid="levelText",
-                     rt=rect((0.5, 1), pivot=(0.5, 1), pos=(0, -170), size=(800, 90))),
-                button("pause", None, rect((1, 1), pivot=(1, 1), pos=(-48, -48), size=(112, 112)), ls("OnPausedClicked"),
-                       "secondary", oid="pauseBtn", icon="pause"),
-                node("sound", [rect((1, 1), pivot=(1, 1), pos=(-184, -48), size=(112, 112)), dict(panel(BLUE, BLUE_EDGE)),
+                # Top left, one under the other: this attempt's stars, then its coins as progress.
+                counter_pill("stars", "star", corner(m, m, (216, row)), "starsText", icon_id="hudStarIcon", value="0/3"),
+                counter_pill("coins", "coin", corner(m, m + row + g, (300, row)), "coinsText", icon_id="hudCoinIcon",
+                             value="0/0", size=40, bar="levelCoinsFill"),
+                # Top right: the buttons, and the level's title under them.
+                button("pause", None, corner(m, m, (b, b), True), ls("OnPausedClicked"), "secondary", oid="pauseBtn",
+                       icon="pause"),
+                node("sound", [corner(m + b + 2 * g, m, (b, b), True), dict(panel(BLUE, BLUE_EDGE)),
                                *press(ls("ToggleSound"))], [
-                    node("on", [stretch(18), {"type": "Image", "sprite": {"asset": "ui/icons/sound.svg"}, "preserveAspect": True,
-                                              "raycastTarget": False}]),
-                    node("off", [stretch(18), {"type": "Image", "sprite": {"asset": "ui/icons/sound-off.svg"},
-                                               "preserveAspect": True, "raycastTarget": False}], active=False),
+                    icon_image("on", "ui/icons/sound.svg", stretch(18)),
+                    icon_image("off", "ui/icons/sound-off.svg", stretch(18), active=False),
                 ], oid="soundToggle"),
-                node("wallet", [rect((0, 0), pivot=(0, 0), pos=(48, 48), size=(620, 96))], [
-                    node("coins", [rect((0, 0), pivot=(0, 0), pos=(60, 0), size=(250, 80)), dict(panel(CREAM, BROWN, 40))], [
-                        node("icon", [rect((0, 0.5), size=(90, 90)), {"type": "Image", "sprite": {"asset": "ui/icons/coin.svg"},
-                                                                     "preserveAspect": True, "raycastTarget": False}]),
-                        text("count", "0", 36, TEXT_DARK, align=5, oid="walletCoins", rt=rect((0, 0), (1, 1), size=(-90, -12), pos=(20, 0)))]),
-                    node("gems", [rect((0, 0), pivot=(0, 0), pos=(370, 0), size=(220, 80)), dict(panel(CREAM, BROWN, 40))], [
-                        node("icon", [rect((0, 0.5), size=(90, 90)), {"type": "Image", "sprite": {"asset": "ui/icons/gem.svg"},
-                                                                     "preserveAspect": True, "raycastTarget": False}]),
-                        text("count", "0", 36, TEXT_DARK, align=5, oid="walletGems", rt=rect((0, 0), (1, 1), size=(-90, -12), pos=(20, 0)))]),
+                # Narrow enough to stay clear of the goal on a tall phone (about 35 % of the width).
+                text("title", "", 40, "#FFFFFF", outline=TEXT_DARK, oid="levelText", align=5,
+                     rt=corner(m, m + b + g, (288, 72), True)),
+                # Bottom left: the wallet, smaller and without progress, so it never reads as the level's.
+                node("wallet", [rect((0, 0), pivot=(0, 0), pos=(m, m), size=(552, 84))], [
+                    counter_pill("coins", "coin", rect((0, 0), pivot=(0, 0), pos=(0, 0), size=(264, 84)), "walletCoins",
+                                 size=36),
+                    counter_pill("gems", "gem", rect((0, 0), pivot=(0, 0), pos=(288, 0), size=(264, 84)), "walletGems",
+                                 size=36),
                 ]),
                 *hint_children,
             ]),
         ]),
         node("startMenu", [stretch()], [
-            node("panel", [rect((0.5, 0), pivot=(0.5, 0), pos=(0, 160), size=(900, 420)), panel(), {"type": "PopIn"}], [
+            node("panel", [rect((0.5, 0), pivot=(0.5, 0), pos=(0, 180), size=(900, 420)), panel(), {"type": "PopIn"}], [
                 text("title", "Ready?", 72, TEXT_DARK, key="hud_ready_title", rt=rect((0.5, 1), pivot=(0.5, 1), pos=(0, -30), size=(700, 110))),
                 text("body", "Drag to push, flick to kick, tap to stop.", 36, TEXT_DARK, key="hud_ready_body",
                      rt=rect((0.5, 1), pivot=(0.5, 1), pos=(0, -140), size=(820, 80)), bold=False),
-                button("play", "Play", rect((0.5, 0), pivot=(0.5, 0), pos=(80, 40), size=(420, 130)), ls("OnPlayButtonClicked"),
+                button("play", "Play", rect((0.5, 0), pivot=(0.5, 0), pos=(72, 36), size=(420, 132)), ls("OnPlayButtonClicked"),
                        "primary", size=64, key="hud_play"),
                 # Back to the level list the level was chosen from.
-                button("back", None, rect((0, 0), pivot=(0, 0), pos=(60, 49), size=(112, 112)), ls("OnBackClicked"),
+                button("back", None, rect((0, 0), pivot=(0, 0), pos=(60, 46), size=(b, b)), ls("OnBackClicked"),
                        "secondary", icon="back"),
             ]),
         ], oid="startMenu"),
-        dialog("pauseMenu", "pauseMenu", ("Paused", "hud_paused"), [], [
-            button("resume", "Resume", rect(pos=(0, 170), size=(560, 140)), ls("OnResumeClicked"), "primary", size=56,
-                   key="hud_resume"),
-            button("retry", "Retry", rect(pos=(0, 0), size=(560, 140)), ls("OnRetryClicked"), "secondary", size=56,
-                   key="hud_retry"),
-            button("levels", "Levels", rect(pos=(-140, -170), size=(260, 140)), ls("OnBackClicked"), "secondary", size=48,
+        kit_dialog("pauseMenu", "pauseMenu", ("Paused", "hud_paused"), 640, [
+            button("resume", "Resume", top(108, (560, 140)), ls("OnResumeClicked"), "primary", size=56, key="hud_resume"),
+            button("retry", "Retry", top(272, (560, 128)), ls("OnRetryClicked"), "secondary", size=52, key="hud_retry"),
+            button("levels", "Levels", top(424, (268, 128), -146), ls("OnBackClicked"), "secondary", size=48,
                    key="hud_levels"),
-            button("home", "Home", rect(pos=(140, -170), size=(260, 140)), ls("OnHomeClicked"), "secondary", size=48,
-                   key="hud_home"),
-        ]),
-        dialog("successDialog", "successDialog", ("Level Complete!", "hud_levelcomplete"), [
-            node("stars", [rect(pos=(0, 190), size=(600, 160))], [
-                node(f"star{i}", [rect(pos=(x, 0), size=(150, 150)), {"type": "Image", "sprite": {"asset": "ui/icons/star.svg"},
-                                                                     "preserveAspect": True, "raycastTarget": False}])
-                for i, x in ((1, -170), (2, 0), (3, 170))]),
-            node("reward", [rect(pos=(0, 20), size=(420, 110)), dict(panel(CREAM, BROWN, 55))], [
-                node("icon", [rect((0, 0.5), size=(120, 120)), {"type": "Image", "sprite": {"asset": "ui/icons/coin.svg"},
-                                                               "preserveAspect": True, "raycastTarget": False}]),
-                text("count", "0", 56, TEXT_DARK, oid="rewardCoins", rt=rect((0, 0), (1, 1), size=(-100, -16), pos=(40, 0)))]),
-        ], [
-            button("continue", "Continue", rect(pos=(0, -170), size=(560, 140)), ls("OnSuccessContinueClicked"), "primary",
+            button("home", "Home", top(424, (268, 128), 146), ls("OnHomeClicked"), "secondary", size=48, key="hud_home"),
+        ], close="OnResumeClicked"),
+        kit_dialog("successDialog", "successDialog", ("Level Complete!", "hud_levelcomplete"), 792, [
+            node("stars", [top(96, (660, 210))], [
+                star_slot(1, -210, -14, 160), star_slot(2, 0, 6, 196), star_slot(3, 210, -14, 160)]),
+            reward_pill("rewardCoins", 330),
+            button("continue", "Continue", top(478, (560, 140)), ls("OnSuccessContinueClicked"), "primary",
                    oid="continueBtn", size=56, key="hud_continue"),
-            button("replay", "Replay", rect(pos=(0, -330), size=(400, 120)), ls("OnRetryClicked"), "secondary", oid="replayBtn",
+            button("replay", "Replay", top(642, (400, 112)), ls("OnRetryClicked"), "secondary", oid="replayBtn",
                    key="hud_replay"),
-        ], clips=["dialog-pop-in"] + [f"result-success-{n}star" for n in range(4)]),
-        dialog("loseDialog", "loseDialog", ("Out of Bounds!", "hud_outofbounds"), [
-            node("reward", [rect(pos=(0, 200), size=(420, 110)), dict(panel(CREAM, BROWN, 55))], [
-                node("icon", [rect((0, 0.5), size=(120, 120)), {"type": "Image", "sprite": {"asset": "ui/icons/coin.svg"},
-                                                               "preserveAspect": True, "raycastTarget": False}]),
-                text("count", "0", 56, TEXT_DARK, oid="loseCoins", rt=rect((0, 0), (1, 1), size=(-100, -16), pos=(40, 0)))]),
-            node("revive", [rect(pos=(0, 30), size=(560, 150))], [
-                node("gem", [stretch(), dict(panel(VIOLET, "#6A3BA8")), *press(ls("OnReviveClicked"))], [
-                    text("label", "Revive", 52, "#FFFFFF", outline="#6A3BA8", rt=rect(pos=(-90, 0), size=(300, 120)),
-                         key="hud_revive"),
-                    node("icon", [rect(pos=(90, 0), size=(90, 90)), {"type": "Image", "sprite": {"asset": "ui/icons/gem.svg"},
-                                                                    "preserveAspect": True, "raycastTarget": False}]),
-                    text("price", "1", 52, "#FFFFFF", oid="reviveText", outline="#6A3BA8",
-                         rt=rect(pos=(170, 0), size=(90, 120)))], oid="reviveGem"),
-                node("video", [stretch(), dict(panel(ORANGE, ORANGE_EDGE)), *press(ls("OnReviveClicked"))], [
-                    text("label", "Revive (video)", 48, "#FFFFFF", outline=ORANGE_EDGE, key="hud_revivevideo")], oid="reviveReward",
-                    active=False),
-                # The offer's countdown: a gold ring filling over a pale disc.
-                node("timerBack", [rect((1, 0.5), pivot=(0.5, 0.5), pos=(0, 0), size=(110, 110)),
-                                   {"type": "Image", "color": "#FFF3D0", "cornerRadius": 55, "outlineWidth": 6,
-                                    "outlineColor": BROWN, "raycastTarget": False}]),
-                node("timer", [rect((1, 0.5), pivot=(0.5, 0.5), pos=(0, 0), size=(96, 96)),
-                               {"type": "Image", "color": GOLD, "cornerRadius": 48, "fillMethod": 3, "fillAmount": 0,
-                                "raycastTarget": False}], oid="reviveCounter"),
+        ], clips=["dialog-pop-in"] + [f"result-success-{n}star" for n in range(4)],
+            frame_extra=[{"type": "StarChime", "chimes": [{"asset": f"audio/star_chime_{i}.wav"} for i in (1, 2, 3)]}]),
+        kit_dialog("loseDialog", "loseDialog", ("Out of Bounds!", "hud_outofbounds"), 680, [
+            reward_pill("loseCoins", 108),
+            # The second chance, in one place: the revive while its offer runs, then the skip.
+            node("revive", [top(276, (640, 150))], [
+                offer_button("gem", "Revive", "hud_revive", stretch(), "OnReviveClicked", oid="reviveGem",
+                             fill=(VIOLET, "#6A3BA8"), trailing="gem", video=False, lead=124, price_oid="reviveText"),
+                offer_button("video", "Revive", "hud_revive", stretch(), "OnReviveClicked", oid="reviveReward",
+                             video=False, active=False, lead=124),
+                *revive_ring(),
             ], oid="reviveBtn"),
-            video_button("skip", "Skip Level (video)", rect(pos=(0, -140), size=(560, 120)), ls("OnSkipClicked"), "skipBtn",
-                         size=44, key="hud_skiplevelvideo"),
-        ], [
-            button("retry", "Retry", rect(pos=(-140, -300), size=(260, 130)), ls("OnRetryClicked"), "primary", size=48,
-                   key="hud_retry"),
-            button("home", "Home", rect(pos=(140, -300), size=(260, 130)), ls("OnHomeClicked"), "secondary", size=48,
-                   key="hud_home"),
+            offer_button("skip", "Skip Level", "hud_skiplevel", top(276, (640, 150)), "OnSkipClicked", oid="skipBtn"),
+            button("retry", "Retry", top(486, (296, 136), -160), ls("OnRetryClicked"), "primary", size=52, key="hud_retry"),
+            button("home", "Home", top(486, (296, 136), 160), ls("OnHomeClicked"), "secondary", size=52, key="hud_home"),
         ]),
-        dialog("chestDialog", "chestDialog", ("Treasure Chest", "hud_treasurechest"), [
-            node("icon", [rect(pos=(0, 170), size=(220, 220)),
-                          {"type": "RawImage", "texture": {"asset": "ui/icons/coin.svg"}, "preserveAspect": True}],
+        kit_dialog("chestDialog", "chestDialog", ("Treasure Chest", "hud_treasurechest"), 780, [
+            node("icon", [top(96, (240, 240)),
+                          {"type": "RawImage", "texture": {"asset": "ui/icons/chest.svg"}, "preserveAspect": True}],
                  oid="chestIcon"),
-            text("amount", "", 64, TEXT_DARK, oid="chestAmount", rt=rect(pos=(0, 10), size=(500, 100))),
-        ], [
-            video_button("collect", "Open (video)", rect(pos=(0, -160), size=(560, 140)), ls("OnCollectChestBoxClicked"),
-                         "chestCollect", key="hud_openvideo"),
-            button("noThanks", "No Thanks", rect(pos=(0, -310), size=(400, 110)), ls("OnNoThanksClicked"), "secondary",
+            text("amount", "", 64, TEXT_DARK, oid="chestAmount", rt=top(340, (500, 96))),
+            offer_button("collect", "Open", "hud_open", top(464, (560, 140)), "OnCollectChestBoxClicked",
+                         oid="chestCollect"),
+            button("noThanks", "No Thanks", top(628, (400, 108)), ls("OnNoThanksClicked"), "secondary",
                    oid="chestNoThanks", key="hud_nothanks"),
-            button("continue", "Continue", rect(pos=(0, -230), size=(560, 140)), ls("OnChestContinueClicked"), "primary",
+            button("continue", "Continue", top(464, (560, 140)), ls("OnChestContinueClicked"), "primary",
                    oid="chestContinue", size=56, active=False, key="hud_continue"),
-        ], clips=["dialog-pop-in", "result-success-chest-open-coin", "result-success-chest-popup"],
-           frame_extra=[{"type": "ChestPopup", "popup1": {"ref": "chestIcon"}, "btnContinue": {"ref": "chestContinue"}}]),
-        dialog("bonusLevelComplete", "bonusComplete", ("Bonus Level", "hud_bonuslevel"), [
-            text("coins", "0", 72, TEXT_DARK, oid="bonusCoins", rt=rect(pos=(0, 150), size=(600, 120))),
-        ], [
-            video_button("double", "Double (video)", rect(pos=(0, -40), size=(560, 140)), ls("OnBonusLevelCollectClicked"),
-                         "bonusCollect", key="hud_doublevideo"),
-            button("noThanks", "No Thanks", rect(pos=(0, -190), size=(400, 110)), ls("OnNoThanksClicked"), "secondary",
+        ], close="OnChestContinueClicked",
+            clips=["dialog-pop-in", "result-success-chest-open-coin", "result-success-chest-popup"],
+            frame_extra=[{"type": "ChestPopup", "popup1": {"ref": "chestIcon"}, "btnContinue": {"ref": "chestContinue"}}]),
+        kit_dialog("bonusLevelComplete", "bonusComplete", ("Bonus Level", "hud_bonuslevel"), 640, [
+            node("coinsBack", [top(108, (440, 120)), dict(panel(CREAM, BROWN, 60))], [
+                icon_image("icon", "ui/icons/coin.svg", rect((0, 0.5), pivot=(0.5, 0.5), pos=(14, 0), size=(140, 140)))]),
+            text("coins", "0", 64, TEXT_DARK, oid="bonusCoins", rt=top(116, (340, 104), 46)),
+            offer_button("double", "Double", "hud_double", top(296, (560, 140)), "OnBonusLevelCollectClicked",
+                         oid="bonusCollect"),
+            button("noThanks", "No Thanks", top(460, (400, 108)), ls("OnNoThanksClicked"), "secondary",
                    oid="bonusNoThanks", key="hud_nothanks"),
-            button("continue", "Continue", rect(pos=(0, -330), size=(400, 110)), ls("OnChestContinueClicked"), "primary",
-                   oid="bonusContinue", active=False, key="hud_continue"),
-        ]),
+            button("continue", "Continue", top(296, (560, 140)), ls("OnChestContinueClicked"), "primary",
+                   oid="bonusContinue", size=56, active=False, key="hud_continue"),
+        ], close="OnChestContinueClicked"),
+        celebration(),
         node("achievement", [rect((0.5, 1), pivot=(0.5, 1), pos=(0, -300), size=(800, 140)), dict(panel(CREAM, BROWN))], [
             text("label", "Achievement reached!", 44, key="hud_achievementreached")], oid="achievement"),
         message_popup(),
@@ -510,7 +606,8 @@ def level_scene_component():
             "bonusContinueBtn": r("bonusContinue"), "textureCoin": {"asset": "ui/icons/coin.svg"},
             "textureGem": {"asset": "ui/icons/gem.svg"}, "startMenu": r("startMenu"), "pauseMenu": r("pauseMenu"),
             "successDialog": r("successDialog"), "loseDialog": r("loseDialog"), "chestDialog": r("chestDialog"),
-            "bonusLevelComplete": r("bonusComplete")}
+            "bonusLevelComplete": r("bonusComplete"), "levelCoinsFill": r("levelCoinsFill", "Image"),
+            "winCelebration": r("celebration", "WinCelebration")}
 
 
 def box(name, pos, size, color, collider=True, nav=None, rot=(0, 0, 0), tag=None, trigger=False, shadow=True):
@@ -750,23 +847,38 @@ def pop(t0, peak=1.25):
     return [{"t": t0, "v": [0, 0, 0]}, {"t": t0 + 0.12, "v": [peak, peak, peak]}, {"t": t0 + 0.22, "v": [1, 1, 1]}]
 
 
+STAR_FIRST = 0.3  # s into the success dialog's clip: the first earned star, after the dialog's pop-in
+STAR_STEP = 0.3  # s between stars
+
+
+def bounce(t0):
+    """Scale keys of a star landing at t0: from nothing, overshooting, squashing back and settling."""
+    return [{"t": 0, "v": [0, 0, 0]}, {"t": t0, "v": [0, 0, 0]}, {"t": t0 + 0.14, "v": [1.3, 1.3, 1.3]},
+            {"t": t0 + 0.24, "v": [0.9, 0.9, 0.9]}, {"t": t0 + 0.32, "v": [1.05, 1.05, 1.05]},
+            {"t": t0 + 0.4, "v": [1, 1, 1]}]
+
+
 def clips():
     write("clips/dialog-pop-in.json", {"name": "dialog-pop-in", "loop": False, "tracks": [
         {"property": "scale", "keys": [
             {"t": 0, "v": [0.6, 0.6, 0.6]}, {"t": 0.08, "v": [0.9, 0.9, 0.9]}, {"t": 0.15, "v": [1.05, 1.05, 1.05]},
             {"t": 0.2, "v": [1.02, 1.02, 1.02]}, {"t": 0.25, "v": [1, 1, 1]}]}]})
-    # The success dialog: the frame pops in, then the earned stars one after another; the rest stay dark.
+    # The success dialog: the frame pops in, then the earned stars bounce in one after another, each with
+    # its chime (StarChime) as it peaks; the others stay the kit's soft grey empty stars.
     for n in range(4):
         tracks = [{"property": "scale", "keys": [{"t": 0, "v": [0.6, 0.6, 0.6]}, {"t": 0.15, "v": [1.05, 1.05, 1.05]},
                                                  {"t": 0.25, "v": [1, 1, 1]}]}]
+        events = []
         for i in (1, 2, 3):
-            earned = i <= n
-            colour = [1, 1, 1, 1] if earned else [0.35, 0.33, 0.4, 0.9]
-            tracks.append({"path": f"stars/star{i}", "property": "Image.color", "interpolation": "step",
-                           "keys": [{"t": 0, "v": colour}]})
-            tracks.append({"path": f"stars/star{i}", "property": "scale",
-                           "keys": pop(0.3 + 0.25 * (i - 1)) if earned else [{"t": 0, "v": [0.8, 0.8, 0.8]}]})
-        write(f"clips/result-success-{n}star.json", {"name": f"result-success-{n}star", "loop": False, "tracks": tracks})
+            t0 = STAR_FIRST + STAR_STEP * (i - 1)
+            tracks.append({"path": f"stars/star{i}/lit", "property": "scale",
+                           "keys": bounce(t0) if i <= n else [{"t": 0, "v": [0, 0, 0]}]})
+            if i <= n:
+                events.append({"time": round(t0 + 0.14, 3), "function": "OnStarLit", "arg": i})
+        clip = {"name": f"result-success-{n}star", "loop": False, "tracks": tracks}
+        if events:
+            clip["events"] = events
+        write(f"clips/result-success-{n}star.json", clip)
     # The chest opens: the icon swells and shakes, then the amount pops out; the last event hands over to
     # the follow-up, which brings in the continue button.
     write("clips/result-success-chest-open-coin.json", {"name": "result-success-chest-open-coin", "loop": False, "tracks": [

@@ -51,6 +51,7 @@
 #include "platform/ui/UiRenderer.h"
 #include "platform/ui/UiSystem.h"
 #include "screens/LevelLaunch.h"
+#include "services/ZarnoLocalizationManager.h"
 
 namespace Zarno {
 namespace {
@@ -388,7 +389,12 @@ bool Application::OpenWindow() {
     }
     // In a window the house ads play on screen, with their own close and click-through buttons.
     if (auto* house = engine_->GetSystem<HouseAdsSdk>()) {
-        adOverlay_ = std::make_unique<HouseAdOverlay>(*engine_, *house);
+        // The card speaks the player's language: its texts come from the game's language tables.
+        adOverlay_ = std::make_unique<HouseAdOverlay>(
+            *engine_, *house, [engine = engine_.get()](const std::string& key, const std::string& fallback) {
+                const auto* texts = Fendrik::ZarnoLocalizationManager::Instance(*engine);
+                return texts != nullptr ? texts->GetValue(key, fallback) : fallback;
+            });
         house->SetOverlay(adOverlay_.get());
         if (auto* opener = engine_->GetService<UrlOpener>()) {
             house->SetUrlOpener([opener](const std::string& address) { opener->Open(address); });

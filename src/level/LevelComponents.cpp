@@ -9,6 +9,8 @@
 #include "level/LevelScene.h"
 #include "level/PickUpFlight.h"
 #include "level/PickUpSparkle.h"
+#include "level/StarChime.h"
+#include "level/WinCelebration.h"
 #include "level/ZarnoCoin.h"
 #include "level/ZarnoGoal.h"
 #include "level/ZarnoPlayerFollow.h"
@@ -32,6 +34,8 @@ void RegisterLevelComponents(Zarno::ComponentFactory& factory) {
     BallKickEffects::Register(factory);
     PickUpSparkle::Register(factory);
     PickUpFlight::Register(factory);
+    WinCelebration::Register(factory);
+    StarChime::Register(factory);
     ZarnoStar::Register(factory);
     LevelScene::Register(factory);
     ChestPopup::Register(factory);

@@ -197,6 +197,12 @@ void LevelScene::UpdateUI() {
     if (Zarno::Text* t = levelstarsText.Get()) t->SetText(TextFormat::Format("{0}/3", currentStars));
     if (Zarno::Text* t = levelcoinsText.Get())
         t->SetText(TextFormat::Format("{0}/{1}", currentCoins, levelCoins));
+    // A level whose coins were all collected on earlier attempts has nothing left to pick up: full.
+    if (Zarno::Image* bar = levelCoinsFill.Get()) {
+        bar->SetFillAmount(
+            levelCoins > 0 ? std::min(1.0f, static_cast<float>(currentCoins) / static_cast<float>(levelCoins))
+                           : 1.0f);
+    }
 }
 
 void LevelScene::OnFrame() {
@@ -247,8 +253,12 @@ void LevelScene::ToggleSound() {
     }
 }
 
+bool LevelScene::WonShown() const {
+    return IsShown(successDialog) || successHold_ != 0;
+}
+
 void LevelScene::ReportUnfinished() {
-    if (IsShown(successDialog)) return;
+    if (WonShown()) return;
     if (CloudStat* cloud = services_.Cloud())
         cloud->LogFinishLevel(currentCoins, currentStars, SecondsPlayed(), false);
 }
@@ -292,7 +302,8 @@ void LevelScene::OnLevelSuccess() {
     levelWon = true;
     SetShown(pauseBtn, false);
     if (ZarnoSoundManager* sound = services_.Sound()) sound->PlayWinSound();
-    if (auto* goal = engine().FindFirst<ZarnoGoal>()) goal->ShowGoalParticle();
+    auto* goal = engine().FindFirst<ZarnoGoal>();
+    if (goal != nullptr) goal->ShowGoalParticle();
     if (isBonusLevel) {
         bonusEnd_.Show();
         return;
@@ -315,7 +326,20 @@ void LevelScene::OnLevelSuccess() {
         }
         if (cloud != nullptr) cloud->LogFinishLevel(currentCoins, currentStars, SecondsPlayed(), true);
     }
+    if (WinCelebration* celebration = winCelebration.Get()) {
+        // From the goal's mouth, a little above the ground.
+        celebration->Play(goal != nullptr ? goal->object().position() + Zarno::Vec3(0.0f, 1.2f, 0.0f)
+                                          : Zarno::Vec3(0.0f));
+    }
+    if (successHold_ != 0) StopRoutine(successHold_);
+    successHold_ = StartRoutine(ShowSuccessAfterHold());
+}
+
+Zarno::Routine LevelScene::ShowSuccessAfterHold() {
+    co_await Zarno::WaitSeconds{kWinHoldSeconds};
+    successHold_ = 0;
     SetShown(successDialog, true);
+    if (WinCelebration* celebration = winCelebration.Get()) celebration->HandOver();
 }
 
 void LevelScene::OnLevelFail() {
@@ -417,6 +441,11 @@ void LevelScene::OnSkipClicked() {
 }
 
 void LevelScene::ShowChestScreen() {
+    // The chest replaces the success dialog, also one still held back by the win's moment.
+    if (successHold_ != 0) {
+        StopRoutine(successHold_);
+        successHold_ = 0;
+    }
     chest_.Show();
 }
 
@@ -481,6 +510,8 @@ void LevelScene::Register(Zarno::ComponentFactory& factory) {
         .Field("loseDialog", &LevelScene::loseDialog)
         .Field("chestDialog", &LevelScene::chestDialog)
         .Field("bonusLevelComplete", &LevelScene::bonusLevelComplete)
+        .Field("levelCoinsFill", &LevelScene::levelCoinsFill)
+        .Field("winCelebration", &LevelScene::winCelebration)
         .Field("gamePlaying", &LevelScene::gamePlaying)
         .RuntimeState()
         .Field("levelWon", &LevelScene::levelWon)

@@ -8,6 +8,7 @@
 #include "level/ChestOffer.h"
 #include "level/LevelServices.h"
 #include "level/ReviveOffer.h"
+#include "level/WinCelebration.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RawImage.h"
@@ -68,6 +69,10 @@ public:
     Zarno::ObjectHandle loseDialog;
     Zarno::ObjectHandle chestDialog;
     Zarno::ObjectHandle bonusLevelComplete;
+    // The HUD's level-progress bar under the coin counter: the share of this attempt's coins picked up.
+    Zarno::ComponentRef<Zarno::Image> levelCoinsFill;
+    // The win's moment before the success dialog (dimmed scene, confetti); optional.
+    Zarno::ComponentRef<WinCelebration> winCelebration;
 
     bool gamePlaying = false;
     // Set once the ball reaches the goal; a win is final (the dialogs that follow may come later).
@@ -83,6 +88,9 @@ public:
     Zarno::ObjectHandle ballHolder;
     Zarno::ObjectHandle mainCamera;
     static constexpr int REVIVE_SEC = 3;
+    // A won level holds on the goal this long, in seconds of game time, with the celebration playing,
+    // before the success dialog opens. The win itself (stored progress, reports, sounds) is not delayed.
+    static constexpr float kWinHoldSeconds = 0.8f;
     int reviveCount = 0;
     float timeSpan = 0.0f;
 
@@ -157,12 +165,16 @@ private:
     std::function<void()> WhileAlive(std::function<void()> step);
     void ShowSoundState();
     void ReportUnfinished();
+    Zarno::Routine ShowSuccessAfterHold();
+    // The level was won and its success dialog has opened or is about to.
+    bool WonShown() const;
     void LeaveForward(const LevelOrder::Step& step);
 
     LevelServices services_;
     ReviveOffer revive_{*this};
     ChestOffer chest_{*this};
     BonusLevelEnd bonusEnd_{*this};
+    Zarno::RoutineId successHold_ = 0;  // the hold before the success dialog, while it runs
 };
 
 }  // namespace Fendrik

@@ -34,11 +34,11 @@ drag 270 300 400 640 3
 seconds 8.5
 get Canvas/loseDialog/frame/skip
 #> {"value": {"activeSelf": true}}
-touch began 270 410
+touch began 270 474
 frames 20
 get Canvas/loseDialog/frame/skip
 #> ~1e-6 {"value": {"scale": [0.95, 0.95, 0.95]}}
-touch ended 270 410
+touch ended 270 474
 frames 1
 get Canvas/loseDialog/frame/skip
 #> {"value": {"scale": [1, 1, 1]}}

@@ -42,7 +42,7 @@ get Arena/MovingPlatform
 get LevelScene LevelScene.gamePlaying
 #> {"value": true}
 drag 270 200 270 600 30
-seconds 3
+seconds 3.8
 get LevelScene LevelScene.gamePlaying
 #> {"value": false}
 get Canvas/successDialog

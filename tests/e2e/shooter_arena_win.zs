@@ -22,7 +22,7 @@ get BallHolder/Ball
 get BallHolder/Ball ZarnoPlayerVilbo2.status
 #> {"value": 0}
 drag 270 200 300 600 30
-seconds 3
+seconds 3.8
 get LevelScene LevelScene.gamePlaying
 #> {"value": false}
 get Canvas/successDialog

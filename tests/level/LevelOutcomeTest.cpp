@@ -4,6 +4,7 @@
 #include "level/ChestResult.h"
 #include "level/LevelPlayFixture.h"
 #include "level/PickUpFlight.h"
+#include "level/WinCelebration.h"
 #include "level/ZarnoGoal.h"
 #include "level/ZarnoPlayerFollow.h"
 #include "platform/animation/ClipPlayer.h"
@@ -83,12 +84,82 @@ TEST_F(LevelOutcome, AWinKeepsTheBestStarsAndShowsThisAttemptsClip) {
     level->OnLevelSuccess();
     EXPECT_EQ(Record(0).eatStars, 3) << "an earlier 3-star win stays";
     EXPECT_EQ(Record(0).status, LevelStatus::Passed);
-    EXPECT_TRUE(Shown(kSuccess));
+    Simulate(LevelScene::kWinHoldSeconds + 0.05);
+    ASSERT_TRUE(Shown(kSuccess));
     auto* clips = At(kSuccess)->GetComponentInChildren<Zarno::ClipPlayer>();
     EXPECT_EQ(clips->defaultClip, "result-success-2star");
     Frames(2);
     EXPECT_TRUE(clips->IsPlaying("result-success-2star")) << "the star clip plays as the dialog opens";
     EXPECT_FALSE(level->gamePlaying);
+}
+
+// The win lands before the dialog: the level holds on the goal while the scene dims and confetti flies,
+// but everything the win decides is done at once, so leaving during the hold counts as a win.
+TEST_F(LevelOutcome, AWinHoldsOnTheGoalWithConfettiThenTheStarsLandEachWithAHigherChime) {
+    engine_.AddService(std::make_shared<Zarno::DeviceInfo>());  // a 540 x 960 screen
+    engine_.AddSystem(std::make_unique<Zarno::UiSystem>(engine_));
+    LevelScene* level = Play(0);
+    level->PickUpStar();
+    level->PickUpStar();
+    cloud_->analytics().ClearRecorded();
+    level->OnLevelSuccess();
+    // The burst leaves from the goal's mouth as the camera sees it (canvas units: twice the pixels).
+    const Zarno::Vec3 goal = engine_.FindFirst<Zarno::Camera>()->WorldToScreenPoint(
+        engine_.FindWithTag("Goal").front()->position() + Zarno::Vec3(0, 1.2f, 0), 540, 960);
+    const Zarno::GameObject* first = At("Canvas/celebration/confetti");
+    ASSERT_NE(first, nullptr);
+    const Zarno::Vec2 from = first->GetComponent<Zarno::RectTransform>()->anchoredPosition;
+    EXPECT_NEAR(from.x, goal.x * 2.0f, 1.0f);
+    EXPECT_NEAR(from.y, goal.y * 2.0f, 1.0f);
+    EXPECT_EQ(Record(0).status, LevelStatus::Passed) << "stored at the moment of the win";
+    EXPECT_EQ(Events("ns_game_end"), (std::vector<std::string>{"ns_game_end_level"}));
+    EXPECT_FALSE(level->gamePlaying);
+    WinCelebration* celebration = level->winCelebration.Get();
+    ASSERT_NE(celebration, nullptr);
+    EXPECT_TRUE(Shown("Canvas/celebration/dim"));
+    EXPECT_GT(celebration->PiecesInAir(), 50);
+    Simulate(LevelScene::kWinHoldSeconds - 0.1);
+    EXPECT_FALSE(Shown(kSuccess)) << "still holding on the goal";
+    EXPECT_NEAR(At("Canvas/celebration/dim")->GetComponent<Zarno::Image>()->color.a, celebration->dimAlpha,
+                1e-4)
+        << "faded in to the dialogs' own dimming";
+    audio_->ClearPlayedSounds();
+    Simulate(0.15);
+    EXPECT_TRUE(Shown(kSuccess));
+    EXPECT_FALSE(Shown("Canvas/celebration/dim")) << "the dialog's dim takes over";
+    EXPECT_GT(celebration->PiecesInAir(), 0) << "confetti still falls over the dialog";
+
+    Simulate(1.5);
+    std::vector<std::string> chimes;
+    for (const std::string& clip : Sounds()) {
+        if (clip.rfind("star_chime_", 0) == 0) chimes.push_back(clip);
+    }
+    EXPECT_EQ(chimes, (std::vector<std::string>{"star_chime_1", "star_chime_2"}))
+        << "one per earned star, rising";
+    for (int i = 1; i <= 3; ++i) {
+        const Zarno::GameObject* lit =
+            At("Canvas/successDialog/frame/stars/star" + std::to_string(i) + "/lit");
+        EXPECT_NEAR(lit->localScale().x, i <= 2 ? 1.0f : 0.0f, 1e-3) << "star " << i;
+        EXPECT_TRUE(Shown("Canvas/successDialog/frame/stars/star" + std::to_string(i) + "/empty"));
+    }
+    Simulate(2.0);
+    EXPECT_FALSE(Shown("Canvas/celebration")) << "gone once the last piece has fallen";
+
+    // Home during the hold: the attempt was won, so no unfinished report; and a chest opened from the
+    // dialog's continue is not replaced by a success dialog still being held back.
+    level = Play(2);
+    level->OnLevelSuccess();
+    cloud_->analytics().ClearRecorded();
+    data_->SetMaxPassedLevel(0);
+    level->OnHomeClicked();
+    EXPECT_TRUE(Events("ns_game_end").empty());
+    level = Play(2);
+    level->OnLevelSuccess();
+    level->OnSuccessContinueClicked();
+    ASSERT_TRUE(Shown(kChest));
+    Simulate(LevelScene::kWinHoldSeconds + 0.2);
+    EXPECT_TRUE(Shown(kChest));
+    EXPECT_FALSE(Shown(kSuccess));
 }
 
 // In every level of the theme the goal lies up the screen: a drag up pushes the ball along the
@@ -143,6 +214,23 @@ TEST_F(LevelOutcome, FourStarsShowFourOfThreeAndCountAsThree) {
     level->OnLevelSuccess();
     EXPECT_EQ(level->currentStars, 3);
     EXPECT_EQ(Record(1).eatStars, 3);
+}
+
+// The level's coins read as progress (a bar under the count), the wallet's as a plain amount.
+TEST_F(LevelOutcome, TheHudCoinBarShowsTheShareOfTheLevelsCoinsPickedUp) {
+    const char* const bar = "Canvas/safe/hud/coins/track/fill";
+    LevelScene* level = Play(0);
+    auto fill = [&] { return At(bar)->GetComponent<Zarno::Image>()->fillAmount; };
+    EXPECT_EQ(TextOf("Canvas/safe/hud/coins/count"), "0/4");
+    EXPECT_FLOAT_EQ(fill(), 0.0f);
+    level->PickUpCoin(1, 1);
+    EXPECT_EQ(TextOf("Canvas/safe/hud/coins/count"), "1/4");
+    EXPECT_FLOAT_EQ(fill(), 0.25f);
+    // Every coin collected on earlier attempts: nothing is left to pick up, and the bar reads full.
+    Record(0).eatCoinsSet = {0, 1, 2, 3};
+    Play(0);
+    EXPECT_EQ(TextOf("Canvas/safe/hud/coins/count"), "0/0");
+    EXPECT_FLOAT_EQ(fill(), 1.0f);
 }
 
 TEST_F(LevelOutcome, TheHighestPassedLevelIsCountedAcrossThemesInBlocksOfForty) {
@@ -444,7 +532,9 @@ TEST_F(Revive, DuringTheGracePeriodNothingEndsTheLevelOrIsCollectedAndMonstersSt
     EXPECT_FALSE(monster->isFreezed);
     EXPECT_EQ(monster->status, ZarnoEnemy::Status::STAY) << "monsters restart from idle";
     MoveBallTo(goal);
-    EXPECT_TRUE(Shown(kSuccess)) << "after the grace period the goal wins";
+    EXPECT_FALSE(level->gamePlaying) << "after the grace period the goal wins";
+    Simulate(LevelScene::kWinHoldSeconds + 0.05);
+    EXPECT_TRUE(Shown(kSuccess));
 }
 
 TEST_F(Revive, TheGemPriceNeedsMoreGemsThanItCosts) {

@@ -100,6 +100,17 @@ void Thud(Synth& s, float start, float hz, float amplitude) {
     s.Noise(n);
 }
 
+// One star of the success dialog: a round bell on `note` with a quiet bell an octave up 40 ms later,
+// so the three chimes of a 3-star win climb like a little arpeggio.
+void StarChime(Synth& s, int note) {
+    ToneParams main = Bell(0.0f, Synth::Note(note), 0.18f, 0.4f);
+    main.detuneCents = 4.0f;
+    s.Tone(main);
+    ToneParams sparkle = Bell(0.04f, Synth::Note(note + 12), 0.08f, 0.14f);
+    sparkle.partials = {{1.0f, 1.0f}, {2.0f, 0.1f}};
+    s.Tone(sparkle);
+}
+
 const std::map<std::string, Build>& Builders() {
     static const std::map<std::string, Build> builders = {
         {"button",
@@ -259,6 +270,11 @@ const std::map<std::string, Build>& Builders() {
                  s.Tone(t);
              }
          }},
+        // The success dialog's stars, one chime each as it lands, a step higher every star (E6, G6,
+        // C7): a bell with a faint octave sparkle just after it.
+        {"star_chime_1", [](Synth& s) { StarChime(s, 88); }},
+        {"star_chime_2", [](Synth& s) { StarChime(s, 91); }},
+        {"star_chime_3", [](Synth& s) { StarChime(s, 96); }},
         {"ball_kick",
          [](Synth& s) {
              // Deep thump of a boot on a ball.
@@ -431,6 +447,9 @@ const std::vector<SoundRecipe>& SoundSet() {
         {"unlock", "latch and rising chime of a theme unlocked", 0.7f, {}},
         {"collect_coin", "light blip of a coin picked up", 0.3f, {}},
         {"collect_star", "rising twinkle of a star picked up", 0.55f, {}},
+        {"star_chime_1", "first star landing on the success dialog", 0.7f, {}},
+        {"star_chime_2", "second star, a step higher", 0.7f, {}},
+        {"star_chime_3", "third star, higher again", 0.7f, {}},
         {"ball_kick", "deep thump of a kick", 0.3f, {}},
         {"freeze_crack", "ice cracking on the ball", 0.45f, Muffled()},
         {"monster_idle", "a monster's contented hum", 0.5f, {}},
