@@ -66,6 +66,20 @@ SolverAction LevelSolver::SampleAction(int ballStatus) {
     return a;
 }
 
+SolverAction LevelSolver::SampleAction(const RolloutResult& after) {
+    SolverAction a = SampleAction(after.ballStatus);
+    if (a.kind != SolverAction::Kind::Drag) return a;
+    // A third of the drags follow a way's first stretch (around walls, onto bridges): the next
+    // pick-up's while one is left, else the goal's.
+    const double pick = Uniform(0, 1);
+    if (pick < 0.2 && after.hasPickUpAim) {
+        a.angle = static_cast<float>(std::clamp(Gauss(after.aimPickUp, 10.0), -180.0, 180.0));
+    } else if (pick < 0.35) {
+        a.angle = static_cast<float>(std::clamp(Gauss(after.aimGoal, 10.0), -180.0, 180.0));
+    }
+    return a;
+}
+
 std::vector<SolverAction> LevelSolver::Mutate(const std::vector<SolverAction>& plan) {
     std::vector<SolverAction> out = plan;
     if (out.empty()) return {SampleAction(0)};
@@ -174,7 +188,7 @@ LevelSolverReport LevelSolver::Run(RolloutPool& pool,
         for (const Node& b : beams) {
             for (int k = 0; k < settings_.samplesPerBeam; ++k) {
                 std::vector<SolverAction> plan = b.plan;
-                plan.push_back(SampleAction(b.result.ballStatus));
+                plan.push_back(SampleAction(b.result));
                 plans.push_back(std::move(plan));
             }
         }

@@ -57,6 +57,8 @@ private:
         std::vector<SolverAction> plan;
         RolloutResult result;
     };
+    // A next action after a game that ended as `after` (its ball's state and the ways' directions).
+    SolverAction SampleAction(const RolloutResult& after);
     SolverAction SampleAction(int ballStatus);
     std::vector<SolverAction> Mutate(const std::vector<SolverAction>& plan);
     std::vector<Node> Play(RolloutPool& pool, std::vector<std::vector<SolverAction>> plans,

@@ -1,5 +1,7 @@
 #include "solver/Rollout.h"
 
+#include <cmath>
+
 #include <glm/geometric.hpp>
 
 namespace Zarno {
@@ -24,10 +26,25 @@ void Finish(RolloutGame& game, const LevelView& view, RolloutResult& r) {
     r.distance = view.ready ? game.DistanceToGoal(view) : 1e6f;
     const bool starsLeft = !view.starsLeft.empty();
     const bool coinRun = r.starsAtStart == 0;
+    Vec3 pickUpLeg(0.0f);
     r.pickUpDistance = !view.ready ? 1e6f
-                       : starsLeft ? game.DistanceToNearest(view, view.starsLeft)
-                       : coinRun   ? game.DistanceToNearest(view, view.coinsAt)
+                       : starsLeft ? game.DistanceToNearest(view, view.starsLeft, &pickUpLeg)
+                       : coinRun   ? game.DistanceToNearest(view, view.coinsAt, &pickUpLeg)
                                    : 0.0f;
+    if (view.ready) {
+        // The game reads a drag along the line from the ball to the goal: up the screen is toward the
+        // goal, right is that line's right seen from behind the ball.
+        const Vec3 g = glm::normalize(Vec3(view.goal.x - view.ball.x, 0.0f, view.goal.z - view.ball.z) +
+                                      Vec3(0.0f, 0.0f, 1e-6f));
+        const Vec3 right(g.z, 0.0f, -g.x);
+        auto angle = [&](const Vec3& leg) {
+            return static_cast<float>(std::atan2(glm::dot(leg, right), glm::dot(leg, g)) * 180.0 /
+                                      3.141592653589793);
+        };
+        r.aimGoal = angle(game.FirstLegToGoal(view));
+        r.hasPickUpAim = glm::length(pickUpLeg) > 0.5f;
+        if (r.hasPickUpAim) r.aimPickUp = angle(pickUpLeg);
+    }
     r.recordKey = game.RecordKey();
 }
 

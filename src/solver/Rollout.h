@@ -34,6 +34,11 @@ struct RolloutResult {
     // Metres to the nearest pick-up left at the end that the search goes for: a star, or in a level
     // without stars a coin (0: none left).
     float pickUpDistance = 0.0f;
+    // The screen angles (degrees, as SolverAction's) of the ways' first stretches at the end: to the
+    // goal and to that pick-up. A drag along one is a good guess for the next action.
+    float aimGoal = 0.0f;
+    float aimPickUp = 0.0f;
+    bool hasPickUpAim = false;
     Vec3 ball{0.0f};
     std::string recordKey;
     // The console lines that played this game from its first frame, with a comment naming each action.

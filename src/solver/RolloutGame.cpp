@@ -102,22 +102,55 @@ float RolloutGame::DistanceToGoal(const LevelView& view) const {
     return Distance(view.ball, view.goal);
 }
 
-float RolloutGame::DistanceToNearest(const LevelView& view, const std::vector<Vec3>& points) const {
+float RolloutGame::DistanceToNearest(const LevelView& view, const std::vector<Vec3>& points,
+                                     Vec3* leg) const {
     float nearest = 0.0f;
+    if (leg != nullptr) *leg = Vec3(0.0f);
     for (std::size_t i = 0; i < points.size(); ++i) {
-        const float d = Distance(view.ball, points[i]);
-        nearest = i == 0 ? d : std::min(nearest, d);
+        Vec3 first(0.0f);
+        const float d = Distance(view.ball, points[i], &first);
+        if (i == 0 || d < nearest) {
+            nearest = d;
+            if (leg != nullptr) *leg = first;
+        }
     }
     return nearest;
 }
 
-float RolloutGame::Distance(const Vec3& from, const Vec3& to) const {
+Vec3 RolloutGame::FirstLegToGoal(const LevelView& view) const {
+    Vec3 leg(0.0f);
+    Distance(view.ball, view.goal, &leg);
+    return leg;
+}
+
+namespace {
+
+Vec3 Flat(const Vec3& v) {
+    const Vec3 f(v.x, 0.0f, v.z);
+    const float n = glm::length(f);
+    return n > 1e-4f ? f / n : Vec3(0.0f);
+}
+
+}  // namespace
+
+float RolloutGame::Distance(const Vec3& from, const Vec3& to, Vec3* leg) const {
     const float straight = glm::distance(from, to);
+    if (leg != nullptr) *leg = Flat(to - from);
     const NavigationSystem* nav = started_ ? app_->engine().GetSystem<NavigationSystem>() : nullptr;
     if (nav == nullptr) return straight;
     NavPath path;
     const NavStatus status = nav->CalculatePath(from, to, path);
     if (!status.ok() || path.corners.size() < 2) return straight;
+    // The first corner beyond the ball gives the way's first stretch (around a wall, onto a bridge).
+    if (leg != nullptr) {
+        for (std::size_t i = 1; i < path.corners.size(); ++i) {
+            const Vec3 d = Flat(path.corners[i] - from);
+            if (glm::length(Vec3(path.corners[i].x - from.x, 0.0f, path.corners[i].z - from.z)) > 0.3f) {
+                *leg = d;
+                break;
+            }
+        }
+    }
     // A partial path ends short of its end: the rest is counted in a straight line.
     return path.Length() + glm::distance(path.corners.back(), to);
 }

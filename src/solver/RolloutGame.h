@@ -69,12 +69,16 @@ public:
     // way around walls and over bridges), else in a straight line.
     float DistanceToGoal(const LevelView& view) const;
     // Metres from the ball to the nearest of `points`, measured as DistanceToGoal; 0 when there is none.
-    float DistanceToNearest(const LevelView& view, const std::vector<Vec3>& points) const;
+    // `leg` (if given) gets the direction of the way's first stretch (world, flat, unit; zero for none).
+    float DistanceToNearest(const LevelView& view, const std::vector<Vec3>& points,
+                            Vec3* leg = nullptr) const;
+    // The direction of the first stretch of the way from the ball to the goal (as DistanceToNearest).
+    Vec3 FirstLegToGoal(const LevelView& view) const;
     // The stored record key of the level being played ("level_data_meadow2"), empty for a bonus level.
     std::string RecordKey() const;
 
 private:
-    float Distance(const Vec3& from, const Vec3& to) const;
+    float Distance(const Vec3& from, const Vec3& to, Vec3* leg = nullptr) const;
 
     std::unique_ptr<Application> app_;
     bool started_ = false;

@@ -73,12 +73,13 @@ int SolverCommands::Solve(const Options& options) {
         report.best.coins, report.plan.size(), report.best.frames * settings.setup.frameTime);
     std::cout << SolutionScript::Write(settings.setup, header, report.best);
     const double simulatedPerCore = report.simulatedSeconds / std::max(1e-9, report.seconds * pool.jobs());
-    std::fprintf(stderr,
-                 "%s %s: %d of %d stars, %d coins, %zu action(s) (fewest for a win: %d; first win after %.1f s); "
-                 "%d games in %.1f s on %d workers, %.0f s of play (%.0f× real time per worker)\n",
-                 report.won ? "won" : "NOT won", options.solve.c_str(), report.best.stars, report.starsInLevel,
-                 report.best.coins, report.plan.size(), report.fewestActions, report.firstWinSeconds,
-                 report.rollouts, report.seconds, pool.jobs(), report.simulatedSeconds, simulatedPerCore);
+    std::fprintf(
+        stderr,
+        "%s %s: %d of %d stars, %d coins, %zu action(s) (fewest for a win: %d; first win after %.1f s); "
+        "%d games in %.1f s on %d workers, %.0f s of play (%.0f× real time per worker)\n",
+        report.won ? "won" : "NOT won", options.solve.c_str(), report.best.stars, report.starsInLevel,
+        report.best.coins, report.plan.size(), report.fewestActions, report.firstWinSeconds, report.rollouts,
+        report.seconds, pool.jobs(), report.simulatedSeconds, simulatedPerCore);
     return report.won ? 0 : 1;
 }
 
