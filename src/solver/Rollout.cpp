@@ -63,7 +63,9 @@ int RunFramesUntil(RolloutGame& game, int most, Done done) {
 }  // namespace
 
 double RolloutResult::Score() const {
-    if (won) return 1e7 + stars * 1e6 - actions * 1e5 + coins * 1e3 - frames * 0.1;
+    // In a level without stars (a bonus coin run) the coins are the prize: each outweighs an action.
+    const double coinWeight = starsAtStart == 0 ? 2e5 : 1e3;
+    if (won) return 1e7 + stars * 1e6 - actions * 1e5 + coins * coinWeight - frames * 0.1;
     double score = -distance * 100.0 + stars * 2e4 + coins * 500.0 - actions * 10.0;
     if (lost) score -= 1e6;
     return score;

@@ -45,7 +45,8 @@ struct RolloutResult {
     std::vector<std::string> lines;
 
     // How good the game was, for ranking: any win above any loss; among wins more stars, then fewer
-    // actions, then more coins and a quicker win; among the rest closer to the goal with more picked up.
+    // actions (in a level without stars: more coins first), then more coins and a quicker win; among
+    // the rest closer to the goal with more picked up.
     double Score() const;
     // The same, but a game that has not won ranks by how close the ball came to the next pick-up while
     // some are left: the beam that gathers stars (or a bonus level's coins) before it heads for the goal.

@@ -49,18 +49,27 @@ def main():
         return answer()
 
     failures = []
+    def until_scene(name, seconds=30):
+        # A loaded machine (a sanitizer build, other runs) can hold the splash longer than usual.
+        deadline = time.monotonic() + seconds
+        while ask("scene")["value"]["active"] != name:
+            if time.monotonic() > deadline:
+                raise RuntimeError(f"no {name} scene after {seconds} s")
+            ask("wait 0.25")
+        ask("wait 0.5")  # its opening animation
+
     try:
-        ask("wait 2.5")
+        until_scene("Start")
         if not ask("click Canvas/windows/difficulty/frame/ok")["ok"]:
             raise RuntimeError("no first-run difficulty popup on the main menu")
         if not ask("click Canvas/safe/play")["ok"]:
             raise RuntimeError("no Play on the main menu")
-        ask("wait 2")
+        until_scene("LevelSelect")
         if not ask("click Canvas/safe/strip/content/meadow")["ok"]:
             raise RuntimeError("no meadow card on the level select")
         if not ask("click Canvas/levelPanel/levels/grid/level1")["ok"]:
             raise RuntimeError("no level 1 button on the meadow's level list")
-        ask("wait 2")
+        until_scene("Level_meadow_001")
         spawn = ask("get BallHolder/Ball")["value"]["position"]
         button = ask("get Canvas/startMenu/panel/play")["value"]["position"]
         scale = HEIGHT / CANVAS_HEIGHT
