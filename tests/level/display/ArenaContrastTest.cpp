@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "enemies/MonsterEffectComponents.h"
 #include "level/LevelPlayFixture.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/RenderSystem.h"
@@ -52,6 +53,8 @@ protected:
         if (display == nullptr || *display == '\0')
             GTEST_SKIP() << "no X display, so nothing was rendered: run through scripts/with-display";
         LevelPlayFixture::SetUp();
+        // The later levels place monsters and props.
+        RegisterMonsterEffectComponents(engine_.factory());
         render_ = engine_.AddSystem(std::make_unique<Zarno::RenderSystem>(
             std::make_shared<Zarno::RenderAssets>(Zarno::Test::SourceDir() / "assets")));
         Zarno::WindowedPlatformSettings settings;
@@ -195,6 +198,7 @@ TEST_F(ArenaContrast, SnowAndIceStandOutFromTheVoidAtTheirBorderInEveryLevel) {
         SCOPED_TRACE(level);
         engine_.LoadScene(level);
         Frames(2);
+        ASSERT_EQ(engine_.activeScene().name(), level) << engine_.lastLoadError();
         ASSERT_NE(LevelScene::Instance(engine_), nullptr);
         ExpectGroundStandsOutFromTheVoid(level, {"Turf", "Sheet"});
     }
