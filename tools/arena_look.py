@@ -400,6 +400,89 @@ MEADOW = {
     "rock": "#B7B1A5", "rock_dark": "#989286",
 }
 
+# ---------- snow props ----------
+def snow_pine(p):
+    """A fir in three tiers, each dusted with a cap of snow."""
+    return group("Pine", [group("sway", [
+        look("Trunk", "cylinder", p["trunk"], (0, 0.5, 0), (0.36, 0.5, 0.36)),
+        look("Low", "cone", p["pine"], (0, 1.6, 0), (2.4, 1.9, 2.4)),
+        look("LowSnow", "cone", p["snow"], (0, 2.05, 0), (1.7, 1.0, 1.7)),
+        look("Mid", "cone", p["pine_light"], (0, 2.6, 0), (1.85, 1.6, 1.85)),
+        look("MidSnow", "cone", p["snow"], (0, 3.0, 0), (1.25, 0.85, 1.25)),
+        look("High", "cone", p["snow"], (0, 3.55, 0), (1.0, 1.1, 1.0)),
+    ], components=[_sway(1.0, 0.025)])])
+
+
+def snow_fir(p):
+    """A taller, slimmer fir, heavy with snow at the top."""
+    return group("Tree", [group("sway", [
+        look("Trunk", "cylinder", p["trunk"], (0, 0.55, 0), (0.32, 0.55, 0.32)),
+        look("Low", "cone", p["pine_dark"], (0, 1.7, 0), (1.9, 2.2, 1.9)),
+        look("Mid", "cone", p["pine"], (0, 3.0, 0), (1.45, 1.9, 1.45)),
+        look("Top", "cone", p["snow"], (0, 4.1, 0), (0.95, 1.4, 0.95)),
+    ], components=[_sway(0.9, 0.02)])])
+
+
+def snow_drift(p):
+    """Soft mounds of snow."""
+    return group("Drift", [
+        look("Big", "sphere", p["snow"], (0, 0.05, 0), (2.2, 0.9, 1.6), castShadows=False),
+        look("Small", "sphere", p["snow_shade"], (0.9, 0.0, 0.45), (1.2, 0.6, 1.0), castShadows=False),
+    ])
+
+
+def snow_crystals(p):
+    """A cluster of ice crystals that glints."""
+    return group("Crystal", [group("glint", [
+        look("Tall", "cone", p["ice"], (0, 0.75, 0), (0.5, 1.5, 0.5), (0, 0, 6)),
+        look("Left", "cone", p["ice_deep"], (-0.35, 0.45, 0.1), (0.36, 0.9, 0.36), (0, 0, 24)),
+        look("Right", "cone", p["ice_light"], (0.32, 0.4, -0.1), (0.32, 0.8, 0.32), (0, 0, -20)),
+        look("Foot", "sphere", p["snow"], (0, 0.0, 0), (1.2, 0.35, 1.0), castShadows=False),
+    ], components=[{"type": "motionStretch", "speed": 1.2, "magnitude": 0.12}])])
+
+
+def snowman(p):
+    """Three snowballs, coal eyes, a carrot nose and the theme's berry-red scarf."""
+    return group("Snowman", [group("bob", [
+        look("Base", "sphere", p["snow"], (0, 0.5, 0), (1.1, 1.0, 1.1)),
+        look("Middle", "sphere", p["snow"], (0, 1.25, 0), (0.8, 0.75, 0.8)),
+        look("Head", "sphere", p["snow"], (0, 1.85, 0), (0.58, 0.56, 0.58)),
+        look("Scarf", "cylinder", p["berry"], (0, 1.58, 0), (0.56, 0.07, 0.56)),
+        look("Nose", "cone", p["carrot"], (0, 1.86, -0.36), (0.1, 0.26, 0.1), (-90, 0, 0)),
+        look("EyeLeft", "sphere", p["coal"], (-0.12, 1.95, -0.26), (0.08, 0.08, 0.08), lit=False),
+        look("EyeRight", "sphere", p["coal"], (0.12, 1.95, -0.26), (0.08, 0.08, 0.08), lit=False),
+        look("Hat", "cylinder", p["coal"], (0, 2.22, 0), (0.36, 0.16, 0.36)),
+    ], components=[_sway(0.7, 0.02)])])
+
+
+def snow_rock(p):
+    return group("Rock", [
+        look("Stone", "icosahedron", p["rock"], (0, 0.3, 0), (1.1, 0.7, 0.9)),
+        look("Cap", "icosahedron", p["snow"], (0, 0.55, 0), (0.9, 0.3, 0.75), castShadows=False),
+    ])
+
+
+def snow_fence(p):
+    """A 3 m run of rustic fence with snow along its top rail."""
+    parts = []
+    for side in (-1, 1):
+        parts.append(look(f"Post{side + 1}", "box", p["fence_post"], (side * 1.4, 0.55, 0), (0.22, 1.1, 0.22)))
+    parts.append(look("Rail", "box", p["fence"], (0, 0.7, 0), (3.1, 0.14, 0.1)))
+    parts.append(look("Snow", "box", p["snow"], (0, 0.8, 0), (3.1, 0.08, 0.16), castShadows=False))
+    return group("Fence", parts)
+
+
+SNOW = {
+    "bank": "#E2ECF5",
+    "trunk": "#7A5238",
+    "pine": "#2F6E5A", "pine_light": "#3E8A6E", "pine_dark": "#245847",
+    "snow": "#FFFFFF", "snow_shade": "#DDE9F3",
+    "ice": "#A9E4F7", "ice_light": "#DDF6FF", "ice_deep": "#6FC3E6",
+    "berry": "#D7263D", "carrot": "#FF8A3D", "coal": "#2B2D42",
+    "rock": "#8A97A6",
+    "fence": "#A9825E", "fence_post": "#86603F",
+}
+
 # Per theme: the bank's grass tone, the prop builders by template name, and what each bank carries.
 DECOR_THEMES = {
     "meadow": {
@@ -408,6 +491,13 @@ DECOR_THEMES = {
                   "Fence": meadow_fence, "Rock": meadow_rock},
         "tall": ("Tree", "Pine"),
         "low": ("Bush", "Flowers", "Flowers", "Rock"),
+    },
+    "snow": {
+        "palette": SNOW,
+        "props": {"Pine": snow_pine, "Tree": snow_fir, "Drift": snow_drift, "Crystal": snow_crystals,
+                  "Snowman": snowman, "Rock": snow_rock, "Fence": snow_fence},
+        "tall": ("Pine", "Tree"),
+        "low": ("Drift", "Crystal", "Snowman", "Drift", "Rock"),
     },
 }
 

@@ -30,7 +30,7 @@ THEMES = [
     # Desert and snow are coming soon until their level scenes ship: a theme that can be opened must
     # have a scene for every level.
     ("desert", "Desert", 5, 10, True, True, ("#E9C98B", "#C9673F", "#2EC4B6", "#7EC8E3", "#FDEBC8")),
-    ("snow", "Snow", 5, 22, True, True, ("#F4F8FB", "#9CC9E4", "#D7263D", "#8DB8E8", "#EEF6FF")),
+    ("snow", "Snow", 20, 22, False, True, ("#E8F0F7", "#9CC9E4", "#D7263D", "#8DB8E8", "#EEF6FF")),
     ("candy", "Candy", 0, 40, True, True, ("#FFC6D9", "#A0E7C8", "#FF5A9E", "#FFB3D1", "#FFF0F6")),
 ]
 
@@ -904,6 +904,7 @@ def main():
     splash()
     main_menu.write_start()
     meadow_levels()
+    __import__("levels_snow").snow_levels()
     import level_select_and_shop
     level_select_and_shop.write_all()
     reward_screens.write_all()

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "enemies/MonsterEffectComponents.h"
 #include "level/LevelPlayFixture.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/RenderSystem.h"
@@ -52,6 +53,8 @@ protected:
         if (display == nullptr || *display == '\0')
             GTEST_SKIP() << "no X display, so nothing was rendered: run through scripts/with-display";
         LevelPlayFixture::SetUp();
+        // The later levels place monsters and props.
+        RegisterMonsterEffectComponents(engine_.factory());
         render_ = engine_.AddSystem(std::make_unique<Zarno::RenderSystem>(
             std::make_shared<Zarno::RenderAssets>(Zarno::Test::SourceDir() / "assets")));
         Zarno::WindowedPlatformSettings settings;
@@ -103,24 +106,21 @@ protected:
         return mask;
     }
 
-    Zarno::RenderSystem* render_ = nullptr;
-    std::unique_ptr<Zarno::WindowedPlatform> platform_;
-};
-
-// The lawn against the void that borders it: the void is a deep tone of the sky, the lawn is lit
-// bright, so a player sees at once where the arena ends. A void drawn in the ground's colour (as the
-// arenas once were) measures about 1:1 here.
-TEST_F(ArenaContrast, TheLawnStandsOutFromTheVoidAtItsBorderInEveryLevel) {
-    for (int index = 0; index < 5; ++index) {
-        const std::string level = LevelData::SceneName("meadow", index);
-        SCOPED_TRACE(level);
-        ASSERT_NE(Open(index), nullptr);
+    // The arena's ground plates (the renderers under Arena/Dressing whose names start with one of
+    // `plates`) against the void that borders them, in the open level `level`, once the camera has
+    // settled.
+    void ExpectGroundStandsOutFromTheVoid(const std::string& level, const std::vector<std::string>& plates) {
         Frames(60);                         // the camera settles behind the ball
         engine_.time().SetTimeScale(0.0f);  // coins, stars and clouds hold still between the frames compared
         Frames(2);
         const Zarno::PixelImage frame = Capture();
         ASSERT_FALSE(frame.Empty());
-        const std::vector<bool> lawn = Where(frame, Renderers("Arena/Dressing", "Turf"));
+        std::vector<Zarno::MeshRenderer*> ground;
+        for (const std::string& plate : plates) {
+            const std::vector<Zarno::MeshRenderer*> some = Renderers("Arena/Dressing", plate);
+            ground.insert(ground.end(), some.begin(), some.end());
+        }
+        const std::vector<bool> lawn = Where(frame, ground);
         const std::vector<bool> voidMask = Where(frame, Renderers("Backdrop", "Void"));
         engine_.time().SetTimeScale(1.0f);
         if (const char* keep = std::getenv("ZARNO_KEEP_SCREENSHOTS")) {
@@ -166,8 +166,41 @@ TEST_F(ArenaContrast, TheLawnStandsOutFromTheVoidAtItsBorderInEveryLevel) {
         EXPECT_GE(contrast, kMinimumContrast)
             << "lawn " << Median(lawnLight) << ", void " << Median(voidLight) << " over " << voidLight.size()
             << " pixels";
-        std::printf("%s: lawn against bordering void %.2f:1 (%zu void pixels)\n", level.c_str(), contrast,
+        std::printf("%s: ground against bordering void %.2f:1 (%zu void pixels)\n", level.c_str(), contrast,
                     voidLight.size());
+    }
+
+    Zarno::RenderSystem* render_ = nullptr;
+    std::unique_ptr<Zarno::WindowedPlatform> platform_;
+};
+
+// The lawn against the void that borders it: the void is a deep tone of the sky, the lawn is lit
+// bright, so a player sees at once where the arena ends. A void drawn in the ground's colour (as the
+// arenas once were) measures about 1:1 here.
+TEST_F(ArenaContrast, TheLawnStandsOutFromTheVoidAtItsBorderInEveryLevel) {
+    for (int index = 0; index < 5; ++index) {
+        const std::string level = LevelData::SceneName("meadow", index);
+        SCOPED_TRACE(level);
+        ASSERT_NE(Open(index), nullptr);
+        ExpectGroundStandsOutFromTheVoid(level, {"Turf"});
+    }
+}
+
+// The snow's white fields and its pale ice sheets against its deep blue void, in every snow level and
+// bonus level. The fixture's catalogue holds only the meadow, so the scenes open without progress.
+TEST_F(ArenaContrast, SnowAndIceStandOutFromTheVoidAtTheirBorderInEveryLevel) {
+    std::vector<std::string> levels;
+    for (int index = 0; index < 20; ++index) {
+        levels.push_back(LevelData::SceneName("snow", index));
+        if (index % 5 == 4) levels.push_back(LevelData::SceneName("snow", index) + "_bonus");
+    }
+    for (const std::string& level : levels) {
+        SCOPED_TRACE(level);
+        engine_.LoadScene(level);
+        Frames(2);
+        ASSERT_EQ(engine_.activeScene().name(), level) << engine_.lastLoadError();
+        ASSERT_NE(LevelScene::Instance(engine_), nullptr);
+        ExpectGroundStandsOutFromTheVoid(level, {"Turf", "Sheet"});
     }
 }
 
