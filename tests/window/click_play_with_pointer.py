@@ -50,8 +50,12 @@ def main():
 
     failures = []
     try:
-        ask("wait 2.5")
-        if not ask("click Canvas/windows/difficulty/frame/ok")["ok"]:
+        # The splash runs by the wall clock: on a busy machine the menu may take a few seconds more.
+        for _ in range(20):
+            ask("wait 0.5")
+            if ask("click Canvas/windows/difficulty/frame/ok")["ok"]:
+                break
+        else:
             raise RuntimeError("no first-run difficulty popup on the main menu")
         if not ask("click Canvas/safe/play")["ok"]:
             raise RuntimeError("no Play on the main menu")
