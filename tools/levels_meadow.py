@@ -202,10 +202,11 @@ def meadow_levels():
     build(5, {"length": L, "ground": [((0, -0.5, 0), (12, 1, L)), ms.apron(L)], "walls": ms.rails(L), "coinValue": 3,
               "coins": [(x, 0.6, z) for z in (-6, -2, 2, 6) for x in (-3, 0, 3)], "stars": []}, bonus=True)
 
-    # 6: the first monster, in the middle of an open field: go round it.
+    # 6: the first monster, in the middle of the field: go round it, then flick over the low wall.
     L, W = 40, 14
     lay = field(L, W)
-    lay.update(coins=[(-4, 0.6, -10), (-5, 0.6, -4), (-5, 0.6, 2), (-4, 0.6, 8), (0, 0.6, 13)],
+    lay["walls"] += cross_wall(12, W)
+    lay.update(coins=[(-4, 0.6, -10), (-5, 0.6, -4), (-5, 0.6, 2), (-4, 0.6, 8), (0, 1.9, 12)],
                stars=[(0, 0.8, -9), (0, 0.8, 4), (5, 0.8, 10)])
     build(6, lay, [monster(GRUNT, "grunt", (0, 0, 1))])
 
@@ -228,23 +229,23 @@ def meadow_levels():
                stars=[(-5, 0.8, -4), (0, 2.4, 5.2), (5, 0.8, 13)])
     build(8, lay, [river(gap[0], gap[1], W), raft("raft", gap[0], gap[1])])
 
-    # 9: a shooter on the right flank lobs goo across the field; a low wall before the goal.
+    # 9: a shooter on the right flank lobs goo across the field; a grunt and a low wall before the goal.
     L, W = 40, 14
     lay = field(L, W)
     lay["walls"] += cross_wall(10, W)
     lay.update(coins=[(-3, 0.6, -12), (-4, 0.6, -6), (-4, 0.6, 0), (-3, 0.6, 5), (0, 1.9, 10), (0, 0.6, 14)],
                stars=[(-1, 0.8, -8), (4, 0.8, 2), (-4.5, 0.8, 14)])
-    build(9, lay, [monster(SHOOTER, "shooter", (5, 0, 3), yaw=235)])
+    build(9, lay, [monster(SHOOTER, "shooter", (5, 0, 3), yaw=235), monster(GRUNT, "grunt", (-3, 0, 7))])
 
-    # 10: a turret in the middle of the field, then a bridge to the goal's island.
+    # 10: a turret in the middle of the field, then a bridge to the goal's island and its keeper.
     L, W = 42, 14
     lay = {"length": L, "width": W,
-           "ground": [((0, -0.5, -5.5), (W, 1, 31)), ((0, -0.5, 12), (2.4, 1, 4)), ((0, -0.5, 17), (10, 1, 8)),
+           "ground": [((0, -0.5, -5.5), (W, 1, 31)), ((0, -0.5, 12), (2.0, 1, 4)), ((0, -0.5, 17), (8, 1, 8)),
                       ms.apron(L, W)],
-           "walls": side_rails([(-31, 10)], W) + side_rails([(14, 21)], 10) + [((0, 0.5, -31.25), (W + 1, 1, 0.5))],
+           "walls": side_rails([(-31, 10)], W) + side_rails([(14, 21)], 8) + [((0, 0.5, -31.25), (W + 1, 1, 0.5))],
            "coins": [(-3, 0.6, -14), (-3, 0.6, -8), (-3, 0.6, 4), (0, 0.6, 8), (0, 0.6, 12), (0, 0.6, 15.5)],
-           "stars": [(2.5, 0.8, -4), (-5, 0.8, 4), (3, 0.8, 17)]}
-    build(10, lay, [prop(TURRET_BALL, "TurretBall", (0, 0, -1), "turret")])
+           "stars": [(2.5, 0.8, -4), (-5, 0.8, 4), (2.5, 0.8, 17)]}
+    build(10, lay, [prop(TURRET_BALL, "TurretBall", (0, 0, -1), "turret")] + keeper(L / 2 - 2.5, dz=2.5))
     # Its bonus level: a zig-zag of coins across an open field.
     L, W = 32, 14
     lay = field(L, W)
@@ -266,32 +267,32 @@ def meadow_levels():
     # wall before the goal.
     L, W = 40, 14
     lay = field(L, W)
-    lay["walls"] += [((-4.5, 0.75, 4), (5, 1.5, 1)), ((4.5, 0.75, 4), (5, 1.5, 1))] + cross_wall(13, W)
+    lay["walls"] += [((-5, 0.75, 4), (4, 1.5, 1)), ((5, 0.75, 4), (4, 1.5, 1))] + cross_wall(13, W)
     lay.update(coins=[(0, 0.6, -12), (0, 0.6, -7), (-1.5, 0.6, -2), (0, 0.6, 4), (0, 0.6, 10), (0, 1.9, 13)],
                stars=[(-4.5, 0.8, -4), (4.5, 0.8, 1), (-4, 0.8, 12)])
     build(12, lay, [monster(DISTRACTIBLE, "distractible", (0, 0, 7)),
-                    {"template": TOY_DUCK, "id": "duck", "overrides": {"ToyDuck": {"position": [1.5, 0.36, -3],
+                    {"template": TOY_DUCK, "id": "duck", "overrides": {"ToyDuck": {"position": [0.8, 0.36, 1.5],
                                                                                   "rotation": [0, 200, 0]}}}])
 
-    # 13: two grunts guard the way; the ice gem freezes one of them.
+    # 13: a grunt guards the gate in a hedge; the ice gem freezes it.
     L, W = 42, 14
     lay = field(L, W)
     lay["walls"] += cross_wall(5, W, gap=(-2, 2), height=1.5, thick=1.0)
     lay.update(coins=[(0, 0.6, -14), (0, 0.6, -9), (0, 0.6, -4), (0, 0.6, 5), (0, 0.6, 10)],
                stars=[(-4, 0.8, -6), (4.5, 0.8, 0), (0, 0.8, 14)])
     build(13, lay, [prop(FREEZE_GEM, "FreezeGem", (0, 0.36, -11), "freezeGem"),
-                    monster(GRUNT, "grunt", (0, 0, 1)), monster(GRUNT, "grunt2", (3.5, 0, 10))])
+                    monster(GRUNT, "grunt", (0, 0, 1))])
 
-    # 14: the shrink mushroom and a keeper; a bridge over a gap before the goal.
+    # 14: the shrink mushroom and a keeper, a grunt on the left; a bridge over a gap before the goal.
     L, W = 42, 14
     lay = {"length": L, "width": W,
-           "ground": [((0, -0.5, -6), (W, 1, 30)), ((0, -0.5, 11.5), (2.6, 1, 5)), ((0, -0.5, 17.5), (W, 1, 7)),
+           "ground": [((0, -0.5, -6), (W, 1, 30)), ((0, -0.5, 11.5), (3.4, 1, 5)), ((0, -0.5, 17.5), (W, 1, 7)),
                       ms.apron(L, W)],
            "walls": side_rails([(-31, 9)], W) + side_rails([(14, 21)], W) + [((0, 0.5, -31.25), (W + 1, 1, 0.5))],
            "coins": [(0, 0.6, -14), (2, 0.6, -8), (2, 0.6, -2), (0, 0.6, 4), (0, 0.6, 11.5)],
            "stars": [(-4.5, 0.8, -10), (4.5, 0.8, 5), (-4.5, 0.8, 17)]}
     build(14, lay, [prop(SHRINK_MUSHROOM, "ShrinkMushroom", (0, 0.44, -13), "mushroom"),
-                    monster(GRUNT, "grunt", (-2, 0, 2))] + keeper(L / 2 - 2.5))
+                    monster(GRUNT, "grunt", (-4.5, 0, 4))] + keeper(L / 2 - 2.5))
     # 15: the float bubble lifts the grunt that blocks a narrow gate; a sleeping one by the goal.
     L, W = 42, 14
     lay = field(L, W)

@@ -1,38 +1,38 @@
 #! --level Level_meadow_013 --data-dir @tmpdir --seed 1 --cloud none --ads fake
-# Found by the automatic player (zarno --solve Level_meadow_013 --stars 3): a win with 3 stars and 1 coins in 8 actions, 39.5 s of play.
+# Found by the automatic player (zarno --solve Level_meadow_013 --stars 2): a win with 2 stars and 3 coins in 8 actions, 28.0 s of play.
 frames 2
 click Canvas/startMenu/panel/play
 #> {"ok": true}
 frames 30
-# 1. flick 22° right, 2 × 44 px
-drag 246 534 294 656 2
-frames 41
-# 2. flick 21° left, 4 × 32 px
-drag 299 521 241 670 4
+# 1. flick 3° left, 1 × 41 px
+drag 272 554 268 636 1
+frames 116
+# 2. flick 6° right, 3 × 28 px
+drag 264 540 276 650 3
+frames 150
+# 3. flick 10° left, 5 × 92 px
+drag 321 322 219 868 5
+frames 58
+# 4. push 11° right, 33 × 15 px
+drag 221 343 319 847 33
 frames 420
-# 3. flick 30° left, 4 × 62 px
-drag 347 460 193 730 4
-frames 420
-# 4. push 91° left, 21 × 17 px
-drag 460 597 80 593 21
-frames 420
-# 5. flick 19° right, 1 × 29 px
-drag 261 568 279 622 1
-frames 97
-# 6. flick 60° left, 2 × 55 px
-drag 341 554 199 636 2
-frames 420
-# 7. flick 44° right, 1 × 43 px
-drag 240 564 300 626 1
-frames 420
-# 8. flick 1° left, 4 × 81 px
-drag 275 392 265 798 4
-frames 78
+# 5. flick 15° right, 5 × 98 px
+drag 193 312 347 879 5
+frames 299
+# 6. push 103° left, 5 × 12 px
+drag 305 603 235 587 5
+frames 65
+# 7. push 28° left, 14 × 14 px
+drag 320 501 220 689 14
+frames 404
+# 8. flick 6° right, 2 × 95 px
+drag 255 454 285 736 2
+frames 82
 get LevelScene LevelScene.levelWon
 #> {"value": true}
 get LevelScene LevelScene.currentStars
-#> {"value": 3}
+#> {"value": 2}
 get LevelScene LevelScene.currentCoins
-#> {"value": 1}
+#> {"value": 3}
 prefs get level_data_meadow12
-#> {"value": {"eatStars": 3, "status": 2}}
+#> {"value": {"eatStars": 2, "status": 2}}
