@@ -120,6 +120,15 @@ def goal(x, y, w, h):
             f'<path d="M{x + 6} {y - h + 6} H{x + w - 6} V{y} H{x + 6} Z" fill="#FFFFFF" opacity="0.28"/>\n')
 
 
+def fence(x, y, width, height, colour):
+    """A short wooden fence standing on y: three posts and two rails."""
+    posts = "".join(f'<rect x="{x + width * k / 2 - 7}" y="{y - height}" width="14" height="{height}" rx="4"/>'
+                    for k in range(3))
+    rails = "".join(f'<rect x="{x - 4}" y="{y - height * f}" width="{width + 8}" height="10" rx="4"/>'
+                    for f in (0.8, 0.42))
+    return f'<g fill="{colour}" stroke="{BROWN}" stroke-width="4">{rails}{posts}</g>\n'
+
+
 def scenery(name, width, height):
     """A small landscape of the theme in its palette: ground, wall, accent, sky top, sky bottom."""
     palette = next(t[6] for t in ms.THEMES if t[0] == name)
@@ -139,6 +148,7 @@ def scenery(name, width, height):
                  f'stroke-width="5"/><circle cx="{tx - 22}" cy="{ty - 128}" r="18" fill="#7CC36A"/>\n')
         for fx, fc in ((0.38, "#FF7A45"), (0.46, "#FFFFFF"), (0.9, "#FF5A9E"), (0.56, "#FFE27A")):
             body += f'<circle cx="{w * fx}" cy="{h * 0.86}" r="9" fill="{fc}" stroke="{BROWN}" stroke-width="3"/>\n'
+        body += fence(w * 0.82, h * 0.78, w * 0.16, h * 0.09, wall)
         body += goal(w * 0.6, h * 0.74, w * 0.2, h * 0.16) + ball(w * 0.42, h * 0.8, h * 0.06)
     elif name == "desert":
         body += f'<circle cx="{w * 0.74}" cy="{h * 0.26}" r="{h * 0.13}" fill="#FFD23F" opacity="0.95"/>\n'
@@ -155,7 +165,16 @@ def scenery(name, width, height):
                  f'stroke="{BROWN}" stroke-linecap="round"/>'
                  f'<path d="M{cx - 16} {cy - 70} H{cx - 46} V{cy - 110}" fill="none" stroke-width="12" '
                  f'stroke="#5FA25A" stroke-linecap="round"/></g>\n')
-        body += f'<circle cx="{w * 0.3}" cy="{h * 0.86}" r="10" fill="{accent}" stroke="{BROWN}" stroke-width="3"/>\n'
+        # A ruined arch of terracotta blocks on the far dune, turquoise tiles in its keystone.
+        ax, ay, aw, ah = w * 0.48, h * 0.64, w * 0.18, h * 0.2
+        body += (f'<path d="M{ax} {ay} V{ay - ah * 0.7} Q{ax + aw / 2} {ay - ah * 1.25} {ax + aw} {ay - ah * 0.7} V{ay} '
+                 f'H{ax + aw * 0.72} V{ay - ah * 0.55} Q{ax + aw / 2} {ay - ah * 0.85} {ax + aw * 0.28} {ay - ah * 0.55} '
+                 f'V{ay} Z" fill="#D98A5F" stroke="{BROWN}" stroke-width="5" stroke-linejoin="round"/>'
+                 f'<rect x="{ax + aw / 2 - 12}" y="{ay - ah * 1.04}" width="24" height="18" rx="4" fill="{accent}" '
+                 f'stroke="{BROWN}" stroke-width="3"/>\n')
+        body += (f'<path d="M{w * 0.08} {h * 0.9} Q{w * 0.1} {h * 0.8} {w * 0.18} {h * 0.79} Q{w * 0.26} {h * 0.8} '
+                 f'{w * 0.27} {h * 0.9} Z" fill="#B8865A" stroke="{BROWN}" stroke-width="5" stroke-linejoin="round"/>\n')
+        body += f'<circle cx="{w * 0.34}" cy="{h * 0.86}" r="10" fill="{accent}" stroke="{BROWN}" stroke-width="3"/>\n'
         body += ball(w * 0.5, h * 0.84, h * 0.06)
     elif name == "snow":
         body += cloud(w * 0.55, h * 0.16, 0.8)
@@ -173,8 +192,15 @@ def scenery(name, width, height):
                      f'H{x - 54} Z" fill="#2D6A4F" stroke="{BROWN}" stroke-width="5" stroke-linejoin="round"/>\n')
         for sx, sy in ((0.1, 0.2), (0.42, 0.1), (0.9, 0.34), (0.62, 0.5), (0.3, 0.56)):
             body += f'<circle cx="{w * sx}" cy="{h * sy}" r="7" fill="#FFFFFF"/>\n'
-        body += f'<circle cx="{w * 0.62}" cy="{h * 0.88}" r="10" fill="{accent}" stroke="{BROWN}" stroke-width="3"/>\n'
-        body += ball(w * 0.42, h * 0.84, h * 0.06)
+        # A drift, a block of ice and a sprig of berries in the snow.
+        body += (f'<path d="M{w * 0.58} {h * 0.9} Q{w * 0.66} {h * 0.8} {w * 0.76} {h * 0.84} Q{w * 0.86} {h * 0.8} '
+                 f'{w * 0.96} {h * 0.9} Z" fill="#FFFFFF" stroke="{BROWN}" stroke-width="5" stroke-linejoin="round"/>\n')
+        body += (f'<rect x="{w * 0.2}" y="{h * 0.8}" width="{h * 0.1}" height="{h * 0.09}" rx="8" fill="#7FE3FF" '
+                 f'opacity="0.9" stroke="{BROWN}" stroke-width="5"/><path d="M{w * 0.2 + 10} {h * 0.8 + 12} l14 0" '
+                 f'stroke="#FFFFFF" stroke-width="5" stroke-linecap="round"/>\n')
+        for bx, by in ((0.64, 0.9), (0.67, 0.92), (0.7, 0.895)):
+            body += f'<circle cx="{w * bx}" cy="{h * by}" r="9" fill="{accent}" stroke="{BROWN}" stroke-width="3"/>\n'
+        body += ball(w * 0.46, h * 0.84, h * 0.06)
     else:  # candy
         body += cloud(w * 0.1, h * 0.18, 1.0) + cloud(w * 0.66, h * 0.26, 0.8)
         body += (f'<path d="M0 {h * 0.7} Q{w * 0.3} {h * 0.54} {w * 0.6} {h * 0.68} T{w} {h * 0.62} V{h} H0 Z" '
@@ -328,6 +354,7 @@ def level_select():
     grid_w, grid_h = LEVEL_CELL
     panel_header = 640
     list_top = 820
+    tip_band = 170  # units kept at the panel's bottom for the tip
     level_panel = node("levelPanel", [stretch(), {"type": "Image", "color": "#FFF3DA", "gradient": 0.08}], [
         node("header", [rect((0.5, 1), pivot=(0.5, 1), size=(1080, panel_header)),
                         {"type": "RawImage", "texture": {"asset": "ui/themes/meadow-header.svg"}, "raycastTarget": False}],
@@ -344,9 +371,12 @@ def level_select():
                 ms.text("name", "Meadow", 84, "#FFFFFF", oid="themeName", outline=ORANGE_EDGE)]),
         ]),
         pill("themeStars", rect((0.5, 1), pos=(0, -list_top + 50), size=(300, 92)), "ui/icons/star.svg", "levelStars",
-             "0/15", 46),
+             "0/60", 46),
         # The list of the theme's levels; its bottom edge is lifted above the screen's unsafe band at start.
-        node("levels", [rect((0, 0), (1, 1), pos=(0, -(list_top + 10) / 2), size=(0, -(list_top + 10))),
+        # It ends above the tip, so that a theme's twenty levels scroll under the panel's header and
+        # never under the tip.
+        node("levels", [rect((0, 0), (1, 1), pos=(0, (tip_band - list_top - 10) / 2),
+                             size=(0, -(list_top + 10 + tip_band))),
                         {"type": "Image", "color": "#FFFFFF00"},
                         {"type": "ScrollView", "content": {"ref": "levelGrid", "component": "RectTransform"},
                          "horizontal": False, "vertical": True, "movementType": 1}, {"type": "RectMask"}], [
@@ -355,8 +385,9 @@ def level_select():
                            "padding": {"left": 0, "right": 0, "top": 35, "bottom": 10}, "fitContent": True}],
                  oid="levelGrid"),
         ], oid="levelList"),
-        ltext("tip", "levelselect_tip", "Win levels to earn stars: stars open new worlds.", 36, "#9A8670", bold=False,
-              rt=rect((0.5, 0), pivot=(0.5, 0), pos=(0, 320), size=(820, 100))),
+        # On the hills under the list: white with the panels' outline, as text on colour reads.
+        ltext("tip", "levelselect_tip", "Win levels to earn stars: stars open new worlds.", 36, "#FFFFFF",
+              outline=BROWN, rt=rect((0.5, 0), pivot=(0.5, 0), pos=(0, 36), size=(900, 110))),
     ], oid="levelPanel")
     ui = canvas([
         background(),

@@ -483,8 +483,14 @@ def monsters(shared):
     minion = monster(Minion(), controller("minion", quiet_clips({v: kinds["grunt"][v] for v in everyday}, "minion-"),
                                           everyday),
                      {"type": "ZarnoEnemyFollow"}, scale=0.6, bar=False)
+    # A grunt asleep in its place: its monster and agent stay off until the ball comes within 4 m, then
+    # it wakes and plays as any grunt.
+    sleeper = monster(Grunt(), controller("grunt", kinds["grunt"], everyday), dict(enemy(), enabled=False),
+                      extra=[{"type": "ZarnoSleepingAgent", "activateRange": 4}])
+    sleeper["name"] = "SleepingGrunt"
+    sleeper["components"][0]["enabled"] = False
     for name, o in (("Grunt", grunt), ("Keeper", keeper), ("Shooter", shooter), ("Distractible", distractible),
-                    ("Minion", minion)):
+                    ("Minion", minion), ("SleepingGrunt", sleeper)):
         write(f"templates/monsters/{name}.json", o)
 
 

@@ -26,7 +26,7 @@ PRESSED_DARKEN = 0.92  # colour multiplier of a held button (the UI kit's templa
 
 THEMES = [
     # name, displayName, levels, requireStars, coming, locked, palette (ground, wall, accent, skyTop, skyBottom)
-    ("meadow", "Meadow", 5, 0, False, False, ("#7CC36A", "#C8935A", "#FF7A45", "#5FB4F0", "#DDF1FF")),
+    ("meadow", "Meadow", 20, 0, False, False, ("#7CC36A", "#C8935A", "#FF7A45", "#5FB4F0", "#DDF1FF")),
     # Desert and snow are coming soon until their level scenes ship: a theme that can be opened must
     # have a scene for every level.
     ("desert", "Desert", 5, 10, True, True, ("#E9C98B", "#C9673F", "#2EC4B6", "#7EC8E3", "#FDEBC8")),
@@ -796,52 +796,6 @@ def apron(length, width=12, depth=10):
     return ((0, -0.5, -length / 2 - depth / 2), (width, 1, depth))
 
 
-def meadow_levels():
-    arena_look.write_templates("meadow")
-    # 1: a straight run that teaches the drag.
-    L = 30
-    level(0, 1, {"length": L, "ground": [((0, -0.5, 0), (12, 1, L)), apron(L)], "walls": rails(L),
-                 "coins": [(0, 0.6, z) for z in (-6, -2, 2, 6)], "stars": [(-3, 0.8, -1), (3, 0.8, 4), (0, 0.8, 9)],
-                 "tutorial": "Drag the ball toward the goal"})
-    # 2: a low wall across the field: flick over it.
-    L = 32
-    level(0, 2, {"length": L, "ground": [((0, -0.5, 0), (12, 1, L)), apron(L)],
-                 "walls": rails(L) + [((0, 0.35, 1), (12, 0.7, 0.6))],
-                 "coins": [(0, 0.6, -6), (0, 0.6, -3), (0, 1.8, 1), (0, 0.6, 5), (0, 0.6, 8)],
-                 "stars": [(0, 2.2, 1), (-4, 0.8, 6), (4, 0.8, 10)],
-                 "tutorial": "Flick to kick the ball over the wall"})
-    # 3: a narrow bridge over a gap: tap to stop before the edge.
-    L = 34
-    level(0, 3, {"length": L, "ground": [((0, -0.5, -11), (12, 1, 12)), ((0, -0.5, 0), (2.2, 1, 10)),
-                                          ((0, -0.5, 11), (12, 1, 12)), apron(L)],
-                 "walls": [((-6.25, 0.5, -16), (0.5, 1, 22)), ((6.25, 0.5, -16), (0.5, 1, 22)),
-                           ((0, 0.5, -27.25), (13, 1, 0.5)), ((-6.25, 0.5, 11), (0.5, 1, 12)),
-                           ((6.25, 0.5, 11), (0.5, 1, 12))],
-                 "coins": [(0, 0.6, -8), (0, 0.6, -3), (0, 0.6, 0), (0, 0.6, 3), (0, 0.6, 8)],
-                 "stars": [(-4, 0.8, -12), (0, 0.8, 1.5), (4, 0.8, 12)],
-                 "tutorial": "Tap to stop the ball before the bridge"})
-    # 4: stars off the direct path, behind blocks.
-    L = 36
-    level(0, 4, {"length": L, "width": 14, "ground": [((0, -0.5, 0), (14, 1, L)), apron(L, 14)], "walls": rails(L, 14) + [
-        ((-3.5, 0.75, -4), (3, 1.5, 1.2)), ((4, 0.75, 3), (3, 1.5, 1.2)), ((-2.75, 0.75, 9), (4, 1.5, 1.2))],
-                 "coins": [(0, 0.6, -8), (1, 0.6, -2), (-1, 0.6, 5), (2, 0.6, 11)],
-                 "stars": [(-5.5, 0.8, -6), (5.5, 0.8, 1), (-5.5, 0.8, 12)]})
-    # 5: a ramp up to a raised goal platform, with a riskier jump past the stars.
-    L = 38
-    level(0, 5, {"length": L, "ground": [((0, -0.5, -5), (12, 1, 28)), ((0, 0.5, 14.5), (12, 1, 9)), apron(L)],
-                 "walls": rails(L) + [((-6.25, 1.5, 14.5), (0.5, 1, 9)), ((6.25, 1.5, 14.5), (0.5, 1, 9))],
-                 "ramps": [((0, 0.2, 7.6), (5, 0.5, 5.4), (-12, 0, 0))],
-                 "coins": [(0, 0.6, -10), (0, 0.6, -5), (0, 0.6, 0), (0, 1.2, 7), (0, 1.6, 12)],
-                 "stars": [(-4.5, 0.8, 2), (4.5, 0.8, 6), (0, 3.0, 9)],
-                 # Ice guards the side stars: the riskier route.
-                 "ice": [(-4.5, 0.6, 4.2), (4.5, 0.6, 3.8), (-2.6, 0.6, -3)],
-                 "tutorial": "Caught in ice? Rub the screen to break free"})
-    # The bonus level after level 5: a short, generous coin run.
-    L = 28
-    level(0, 5, {"length": L, "ground": [((0, -0.5, 0), (12, 1, L)), apron(L)], "walls": rails(L), "coinValue": 3,
-                 "coins": [(x, 0.6, z) for z in (-6, -2, 2, 6) for x in (-3, 0, 3)], "stars": []}, bonus=True)
-
-
 def pop(t0, peak=1.25):
     """Scale keys of a pop-in that starts at t0: from nothing, past full size, settling."""
     return [{"t": t0, "v": [0, 0, 0]}, {"t": t0 + 0.12, "v": [peak, peak, peak]}, {"t": t0 + 0.22, "v": [1, 1, 1]}]
@@ -903,7 +857,7 @@ def main():
     balls()
     splash()
     main_menu.write_start()
-    meadow_levels()
+    levels_meadow.meadow_levels()
     __import__("levels_snow").snow_levels()
     import level_select_and_shop
     level_select_and_shop.write_all()
@@ -914,5 +868,6 @@ def main():
 if __name__ == "__main__":
     import main_menu  # needs this module's helpers, so they are read once they exist
     import reward_screens
+    import levels_meadow
 
     main()

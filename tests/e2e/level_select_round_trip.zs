@@ -2,13 +2,13 @@
 # Main menu → level select → a level → back to that theme's level list → home, pressed like a finger.
 # A fresh player sees the meadow with only its first level open; winning it opens the second and shows
 # its star on the list the level's back button returns to; the coming-soon themes only warn.
-wait 2.5
+seconds 2.5
 # The first start of the main menu asks for a difficulty; medium is chosen already.
 click Canvas/windows/difficulty/frame/ok
 #> {"ok": true}
 click Canvas/safe/play
 #> {"ok": true}
-wait 2
+seconds 2
 scene
 #> {"value": {"active": "LevelSelect"}}
 get Canvas/levelPanel
@@ -46,19 +46,19 @@ get Canvas/levelPanel
 get Canvas/levelPanel/safe/banner/name Text.text
 #> {"value": "Meadow"}
 get Canvas/levelPanel/themeStars/count Text.text
-#> {"value": "0/15"}
+#> {"value": "0/60"}
 get Canvas/levelPanel/levels/grid/level1/on
 #> {"value": {"activeSelf": true}}
 get Canvas/levelPanel/levels/grid/level2/on
 #> {"value": {"activeSelf": false}}
 click Canvas/levelPanel/levels/grid/level2
 #> {"ok": true}
-wait 1
+seconds 1
 scene
 #> {"value": {"active": "LevelSelect"}}
 click Canvas/levelPanel/levels/grid/level1
 #> {"ok": true}
-wait 2
+seconds 2
 scene
 #> {"value": {"active": "Level_meadow_001"}}
 prefs get lastSelectTheme
@@ -72,18 +72,18 @@ get Canvas/successDialog
 #> {"value": {"activeSelf": true}}
 click Canvas/successDialog/frame/continue
 #> {"ok": true}
-wait 2
+seconds 2
 scene
 #> {"value": {"active": "Level_meadow_002"}}
 click Canvas/startMenu/panel/back
 #> {"ok": true}
-wait 2
+seconds 2
 scene
 #> {"value": {"active": "LevelSelect"}}
 get Canvas/levelPanel
 #> {"value": {"activeSelf": true}}
 get Canvas/levelPanel/themeStars/count Text.text
-#> {"value": "1/15"}
+#> {"value": "1/60"}
 get Canvas/levelPanel/safe/stars/count Text.text
 #> {"value": "1"}
 get Canvas/levelPanel/levels/grid/level1/star1
@@ -101,6 +101,6 @@ get Canvas/levelPanel
 #> {"value": {"activeSelf": false}}
 click Canvas/safe/top/back
 #> {"ok": true}
-wait 2
+seconds 2
 scene
 #> {"value": {"active": "Start"}}

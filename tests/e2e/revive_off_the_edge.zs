@@ -2,7 +2,7 @@
 # Level 3: the ball rolls off the edge at the bridge and is still falling when the 5 s revive sample
 # comes due; the revive brings it back where it last rested on the arena (here the spawn), never into
 # the fall. After the grace period the next fall ends the attempt again.
-wait 2.5
+seconds 2.5
 set DataManager ZarnoDataManager.SelectedLevel 2
 #> {"ok": true}
 # The first start of the main menu asks for a difficulty; medium is chosen already.
@@ -10,11 +10,11 @@ click Canvas/windows/difficulty/frame/ok
 #> {"ok": true}
 click Canvas/safe/play
 #> {"ok": true}
-wait 2
+seconds 2
 # The level select starts the selected level, as its level button would.
 call LevelSelect LevelSelectScene.OnLevelPlay
 #> {"ok": true}
-wait 2
+seconds 2
 scene
 #> {"value": {"active": "Level_meadow_003"}}
 # Waiting on the card makes the first sample due as play starts: the spawn.
@@ -28,7 +28,7 @@ seconds 3.5
 get Canvas/loseDialog
 #> {"value": {"activeSelf": true}}
 get BallHolder/Ball ZarnoPlayerVilbo2.lastRevivePosition
-#> ~0.01 {"value": [0, 0.5, -14]}
+#> ~0.01 {"value": [0, 0.5, -17]}
 #= revivePoint
 click Canvas/loseDialog/frame/revive/gem
 #> {"ok": true}
