@@ -29,7 +29,7 @@ NEAR_H = 2.0
 # The sand's rolling friction (combined with the ball's 0 by averaging: 0.25 m, so a rolling ball
 # loses about 3.5 m/s every second on it).
 SAND_ROLL = 0.5
-SAND, SAND_DARK = "#D9A45E", "#CB9450"  # the sand's top and its ripples
+SAND, SAND_CREST = "#DFAE68", "#EBC585"  # the sand's top and the crests of its ripples
 DUNE, DUNE_LINE, DUNE_SIDE = "#EDCB8A", "#E0B877", "#C99A5A"  # a dune's slope, its wind lines, its flanks
 
 MONSTERS = "templates/monsters/"
@@ -121,12 +121,12 @@ def write_templates():
 # The levels' hints in the three language tables: English, simplified and traditional Chinese.
 HINTS = {
     1: ("Sand slows the ball: push harder to cross it", "沙地会让球变慢：用力推才能穿过", "沙地會讓球變慢：用力推才能穿過"),
-    2: ("Ruins are too tall to flick over: roll round them", "废墟太高，踢不过去：绕着滚过去", "廢墟太高，踢不過去：繞著滾過去"),
-    3: ("Push the ball over the dune", "把球推过沙丘", "把球推過沙丘"),
-    4: ("Stop on the sand before the canyon turns", "在峡谷转弯前停在沙地上", "在峽谷轉彎前停在沙地上"),
-    5: ("Flick over the broken wall: the sand catches the ball", "把球踢过断墙：沙地会接住它", "把球踢過斷牆：沙地會接住它"),
+    2: ("Flick over the broken wall: the sand catches the ball", "把球踢过断墙：沙地会接住它", "把球踢過斷牆：沙地會接住它"),
+    3: ("Ruins are too tall to flick over: roll round them", "废墟太高，踢不过去：绕着滚过去", "廢墟太高，踢不過去：繞著滾過去"),
+    4: ("Push the ball over the dune", "把球推过沙丘", "把球推過沙丘"),
+    5: ("Stop on the sand before the canyon turns", "在峡谷转弯前停在沙地上", "在峽谷轉彎前停在沙地上"),
     7: ("Wait for the bar to swing past, then go", "等横杆转过去再走", "等橫桿轉過去再走"),
-    9: ("The keeper guards the goal: draw it aside or flick over it", "守门怪守着球门：引开它或者踢过它",
+    8: ("The keeper guards the goal: draw it aside or flick over it", "守门怪守着球门：引开它或者踢过它",
         "守門怪守著球門：引開它或者踢過它"),
     10: ("Roll onto the raft and ride it across", "滚上木筏，乘它过去", "滾上木筏，乘它過去"),
     11: ("Moons circle the posts: slip between them", "卫星绕着柱子转：从它们之间溜过去", "衛星繞著柱子轉：從它們之間溜過去"),
@@ -200,8 +200,8 @@ def build(number, layout, sand=(), props=(), bonus=False):
             raise SystemExit(f"{name}: no top drawn for sand piece Ground{i}")
         for t in turfs:
             t["components"][0]["color"] = SAND
-        # Wind ripples over the patch: short, slightly skewed dashes in staggered rows (not the
-        # even boards of a bridge), flat and unlit, a little proud of its top.
+        # Wind ripples over the patch: soft, pale crests in staggered rows (not the even boards of a
+        # bridge), a little proud of its top.
         top = pos[1] + size[1] / 2
         x0, x1 = pos[0] - size[0] / 2 + 0.4, pos[0] + size[0] / 2 - 0.4
         rows = max(1, int(size[2] / 1.1))
@@ -212,9 +212,9 @@ def build(number, layout, sand=(), props=(), bonus=False):
             while x < x1 - 0.5:
                 length = min(1.2 + 0.5 * ((r * 3 + k) % 3), x1 - x)
                 dressing["children"].append(arena_look.look(
-                    f"Ripple{i}_{r}_{k}", "box", SAND_DARK, (x + length / 2, top + 0.012, z + 0.12 * ((k % 3) - 1)),
-                    (length, 0.03, 0.09), rot=(0, 8 if (r + k) % 2 else -8, 0), castShadows=False,
-                    receiveShadows=False, lit=False))
+                    f"Ripple{i}_{r}_{k}", "sphere", SAND_CREST, (x + length / 2, top + 0.01, z + 0.12 * ((k % 3) - 1)),
+                    (length, 0.04, 0.22), rot=(0, 6 if (r + k) % 2 else -6, 0), castShadows=False,
+                    receiveShadows=False))
                 x += length + 0.7
                 k += 1
     with open(path, "w", encoding="utf-8") as f:
@@ -236,20 +236,28 @@ def desert_levels():
     # 1. Sand slows the ball: a band of it across the field; push hard enough to cross it.
     L = 30
     build(1, {"length": L, "ground": [slab(-6, 6, -15, -3), slab(-6, 6, 3, 15), ms.apron(L)], "walls": ms.rails(L),
-              "coins": line(0, -8, 0, 6, 5), "stars": [(0, 0.8, -4.5), (-4.5, 0.8, 0), (4.5, 0.8, 8)],
+              "coins": line(0, -8, 0, 6, 5), "stars": [(0, 0.8, -5), (-2, 0.8, 0), (2.2, 0.8, 7)],
               "tutorial": hint(1)},
           sand=[slab(-6, 6, -3, 3)])
 
-    # 2. Ruins too tall to flick over: roll round them, through a gap on the right, then on the left.
+    # 2. A broken wall to flick over onto sand, then a ruined column to roll round.
+    L = 36
+    build(2, {"length": L, "ground": [slab(-6, 6, -18, -4.5), slab(-6, 6, 2, 18), ms.apron(L)],
+              "walls": ms.rails(L) + [wall(-6, 6, -5.4, -4.6, LOW_H), wall(-2.2, 2.2, 7, 8, NEAR_H)],
+              "coins": [(0, 0.6, -10), (0, 1.9, -5), (0, 0.6, -2), (-4.5, 0.6, 5), (-4.5, 0.6, 9), (-2, 0.6, 13)],
+              "stars": [(0, 2.3, -5), (-4.5, 0.8, 0.5), (4.6, 0.8, 10.5)],
+              "tutorial": hint(2)},
+          sand=[slab(-6, 6, -4.5, 2)])
+    # 3. Ruins too tall to flick over: roll round them, through a gap on the right, then on the left.
     L = 34
-    build(2, {"length": L, "ground": field(L), "walls": ms.rails(L) + [wall(-6, 2.5, -3.5, -2.5), wall(-2.5, 6, 5, 6, NEAR_H)],
+    build(3, {"length": L, "ground": field(L), "walls": ms.rails(L) + [wall(-6, 2.5, -3.5, -2.5), wall(-2.5, 6, 5, 6, NEAR_H)],
               "coins": [(2, 0.6, -8), (4.2, 0.6, -3), (1, 0.6, 1.5), (-4.2, 0.6, 5.5), (-2, 0.6, 9.5), (0, 0.6, 12)],
               "stars": [(4.2, 0.8, -5), (-4.5, 0.8, 1.5), (4.6, 0.8, 9.5)],
-              "tutorial": hint(2)})
+              "tutorial": hint(3)})
 
-    # 3. A dune across the field: push the ball up and over; a ruin behind the crest splits the way.
+    # 4. A dune across the field: push the ball up and over; a ruin behind the crest splits the way.
     L = 38
-    build(3, {"length": L, "ground": [slab(-6, 6, -19, 1), slab(-6, 6, 1, 4, top=1.0, depth=2.0),
+    build(4, {"length": L, "ground": [slab(-6, 6, -19, 1), slab(-6, 6, 1, 4, top=1.0, depth=2.0),
                                       slab(-6, 6, 4, 8), slab(-6, 6, 11.5, 19), ms.apron(L)],
               "ramps": [ramp(-6, 6, -3, 1, 0, 1.0), ramp(-6, 6, 8, 4, 0, 1.0)],
               "walls": ms.rails(L) + [((-6.25, 1.5, 2.5), (0.5, 1, 3)), ((6.25, 1.5, 2.5), (0.5, 1, 3)),
@@ -257,28 +265,20 @@ def desert_levels():
               "coins": [(0, 0.6, -10), (0, 0.6, -5), (0, 1.2, -1), (0, 1.6, 2.5), (0, 0.6, 7), (-3.5, 0.6, 12.5),
                         (-1.5, 0.6, 15)],
               "stars": [(-4.5, 1.8, 2.5), (4.5, 0.8, 10), (0, 0.8, 15)],
-              "tutorial": hint(3)},
+              "tutorial": hint(4)},
           sand=[slab(-6, 6, 8, 11.5)])
 
-    # 4. A canyon: a narrow path, a sandy ledge where it turns, and a second path further right.
+    # 5. A canyon: a narrow path, a sandy ledge where it turns, and a second path further right.
     L = 40
-    build(4, {"length": L, "width": 14,
+    build(5, {"length": L, "width": 14,
               "ground": [slab(-6, 6, -20, -10), slab(-1.6, 1.6, -10, -2), slab(1.8, 5.0, 4, 12), slab(-6, 6, 12, 20),
                          ms.apron(L)],
               "walls": side_rails(-30, -10) + back_wall(L),
               "coins": line(0, -13, 0, -4, 4) + [(2.5, 0.6, 1.5)] + line(3.4, 6, 3.4, 11, 3) + [(1.5, 0.6, 14)],
               "stars": [(0, 0.8, -7), (-1.2, 0.8, 3.2), (-4.8, 0.8, 14.5)],
-              "tutorial": hint(4)},
+              "tutorial": hint(5)},
           sand=[slab(-2.0, 5.0, -2, 4)])
 
-    # 5. A broken wall to flick over onto sand, then a tall ruin to roll round.
-    L = 36
-    build(5, {"length": L, "ground": [slab(-6, 6, -18, -4.5), slab(-6, 6, 2, 18), ms.apron(L)],
-              "walls": ms.rails(L) + [wall(-6, 6, -5.4, -4.6, LOW_H), wall(-2.2, 2.2, 7, 8, NEAR_H)],
-              "coins": [(0, 0.6, -10), (0, 1.9, -5), (0, 0.6, -2), (-4.5, 0.6, 5), (-4.5, 0.6, 9), (-2, 0.6, 13)],
-              "stars": [(0, 2.3, -5), (-4.5, 0.8, 0.5), (4.6, 0.8, 10.5)],
-              "tutorial": hint(5)},
-          sand=[slab(-6, 6, -4.5, 2)])
     # Bonus after 5: coins down a long dune.
     L = 28
     build(5, {"length": L, "ground": [slab(-6, 6, -14, -2), slab(-6, 6, -2, 1, top=0.8, depth=1.8), slab(-6, 6, 1, 14),
@@ -295,7 +295,7 @@ def desert_levels():
     build(6, {"length": L, "width": W, "ground": field(L, W), "walls": ms.rails(L, W) + [wall(-7, 2.5, 5.5, 6.5, NEAR_H)],
               "coins": [(2, 0.6, -10), (4, 0.6, -5), (4.8, 0.6, 0), (4.8, 0.6, 6), (2.5, 0.6, 10), (0.5, 0.6, 13)],
               "stars": [(4.8, 0.8, -2.5), (-5.5, 0.8, 1.5), (-5.8, 0.8, 10)]},
-          sand=[], props=[monster("Grunt", "grunt", (-3, 0, 0))])
+          props=[monster("Grunt", "grunt", (-5, 0, -2))])
 
     # 7. A spinning bar in a ruined court: time the run past it, then out by the narrow way on the right.
     L = 40
@@ -303,28 +303,28 @@ def desert_levels():
               "ground": [slab(-6, 6, -20, 6), slab(1.5, 5.5, 6, 13), slab(-6, 6, 13, 20), ms.apron(L)],
               "walls": side_rails(-30, 6) + back_wall(L) + [wall(-6, 1.5, 5.5, 6.5, 1.0), wall(5.5, 6, 5.5, 6.5, 1.0)],
               "coins": [(0, 0.6, -12), (0, 0.6, -7), (1.5, 0.6, 2.5), (3.5, 0.6, 8), (3.5, 0.6, 11.5), (1.5, 0.6, 15)],
-              "stars": [(0, 0.8, -6), (-5, 0.8, -1), (4.5, 0.8, 2.5)],
+              "stars": [(0, 0.8, -6), (-5.4, 0.8, 2.5), (4.5, 0.8, 2.5)],
               "tutorial": hint(7)},
-          props=[place(PROPS + "SpinningBar.json", "SpinningBar", (0, 0, -1), "bar")])
+          props=[place(PROPS + "SpinningBar.json", "SpinningBar", (-1.2, 0, -1), "bar")])
 
-    # 8. A turret rakes the court with rubber balls; sand on its left, a ruin closing the far left.
+    # 8. A keeper at the goal: sand before it slows a rolling ball, so flick over it or draw it aside.
+    L = 36
+    build(8, {"length": L, "ground": [slab(-6, 6, -18, 4), slab(-6, 6, 9, 18), ms.apron(L)],
+              "walls": ms.rails(L) + [wall(-6, -1.5, -4.5, -3.7, LOW_H), wall(1.5, 6, -4.5, -3.7, LOW_H)],
+              "coins": [(0, 0.6, -10), (0, 0.6, -6), (0, 0.6, -1), (0, 0.6, 4), (0, 1.8, 8)],
+              "stars": [(0, 0.8, -4.1), (-4.5, 0.8, 6.5), (4.5, 0.8, 12)],
+              "tutorial": hint(8)},
+          sand=[slab(-6, 6, 4, 9)], props=keeper("keeper", L / 2 - 2.5))
+
+    # 9. A turret rakes the court with rubber balls; sand on its left, a ruin closing the far left.
     L = 40
     W = 14
-    build(8, {"length": L, "width": W, "ground": [slab(-7, 7, -20, -3), slab(-1, 7, -3, 3), slab(-7, 7, 3, 20),
+    build(9, {"length": L, "width": W, "ground": [slab(-7, 7, -20, -3), slab(-1, 7, -3, 3), slab(-7, 7, 3, 20),
                                                   ms.apron(L, W)],
               "walls": ms.rails(L, W) + [wall(-7, 0.5, 8.5, 9.5, NEAR_H)],
               "coins": [(0, 0.6, -12), (1, 0.6, -7), (2, 0.6, -2), (1.8, 0.6, 4), (3.5, 0.6, 8), (1.5, 0.6, 12.5)],
               "stars": [(0, 0.8, -8), (-5, 0.8, 0), (5.5, 0.8, 5)]},
           sand=[slab(-7, -1, -3, 3)], props=[place(PROPS + "TurretBall.json", "TurretBall", (3.5, 0, 0), "turret")])
-
-    # 9. A keeper at the goal: sand before it slows a rolling ball, so flick over it or draw it aside.
-    L = 36
-    build(9, {"length": L, "ground": [slab(-6, 6, -18, 4), slab(-6, 6, 9, 18), ms.apron(L)],
-              "walls": ms.rails(L) + [wall(-6, -1.5, -4.5, -3.7, LOW_H), wall(1.5, 6, -4.5, -3.7, LOW_H)],
-              "coins": [(0, 0.6, -10), (0, 0.6, -6), (0, 0.6, -1), (0, 0.6, 4), (0, 1.8, 8)],
-              "stars": [(0, 0.8, -4.1), (-4.5, 0.8, 6.5), (4.5, 0.8, 12)],
-              "tutorial": hint(9)},
-          sand=[slab(-6, 6, 4, 9)], props=keeper("keeper", L / 2 - 2.5))
 
     # 10. A raft across a chasm of the canyon; a ruin on the far side stops a long flick.
     L = 44
@@ -339,7 +339,7 @@ def desert_levels():
                         [((sx * (berth + kerb_len / 2), 0.175, gap[0] - 0.2), (kerb_len, 0.35, 0.4)) for sx in (-1, 1)] +
                         [wall(-0.8, 0.8, 12, 13.6)],
                "coins": [(0, 0.6, -14), (0, 0.6, -8), (0, 0.6, -2), (0, 0.6, 5.2), (-3.5, 0.6, 12), (-1.5, 0.6, 16.5)],
-               "stars": [(0, 0.8, -4), (-5.5, 0.8, 11), (4.5, 0.8, 15)],
+               "stars": [(0, 0.8, -4), (0, 0.7, 5.2), (4.5, 0.8, 15)],
                "tutorial": hint(10)},
           props=[{"template": PROPS + "MovingPlatform.json", "id": "raft", "overrides": {
               "MovingPlatform": {"position": [0, 0, gap[1] - p_len / 2]},
@@ -375,12 +375,12 @@ def later_levels():
     L = 40
     W = 14
     build(12, {"length": L, "width": W,
-               "ground": [slab(-7, 7, -20, 0), slab(-7, 3, 0, 6), slab(3, 7, 0, 6, top=1.5, depth=2.5),
+               "ground": [slab(-7, 7, -20, 0), slab(-7, 3, 0, 6), slab(3, 7, 0, 6, top=1.0, depth=2.0),
                           slab(-7, 7, 6, 20), ms.apron(L, W)],
                "walls": ms.rails(L, W) + [wall(-7, -1, -4.5, -3.5), wall(-1, 7, 9, 10, NEAR_H)],
                "coins": [(0, 0.6, -12), (1.5, 0.6, -6), (1, 0.6, 0), (0, 0.6, 5), (-3.5, 0.6, 9.5), (-2, 0.6, 13.5)],
-               "stars": [(1, 0.8, -2), (4, 2.3, 0.8), (5.5, 0.8, 13)]},
-          props=[monster("Shooter", "shooter", (5, 1.5, 3.5), 225)])
+               "stars": [(1, 0.8, -2), (4, 1.8, 0.8), (5.5, 0.8, 13)]},
+          props=[monster("Shooter", "shooter", (5, 1.0, 3.5), 225)])
 
     # 13. A sleeping monster in the canyon's court: it wakes when the ball comes near; the sand by it
     # slows a ball that hurries past.
@@ -406,16 +406,17 @@ def later_levels():
           props=[monster("Grunt", "grunt", (4, 0, 1.5)),
                  place(PROPS + "FreezeGem.json", "FreezeGem", (2.6, 0.36, -3.5), "freezeGem")])
 
-    # 15. Bouncy balls hop in the canyon and knock the ball aside; a column before the goal.
+    # 15. Bouncy balls hop in the canyon, right of the start, and knock the ball aside; a column
+    # before the goal.
     L = 42
-    build(15, {"length": L, "ground": [slab(-6, 6, -21, -8), slab(-3.2, 3.2, -8, 10), slab(-6, 6, 10, 21), ms.apron(L)],
+    build(15, {"length": L, "ground": [slab(-6, 6, -21, -8), slab(1.0, 6.0, -8, 10), slab(-6, 6, 10, 21), ms.apron(L)],
                "walls": side_rails(-31, -8) + back_wall(L) + [wall(-0.8, 0.8, 13, 14.6)],
-               "coins": [(0, 0.6, -14), (0, 0.6, -6), (0.5, 0.6, -0.5), (-0.5, 0.6, 4), (0, 0.6, 8.5), (-2.5, 0.6, 14),
-                         (-1.5, 0.6, 17)],
-               "stars": [(0, 0.8, -11), (2.4, 0.8, 2), (5, 0.8, 16)]},
-          props=[place(PROPS + "BouncyBall.json", "BouncyBall", (-1.5, 0.55, -3), "bouncy0"),
-                 place(PROPS + "BouncyBall.json", "BouncyBall", (1.6, 0.55, 1.5), "bouncy1"),
-                 place(PROPS + "BouncyBall.json", "BouncyBall", (-1, 0.55, 6), "bouncy2")])
+               "coins": [(0, 0.6, -14), (2.5, 0.6, -9), (3.5, 0.6, -5), (3, 0.6, -0.5), (4, 0.6, 4), (3.5, 0.6, 8.5),
+                         (2.5, 0.6, 13), (1.5, 0.6, 17)],
+               "stars": [(0, 0.8, -11), (5.3, 0.8, 3.5), (-5, 0.8, 16)]},
+          props=[place(PROPS + "BouncyBall.json", "BouncyBall", (2.3, 0.55, -3), "bouncy0"),
+                 place(PROPS + "BouncyBall.json", "BouncyBall", (4.7, 0.55, 1.5), "bouncy1"),
+                 place(PROPS + "BouncyBall.json", "BouncyBall", (2.8, 0.55, 6), "bouncy2")])
     # Bonus after 15: a coin run round a sandy court of broken walls.
     L = 30
     build(15, {"length": L, "ground": [slab(-6, 6, -15, -3), slab(-6, 6, 3, 15), ms.apron(L)],

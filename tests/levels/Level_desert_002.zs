@@ -1,32 +1,29 @@
 #! --level Level_desert_002 --data-dir @tmpdir --seed 1 --cloud none --ads fake
-# Found by the automatic player (zarno --solve Level_desert_002 --stars 3): a win with 3 stars and 5 coins in 6 actions, 31.3 s of play.
+# Found by the automatic player (zarno --solve Level_desert_002 --stars 3): a win with 3 stars and 1 coins in 5 actions, 18.2 s of play.
 frames 2
 click Canvas/startMenu/panel/play
 #> {"ok": true}
 frames 30
-# 1. push 22° right, 16 × 21 px
-drag 204 431 336 759 16
-frames 130
-# 2. push 24° right, 13 × 12 px
-drag 235 516 305 674 13
-frames 419
-# 3. flick 30° left, 4 × 62 px
-drag 347 460 193 730 4
-frames 360
-# 4. push 1° left, 23 × 17 px
-drag 273 385 267 805 23
-frames 420
-# 5. flick 130° right, 2 × 38 px
-drag 226 632 314 559 2
-frames 412
-# 6. flick 11° right, 1 × 37 px
-drag 263 559 277 632 1
-frames 66
+# 1. flick 1° right, 3 × 58 px
+drag 267 479 273 711 3
+frames 294
+# 2. push 51° left, 19 × 6 px
+drag 319 555 221 635 19
+frames 276
+# 3. flick 71° right, 1 × 43 px
+drag 229 581 311 609 1
+frames 323
+# 4. push 51° right, 38 × 22 px
+drag 23 393 517 797 28
+frames 85
+# 5. flick 9° right, 3 × 74 px
+drag 246 450 294 741 3
+frames 42
 get LevelScene LevelScene.levelWon
 #> {"value": true}
 get LevelScene LevelScene.currentStars
 #> {"value": 3}
 get LevelScene LevelScene.currentCoins
-#> {"value": 5}
+#> {"value": 1}
 prefs get level_data_desert1
 #> {"value": {"eatStars": 3, "status": 2}}

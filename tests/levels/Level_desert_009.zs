@@ -1,5 +1,5 @@
 #! --level Level_desert_009 --data-dir @tmpdir --seed 1 --cloud none --ads fake
-# Found by the automatic player (zarno --solve Level_desert_009 --stars 3): a win with 3 stars and 3 coins in 7 actions, 21.1 s of play.
+# Found by the automatic player (zarno --solve Level_desert_009 --stars 3): a win with 3 stars and 2 coins in 6 actions, 20.9 s of play.
 frames 2
 click Canvas/startMenu/panel/play
 #> {"ok": true}
@@ -7,29 +7,26 @@ frames 30
 # 1. push 5° left, 18 × 20 px
 drag 286 410 254 781 18
 frames 142
-# 2. push 60° right, 8 × 15 px
-drag 212 561 328 629 8
-frames 42
-# 3. flick 15° left, 2 × 43 px
-drag 287 533 253 657 2
-frames 88
-# 4. flick 45° right, 1 × 85 px
-drag 210 535 330 655 1
-frames 386
-# 5. push 40° left, 38 × 9 px
-drag 389 455 151 736 38
+# 2. push 24° right, 13 × 12 px
+drag 235 516 305 674 13
 frames 420
-# 6. flick 53° left, 4 × 68 px
-drag 406 493 134 698 4
-frames 51
-# 7. flick 12° right, 2 × 42 px
-drag 257 534 283 657 2
-frames 50
+# 3. push 78° left, 11 × 22 px
+drag 402 566 138 624 11
+frames 118
+# 4. flick 42° left, 5 × 96 px
+drag 465 382 75 809 5
+frames 47
+# 5. flick 20° right, 5 × 61 px
+drag 209 423 331 767 5
+frames 371
+# 6. flick 9° right, 3 × 69 px
+drag 248 459 292 731 3
+frames 86
 get LevelScene LevelScene.levelWon
 #> {"value": true}
 get LevelScene LevelScene.currentStars
 #> {"value": 3}
 get LevelScene LevelScene.currentCoins
-#> {"value": 3}
+#> {"value": 2}
 prefs get level_data_desert8
 #> {"value": {"eatStars": 3, "status": 2}}
