@@ -120,22 +120,22 @@ def write_templates():
 # ---------- tutorial hints ----------
 # The levels' hints in the three language tables: English, simplified and traditional Chinese.
 HINTS = {
-    1: ("Sand slows the ball: push harder to cross it", "沙地会让球变慢：用力推才能穿过", "沙地會讓球變慢：用力推才能穿過"),
-    2: ("Flick over the broken wall: the sand catches the ball", "把球踢过断墙：沙地会接住它", "把球踢過斷牆：沙地會接住它"),
-    3: ("Ruins are too tall to flick over: roll round them", "废墟太高，踢不过去：绕着滚过去", "廢墟太高，踢不過去：繞著滾過去"),
-    4: ("Push the ball over the dune", "把球推过沙丘", "把球推過沙丘"),
-    5: ("Stop on the sand before the canyon turns", "在峡谷转弯前停在沙地上", "在峽谷轉彎前停在沙地上"),
-    7: ("Wait for the bar to swing past, then go", "等横杆转过去再走", "等橫桿轉過去再走"),
-    8: ("The keeper guards the goal: draw it aside or flick over it", "守门怪守着球门：引开它或者踢过它",
+    1: ("Flick over the broken wall: the sand catches the ball", "把球踢过断墙：沙地会接住它", "把球踢過斷牆：沙地會接住它"),
+    2: ("Ruins are too tall to flick over: roll round them", "废墟太高，踢不过去：绕着滚过去", "廢墟太高，踢不過去：繞著滾過去"),
+    3: ("Push the ball over the dune", "把球推过沙丘", "把球推過沙丘"),
+    7: ("Sand slows the ball: push harder to cross it", "沙地会让球变慢：用力推才能穿过", "沙地會讓球變慢：用力推才能穿過"),
+    8: ("Stop on the sand before the canyon turns", "在峡谷转弯前停在沙地上", "在峽谷轉彎前停在沙地上"),
+    9: ("Roll onto the raft and ride it across", "滚上木筏，乘它过去", "滾上木筏，乘它過去"),
+    10: ("Roll the duck to the monster: it stops to play", "把小鸭子滚给怪物：它会停下来玩", "把小鴨子滾給怪物：它會停下來玩"),
+    11: ("The keeper guards the goal: draw it aside or flick over it", "守门怪守着球门：引开它或者踢过它",
         "守門怪守著球門：引開它或者踢過它"),
-    10: ("Roll onto the raft and ride it across", "滚上木筏，乘它过去", "滾上木筏，乘它過去"),
-    11: ("Moons circle the posts: slip between them", "卫星绕着柱子转：从它们之间溜过去", "衛星繞著柱子轉：從它們之間溜過去"),
+    12: ("Moons circle the posts: slip between them", "卫星绕着柱子转：从它们之间溜过去", "衛星繞著柱子轉：從它們之間溜過去"),
     13: ("Shh, a monster sleeps: pass it gently, far away", "嘘，怪物在睡觉：离远一点，轻轻过去",
          "噓，怪物在睡覺：離遠一點，輕輕過去"),
     14: ("Knock the ice gem into the monster to freeze it", "把冰晶撞向怪物，把它冻住", "把冰晶撞向怪物，把它凍住"),
-    16: ("Roll the duck to the monster: it stops to play", "把小鸭子滚给怪物：它会停下来玩", "把小鴨子滾給怪物：它會停下來玩"),
-    17: ("Knock the mushroom into the keeper to shrink it", "把蘑菇撞向守门怪，让它变小", "把蘑菇撞向守門怪，讓它變小"),
-    19: ("Knock the bubble into the monster: it floats away", "把泡泡撞向怪物：它会飘走", "把泡泡撞向怪物：它會飄走"),
+    15: ("Wait for the bar to swing past, then go", "等横杆转过去再走", "等橫桿轉過去再走"),
+    18: ("Knock the bubble into the monster: it floats away", "把泡泡撞向怪物：它会飘走", "把泡泡撞向怪物：它會飄走"),
+    19: ("Knock the mushroom into the keeper to shrink it", "把蘑菇撞向守门怪，让它变小", "把蘑菇撞向守門怪，讓它變小"),
 }
 LANG_TABLES = ("english.txt", "chinese.txt", "chineseTw.txt")
 LANG_SECTION = "[desert tutorial hints]"
@@ -233,31 +233,24 @@ def desert_levels():
     write_templates()
     write_hints()
 
-    # 1. Sand slows the ball: a band of it across the field; push hard enough to cross it.
-    L = 30
-    build(1, {"length": L, "ground": [slab(-6, 6, -15, -3), slab(-6, 6, 3, 15), ms.apron(L)], "walls": ms.rails(L),
-              "coins": line(0, -8, 0, 6, 5), "stars": [(0, 0.8, -5), (-2, 0.8, 0), (2.2, 0.8, 7)],
-              "tutorial": hint(1)},
-          sand=[slab(-6, 6, -3, 3)])
-
-    # 2. A broken wall to flick over onto sand, then a ruined column to roll round.
+    # 1. Sand catches a flicked ball: flick over a broken wall onto it, then roll round a ruined column.
     L = 36
-    build(2, {"length": L, "ground": [slab(-6, 6, -18, -4.5), slab(-6, 6, 2, 18), ms.apron(L)],
+    build(1, {"length": L, "ground": [slab(-6, 6, -18, -4.5), slab(-6, 6, 2, 18), ms.apron(L)],
               "walls": ms.rails(L) + [wall(-6, 6, -5.4, -4.6, LOW_H), wall(-2.2, 2.2, 7, 8, NEAR_H)],
               "coins": [(0, 0.6, -10), (0, 1.9, -5), (0, 0.6, -2), (-4.5, 0.6, 5), (-4.5, 0.6, 9), (-2, 0.6, 13)],
               "stars": [(0, 2.3, -5), (-4.5, 0.8, 0.5), (4.6, 0.8, 10.5)],
-              "tutorial": hint(2)},
+              "tutorial": hint(1)},
           sand=[slab(-6, 6, -4.5, 2)])
-    # 3. Ruins too tall to flick over: roll round them, through a gap on the right, then on the left.
+    # 2. Ruins too tall to flick over: roll round them, through a gap on the right, then on the left.
     L = 34
-    build(3, {"length": L, "ground": field(L), "walls": ms.rails(L) + [wall(-6, 2.5, -3.5, -2.5), wall(-2.5, 6, 5, 6, NEAR_H)],
+    build(2, {"length": L, "ground": field(L), "walls": ms.rails(L) + [wall(-6, 2.5, -3.5, -2.5), wall(-2.5, 6, 5, 6, NEAR_H)],
               "coins": [(2, 0.6, -8), (4.2, 0.6, -3), (1, 0.6, 1.5), (-4.2, 0.6, 5.5), (-2, 0.6, 9.5), (0, 0.6, 12)],
               "stars": [(4.2, 0.8, -5), (-4.5, 0.8, 1.5), (4.6, 0.8, 9.5)],
-              "tutorial": hint(3)})
+              "tutorial": hint(2)})
 
-    # 4. A dune across the field: push the ball up and over; a ruin behind the crest splits the way.
+    # 3. A dune across the field: push the ball up and over; a ruin behind the crest splits the way.
     L = 38
-    build(4, {"length": L, "ground": [slab(-6, 6, -19, 1), slab(-6, 6, 1, 4, top=1.0, depth=2.0),
+    build(3, {"length": L, "ground": [slab(-6, 6, -19, 1), slab(-6, 6, 1, 4, top=1.0, depth=2.0),
                                       slab(-6, 6, 4, 8), slab(-6, 6, 11.5, 19), ms.apron(L)],
               "ramps": [ramp(-6, 6, -3, 1, 0, 1.0), ramp(-6, 6, 8, 4, 0, 1.0)],
               "walls": ms.rails(L) + [((-6.25, 1.5, 2.5), (0.5, 1, 3)), ((6.25, 1.5, 2.5), (0.5, 1, 3)),
@@ -265,19 +258,33 @@ def desert_levels():
               "coins": [(0, 0.6, -10), (0, 0.6, -5), (0, 1.2, -1), (0, 1.6, 2.5), (0, 0.6, 7), (-3.5, 0.6, 12.5),
                         (-1.5, 0.6, 15)],
               "stars": [(-4.5, 1.8, 2.5), (4.5, 0.8, 10), (0, 0.8, 15)],
-              "tutorial": hint(4)},
+              "tutorial": hint(3)},
           sand=[slab(-6, 6, 8, 11.5)])
 
-    # 5. A canyon: a narrow path, a sandy ledge where it turns, and a second path further right.
+    # 4. The first monster of the sands: a shooter up on a ruined ledge, out of reach, lobs goo at the
+    # ball all the way past it.
     L = 40
-    build(5, {"length": L, "width": 14,
-              "ground": [slab(-6, 6, -20, -10), slab(-1.6, 1.6, -10, -2), slab(1.8, 5.0, 4, 12), slab(-6, 6, 12, 20),
-                         ms.apron(L)],
-              "walls": side_rails(-30, -10) + back_wall(L),
-              "coins": line(0, -13, 0, -4, 4) + [(2.5, 0.6, 1.5)] + line(3.4, 6, 3.4, 11, 3) + [(1.5, 0.6, 14)],
-              "stars": [(0, 0.8, -7), (-1.2, 0.8, 3.2), (-4.8, 0.8, 14.5)],
-              "tutorial": hint(5)},
-          sand=[slab(-2.0, 5.0, -2, 4)])
+    W = 14
+    build(4, {"length": L, "width": W,
+               "ground": [slab(-7, 7, -20, 0), slab(-7, 3, 0, 6), slab(3, 7, 0, 6, top=1.0, depth=2.0),
+                          slab(-7, 7, 6, 20), ms.apron(L, W)],
+               "walls": ms.rails(L, W) + [wall(-7, -1, -4.5, -3.5), wall(-1, 7, 9, 10, NEAR_H)],
+               "coins": [(0, 0.6, -12), (1.5, 0.6, -6), (1, 0.6, 0), (0, 0.6, 5), (-3.5, 0.6, 9.5), (-2, 0.6, 13.5)],
+               "stars": [(1, 0.8, -2), (4, 1.8, 0.8), (5.5, 0.8, 13)]},
+          props=[monster("Shooter", "shooter", (5, 1.0, 3.5), 225)])
+
+    # 5. The first turret: a dart turret covers the court's middle; floating balls drift over the way to the canyon.
+    L = 42
+    W = 14
+    build(5, {"length": L, "width": W, "ground": [slab(-7, 7, -21, 8), slab(-4, 0, 8, 13), slab(-7, 7, 13, 21),
+                                                   ms.apron(L, W)],
+               "walls": side_rails(-31, 8, W) + back_wall(L, W) + side_rails(13, 21, W),
+               "coins": [(0, 0.6, -13), (-1, 0.6, -7), (-2, 0.6, -2), (-2, 0.6, 4), (-2, 0.6, 9), (-2, 0.6, 12),
+                         (-1, 0.6, 15.5)],
+               "stars": [(0, 0.8, -10), (4, 0.8, 2), (-3.5, 0.8, 12.2)]},
+          props=[place(PROPS + "TurretDart.json", "TurretDart", (4, 0, -4), "turretDart"),
+                 place(PROPS + "FloatingBall.json", "FloatingBall", (-3, 1.0, 1), "floatingBall0"),
+                 place(PROPS + "FloatingBall.json", "FloatingBall", (-0.5, 1.0, 5.5), "floatingBall1")])
 
     # Bonus after 5: coins down a long dune.
     L = 28
@@ -289,7 +296,7 @@ def desert_levels():
                                        [(x, 1.4, -0.5) for x in (-3, 0, 3)] + [(x, 0.6, z) for z in (4.5, 8) for x in (-3, 0, 3)],
               "stars": []}, bonus=True)
 
-    # 6. The first monster of the sands: a grunt left of the way; a ruin sends the ball past it on the right.
+    # 6. A grunt that runs after the ball, left of the way; a ruin sends the ball past it on the right.
     L = 38
     W = 14
     build(6, {"length": L, "width": W, "ground": field(L, W), "walls": ms.rails(L, W) + [wall(-7, 2.5, 5.5, 6.5, NEAR_H)],
@@ -297,36 +304,26 @@ def desert_levels():
               "stars": [(4.8, 0.8, -2.5), (-5.5, 0.8, 1.5), (-5.8, 0.8, 10)]},
           props=[monster("Grunt", "grunt", (-5, 0, -2))])
 
-    # 7. A spinning bar in a ruined court: time the run past it, then out by the narrow way on the right.
-    L = 40
-    build(7, {"length": L, "width": 14,
-              "ground": [slab(-6, 6, -20, 6), slab(1.5, 5.5, 6, 13), slab(-6, 6, 13, 20), ms.apron(L)],
-              "walls": side_rails(-30, 6) + back_wall(L) + [wall(-6, 1.5, 5.5, 6.5, 1.0), wall(5.5, 6, 5.5, 6.5, 1.0)],
-              "coins": [(0, 0.6, -12), (0, 0.6, -7), (1.5, 0.6, 2.5), (3.5, 0.6, 8), (3.5, 0.6, 11.5), (1.5, 0.6, 15)],
-              "stars": [(0, 0.8, -6), (-5.4, 0.8, 2.5), (4.5, 0.8, 2.5)],
+    # 7. Sand slows a rolling ball: a band of it across the field, the stars on it off the line; push
+    # hard enough to cross it.
+    L = 30
+    build(7, {"length": L, "ground": [slab(-6, 6, -15, -3), slab(-6, 6, 3, 15), ms.apron(L)], "walls": ms.rails(L),
+              "coins": line(0, -8, 0, 6, 5), "stars": [(0, 0.8, -5), (-1.2, 0.8, 0), (1.5, 0.8, 7)],
               "tutorial": hint(7)},
-          props=[place(PROPS + "SpinningBar.json", "SpinningBar", (-1.2, 0, -1), "bar")])
+          sand=[slab(-6, 6, -3, 3)])
 
-    # 8. A keeper at the goal: sand before it slows a rolling ball, so flick over it or draw it aside.
-    L = 36
-    build(8, {"length": L, "ground": [slab(-6, 6, -18, 4), slab(-6, 6, 9, 18), ms.apron(L)],
-              "walls": ms.rails(L) + [wall(-6, -1.5, -4.5, -3.7, LOW_H), wall(1.5, 6, -4.5, -3.7, LOW_H)],
-              "coins": [(0, 0.6, -10), (0, 0.6, -6), (0, 0.6, -1), (0, 0.6, 4), (0, 1.8, 8)],
-              "stars": [(0, 0.8, -4.1), (-4.5, 0.8, 6.5), (4.5, 0.8, 12)],
-              "tutorial": hint(8)},
-          sand=[slab(-6, 6, 4, 9)], props=keeper("keeper", L / 2 - 2.5))
-
-    # 9. A turret rakes the court with rubber balls; sand on its left, a ruin closing the far left.
+    # 8. A canyon: a narrow path, a sandy ledge where it turns, and a second path further right.
     L = 40
-    W = 14
-    build(9, {"length": L, "width": W, "ground": [slab(-7, 7, -20, -3), slab(-1, 7, -3, 3), slab(-7, 7, 3, 20),
-                                                  ms.apron(L, W)],
-              "walls": ms.rails(L, W) + [wall(-7, 0.5, 8.5, 9.5, NEAR_H)],
-              "coins": [(0, 0.6, -12), (1, 0.6, -7), (2, 0.6, -2), (1.8, 0.6, 4), (3.5, 0.6, 8), (1.5, 0.6, 12.5)],
-              "stars": [(0, 0.8, -8), (-5, 0.8, 0), (5.5, 0.8, 5)]},
-          sand=[slab(-7, -1, -3, 3)], props=[place(PROPS + "TurretBall.json", "TurretBall", (3.5, 0, 0), "turret")])
+    build(8, {"length": L, "width": 14,
+              "ground": [slab(-6, 6, -20, -10), slab(-1.6, 1.6, -10, -2), slab(1.8, 5.0, 4, 12), slab(-6, 6, 12, 20),
+                         ms.apron(L)],
+              "walls": side_rails(-30, -10) + back_wall(L),
+              "coins": line(0, -13, 0, -4, 4) + [(2.5, 0.6, 1.5)] + line(3.4, 6, 3.4, 11, 3) + [(1.5, 0.6, 14)],
+              "stars": [(0, 0.8, -7), (-1.2, 0.8, 3.2), (-4.8, 0.8, 14.5)],
+              "tutorial": hint(8)},
+          sand=[slab(-2.0, 5.0, -2, 4)])
 
-    # 10. A raft across a chasm of the canyon; a ruin on the far side stops a long flick.
+    # 9. A raft across a chasm of the canyon; a ruin on the far side stops a long flick.
     L = 44
     W = 14
     half = L / 2
@@ -334,53 +331,55 @@ def desert_levels():
     p_len = 3.6
     berth = 3.4 / 2 + 0.1
     kerb_len = W / 2 - berth
-    build(10, {"length": L, "width": W, "ground": [slab(-7, 7, -half, gap[0]), slab(-7, 7, gap[1], half), ms.apron(L, W)],
+    build(9, {"length": L, "width": W, "ground": [slab(-7, 7, -half, gap[0]), slab(-7, 7, gap[1], half), ms.apron(L, W)],
                "walls": side_rails(-half - 10, gap[0], W) + side_rails(gap[1], half, W) + back_wall(L, W) +
                         [((sx * (berth + kerb_len / 2), 0.175, gap[0] - 0.2), (kerb_len, 0.35, 0.4)) for sx in (-1, 1)] +
                         [wall(-0.8, 0.8, 12, 13.6)],
                "coins": [(0, 0.6, -14), (0, 0.6, -8), (0, 0.6, -2), (0, 0.6, 5.2), (-3.5, 0.6, 12), (-1.5, 0.6, 16.5)],
                "stars": [(0, 0.8, -4), (0, 0.7, 5.2), (4.5, 0.8, 15)],
-               "tutorial": hint(10)},
+               "tutorial": hint(9)},
           props=[{"template": PROPS + "MovingPlatform.json", "id": "raft", "overrides": {
               "MovingPlatform": {"position": [0, 0, gap[1] - p_len / 2]},
               "PlatformStopNear": {"position": [0, 0, gap[0] + p_len / 2]},
               "PlatformStopFar": {"position": [0, 0, gap[1] - p_len / 2]}}}])
+    # 10. A distractible monster with its toy: roll the duck to it and pass while it plays.
+    L = 40
+    W = 14
+    build(10, {"length": L, "width": W, "ground": field(L, W), "walls": ms.rails(L, W) + [wall(-7, 2, 10, 11, NEAR_H)],
+               "coins": [(0, 0.6, -12), (-1.5, 0.6, -6), (2, 0.6, -1), (4.5, 0.6, 5), (4.5, 0.6, 10.5), (2, 0.6, 14)],
+               "stars": [(0, 0.8, -10), (5.5, 0.8, 2), (-5.5, 0.8, 14)],
+               "tutorial": hint(10)},
+          props=[monster("Distractible", "distractible", (1, 0, 4)),
+                 {"template": PROPS + "ToyDuck.json", "id": "toyDuck",
+                  "overrides": {"ToyDuck": {"position": [-2.5, 0.36, -3], "rotation": [0, 160, 0]}}}])
+
     # Bonus after 10: a coin run through a ruined colonnade.
     L = 30
     build(10, {"length": L, "ground": field(L), "walls": ms.rails(L) + [wall(x - 0.5, x + 0.5, z - 0.5, z + 0.5, 1.6)
                                                                        for z in (-4, 4) for x in (-4.5, 4.5)],
                "coinValue": 3, "coins": [(x, 0.6, z) for z in (-8, -4, 0, 4, 8) for x in (-2, 0, 2)], "stars": []},
           bonus=True)
-    if ms.THEMES[THEME][2] > 10:
-        later_levels()
 
+    # 11. A keeper at the goal: sand before it slows a rolling ball, so flick over it or draw it aside.
+    L = 36
+    build(11, {"length": L, "ground": [slab(-6, 6, -18, 4), slab(-6, 6, 9, 18), ms.apron(L)],
+              "walls": ms.rails(L) + [wall(-6, -1.5, -4.5, -3.7, LOW_H), wall(1.5, 6, -4.5, -3.7, LOW_H)],
+              "coins": [(0, 0.6, -10), (0, 0.6, -6), (0, 0.6, -1), (0, 0.6, 4), (0, 1.8, 8)],
+              "stars": [(0, 0.8, -4.1), (-4.5, 0.8, 6.5), (4.5, 0.8, 12)],
+              "tutorial": hint(11)},
+          sand=[slab(-6, 6, 4, 9)], props=keeper("keeper", L / 2 - 2.5))
 
-def later_levels():
-    """Levels 11 to 20 and their bonus levels."""
-    berth, kerb_len, p_len = 3.4 / 2 + 0.1, 14 / 2 - (3.4 / 2 + 0.1), 3.6
-
-    # 11. Satellites: two posts whose moons sweep the court's middle; then the canyon turns right.
+    # 12. Satellites: two posts whose moons sweep the court's middle; then the canyon turns right.
     L = 42
-    build(11, {"length": L, "ground": [slab(-6, 6, -21, -2), slab(-6, 6, -2, 4), slab(1, 5, 4, 10), slab(-6, 6, 10, 21),
+    build(12, {"length": L, "ground": [slab(-6, 6, -21, -2), slab(-6, 6, -2, 4), slab(1, 5, 4, 10), slab(-6, 6, 10, 21),
                                        ms.apron(L)],
                "walls": side_rails(-31, -2) + back_wall(L),
                "coins": [(0, 0.6, -14), (0, 0.6, -8), (0, 0.6, -3), (0.5, 0.6, 2.5), (3, 0.6, 6), (3, 0.6, 9),
                          (1, 0.6, 14)],
                "stars": [(0, 0.8, -9), (0, 0.8, 1), (-5.2, 0.8, 3.4)],
-               "tutorial": hint(11)},
+               "tutorial": hint(12)},
           sand=[], props=[place(PROPS + "SatellitePost.json", "SatellitePost", (-2.3, 0, 1), "satelliteLeft"),
                           place(PROPS + "SatellitePost.json", "SatellitePost", (2.3, 0, 1), "satelliteRight")])
-
-    # 12. A shooter monster up on a ruined ledge lobs goo at the ball all the way past it.
-    L = 40
-    W = 14
-    build(12, {"length": L, "width": W,
-               "ground": [slab(-7, 7, -20, 0), slab(-7, 3, 0, 6), slab(3, 7, 0, 6, top=1.0, depth=2.0),
-                          slab(-7, 7, 6, 20), ms.apron(L, W)],
-               "walls": ms.rails(L, W) + [wall(-7, -1, -4.5, -3.5), wall(-1, 7, 9, 10, NEAR_H)],
-               "coins": [(0, 0.6, -12), (1.5, 0.6, -6), (1, 0.6, 0), (0, 0.6, 5), (-3.5, 0.6, 9.5), (-2, 0.6, 13.5)],
-               "stars": [(1, 0.8, -2), (4, 1.8, 0.8), (5.5, 0.8, 13)]},
-          props=[monster("Shooter", "shooter", (5, 1.0, 3.5), 225)])
 
     # 13. A sleeping monster in the canyon's court: it wakes when the ball comes near; the sand by it
     # slows a ball that hurries past.
@@ -406,17 +405,16 @@ def later_levels():
           props=[monster("Grunt", "grunt", (4, 0, 1.5)),
                  place(PROPS + "FreezeGem.json", "FreezeGem", (2.6, 0.36, -3.5), "freezeGem")])
 
-    # 15. Bouncy balls hop in the canyon, right of the start, and knock the ball aside; a column
-    # before the goal.
-    L = 42
-    build(15, {"length": L, "ground": [slab(-6, 6, -21, -8), slab(1.0, 6.0, -8, 10), slab(-6, 6, 10, 21), ms.apron(L)],
-               "walls": side_rails(-31, -8) + back_wall(L) + [wall(-0.8, 0.8, 13, 14.6)],
-               "coins": [(0, 0.6, -14), (2.5, 0.6, -9), (3.5, 0.6, -5), (3, 0.6, -0.5), (4, 0.6, 4), (3.5, 0.6, 8.5),
-                         (2.5, 0.6, 13), (1.5, 0.6, 17)],
-               "stars": [(0, 0.8, -11), (5.3, 0.8, 3.5), (-5, 0.8, 16)]},
-          props=[place(PROPS + "BouncyBall.json", "BouncyBall", (2.3, 0.55, -3), "bouncy0"),
-                 place(PROPS + "BouncyBall.json", "BouncyBall", (4.7, 0.55, 1.5), "bouncy1"),
-                 place(PROPS + "BouncyBall.json", "BouncyBall", (2.8, 0.55, 6), "bouncy2")])
+    # 15. A spinning bar in a ruined court: time the run past it, then out by the narrow way on the right.
+    L = 40
+    build(15, {"length": L, "width": 14,
+              "ground": [slab(-6, 6, -20, 6), slab(1.5, 5.5, 6, 13), slab(-6, 6, 13, 20), ms.apron(L)],
+              "walls": side_rails(-30, 6) + back_wall(L) + [wall(-6, 1.5, 5.5, 6.5, 1.0), wall(5.5, 6, 5.5, 6.5, 1.0)],
+              "coins": [(0, 0.6, -12), (0, 0.6, -7), (1.5, 0.6, 2.5), (3.5, 0.6, 8), (3.5, 0.6, 11.5), (1.5, 0.6, 15)],
+              "stars": [(0, 0.8, -6), (-5.4, 0.8, 2.5), (4.5, 0.8, 2.5)],
+              "tutorial": hint(15)},
+          props=[place(PROPS + "SpinningBar.json", "SpinningBar", (-1.2, 0, -1), "bar")])
+
     # Bonus after 15: a coin run round a sandy court of broken walls.
     L = 30
     build(15, {"length": L, "ground": [slab(-6, 6, -15, -3), slab(-6, 6, 3, 15), ms.apron(L)],
@@ -424,59 +422,56 @@ def later_levels():
                "coinValue": 3, "coins": [(x, 0.6, z) for z in (-8, -4, 0, 3.5, 9) for x in (-2.5, 0, 2.5)], "stars": []},
           sand=[slab(-6, 6, -3, 3)], bonus=True)
 
-    # 16. A distractible monster with its toy: roll the duck to it and pass while it plays.
+    # 16. A turret rakes the court with rubber balls; sand on its left, a ruin closing the far left.
     L = 40
     W = 14
-    build(16, {"length": L, "width": W, "ground": field(L, W), "walls": ms.rails(L, W) + [wall(-7, 2, 10, 11, NEAR_H)],
-               "coins": [(0, 0.6, -12), (-1.5, 0.6, -6), (2, 0.6, -1), (4.5, 0.6, 5), (4.5, 0.6, 10.5), (2, 0.6, 14)],
-               "stars": [(0, 0.8, -10), (5.5, 0.8, 2), (-5.5, 0.8, 14)],
-               "tutorial": hint(16)},
-          props=[monster("Distractible", "distractible", (1, 0, 4)),
-                 {"template": PROPS + "ToyDuck.json", "id": "toyDuck",
-                  "overrides": {"ToyDuck": {"position": [-2.5, 0.36, -3], "rotation": [0, 160, 0]}}}])
+    build(16, {"length": L, "width": W, "ground": [slab(-7, 7, -20, -3), slab(-1, 7, -3, 3), slab(-7, 7, 3, 20),
+                                                  ms.apron(L, W)],
+              "walls": ms.rails(L, W) + [wall(-7, 0.5, 8.5, 9.5, NEAR_H)],
+              "coins": [(0, 0.6, -12), (1, 0.6, -7), (2, 0.6, -2), (1.8, 0.6, 4), (3.5, 0.6, 8), (1.5, 0.6, 12.5)],
+              "stars": [(0, 0.8, -8), (-5, 0.8, 0), (5.5, 0.8, -6)]},
+          sand=[slab(-7, -1, -3, 3)], props=[place(PROPS + "TurretBall.json", "TurretBall", (3.5, 0, 0), "turret")])
 
-    # 17. A shrink mushroom: knock it into the keeper, then get past the little keeper; sand before the goal.
-    L = 38
-    build(17, {"length": L, "ground": [slab(-6, 6, -19, 8), slab(-6, 6, 12, 19), ms.apron(L)],
-               "walls": ms.rails(L) + [wall(-6, -2, -2.5, -1.7, LOW_H), wall(2, 6, -2.5, -1.7, LOW_H)],
-               "coins": [(0, 0.6, -11), (0, 0.6, -6), (0, 0.6, -2), (0, 0.6, 3), (1, 0.6, 9.5), (0, 0.6, 13)],
-               "stars": [(0, 0.8, -8), (-4.5, 0.8, 1), (4.5, 0.8, 14)],
-               "tutorial": hint(17)},
-          sand=[slab(-6, 6, 8, 12)],
-          props=keeper("keeper", L / 2 - 2.5) +
-                [place(PROPS + "ShrinkMushroom.json", "ShrinkMushroom", (0.6, 0.44, 6), "shrinkMushroom")])
-
-    # 18. A dart turret covers the court's middle; floating balls drift over the way to the canyon.
+    # 17. Bouncy balls hop in the canyon, right of the start, and knock the ball aside; a column
+    # before the goal.
     L = 42
-    W = 14
-    build(18, {"length": L, "width": W, "ground": [slab(-7, 7, -21, 8), slab(-4, 0, 8, 13), slab(-7, 7, 13, 21),
-                                                   ms.apron(L, W)],
-               "walls": side_rails(-31, 8, W) + back_wall(L, W) + side_rails(13, 21, W),
-               "coins": [(0, 0.6, -13), (-1, 0.6, -7), (-2, 0.6, -2), (-2, 0.6, 4), (-2, 0.6, 9), (-2, 0.6, 12),
-                         (-1, 0.6, 15.5)],
-               "stars": [(0, 0.8, -10), (4, 0.8, 2), (-5.5, 0.8, 6)]},
-          props=[place(PROPS + "TurretDart.json", "TurretDart", (4, 0, -4), "turretDart"),
-                 place(PROPS + "FloatingBall.json", "FloatingBall", (-3, 1.0, 1), "floatingBall0"),
-                 place(PROPS + "FloatingBall.json", "FloatingBall", (-0.5, 1.0, 5.5), "floatingBall1")])
-
-    # 19. A float bubble: the raft brings the ball to a grunt's shore; knock the bubble into it and pass.
+    build(17, {"length": L, "ground": [slab(-6, 6, -21, -8), slab(1.0, 6.0, -8, 10), slab(-6, 6, 10, 21), ms.apron(L)],
+               "walls": side_rails(-31, -8) + back_wall(L) + [wall(-0.8, 0.8, 13, 14.6)],
+               "coins": [(0, 0.6, -14), (2.5, 0.6, -9), (3.5, 0.6, -5), (3, 0.6, -0.5), (4, 0.6, 4), (3.5, 0.6, 8.5),
+                         (2.5, 0.6, 13), (1.5, 0.6, 17)],
+               "stars": [(0, 0.8, -11), (5.3, 0.8, 3.5), (-5, 0.8, 16)]},
+          props=[place(PROPS + "BouncyBall.json", "BouncyBall", (2.3, 0.55, -3), "bouncy0"),
+                 place(PROPS + "BouncyBall.json", "BouncyBall", (4.7, 0.55, 1.5), "bouncy1"),
+                 place(PROPS + "BouncyBall.json", "BouncyBall", (2.8, 0.55, 6), "bouncy2")])
+    # 18. A float bubble: the raft brings the ball to a grunt's shore; knock the bubble into it and pass.
     L = 46
     W = 14
     half = L / 2
     gap = (-2.0, 4.4)
-    build(19, {"length": L, "width": W, "ground": [slab(-7, 7, -half, gap[0]), slab(-7, 7, gap[1], half), ms.apron(L, W)],
+    build(18, {"length": L, "width": W, "ground": [slab(-7, 7, -half, gap[0]), slab(-7, 7, gap[1], half), ms.apron(L, W)],
                "walls": side_rails(-half - 10, gap[0], W) + side_rails(gap[1], half, W) + back_wall(L, W) +
                         [((sx * (berth + kerb_len / 2), 0.175, gap[0] - 0.2), (kerb_len, 0.35, 0.4)) for sx in (-1, 1)] +
                         [wall(-7, -2, 12, 13, NEAR_H)],
                "coins": [(0, 0.6, -15), (0, 0.6, -9), (0, 0.6, 1.2), (1.5, 0.6, 7), (3.5, 0.6, 12.5), (1.5, 0.6, 17)],
                "stars": [(0, 0.8, -6), (-5.5, 0.8, 8), (5.5, 0.8, 16)],
-               "tutorial": hint(19)},
+               "tutorial": hint(18)},
           props=[{"template": PROPS + "MovingPlatform.json", "id": "raft", "overrides": {
               "MovingPlatform": {"position": [0, 0, gap[1] - p_len / 2]},
               "PlatformStopNear": {"position": [0, 0, gap[0] + p_len / 2]},
               "PlatformStopFar": {"position": [0, 0, gap[1] - p_len / 2]}}},
               monster("Grunt", "grunt", (2.5, 0, 11)),
               place(PROPS + "FloatBubble.json", "FloatBubble", (1, 0.6, 6.5), "floatBubble")])
+
+    # 19. A shrink mushroom: knock it into the keeper, then get past the little keeper; sand before the goal.
+    L = 38
+    build(19, {"length": L, "ground": [slab(-6, 6, -19, 8), slab(-6, 6, 12, 19), ms.apron(L)],
+               "walls": ms.rails(L) + [wall(-6, -2, -2.5, -1.7, LOW_H), wall(2, 6, -2.5, -1.7, LOW_H)],
+               "coins": [(0, 0.6, -11), (0, 0.6, -6), (0, 0.6, -2), (0, 0.6, 3), (1, 0.6, 9.5), (0, 0.6, 13)],
+               "stars": [(0, 0.8, -8), (-4.5, 0.8, 1), (4.5, 0.8, 14)],
+               "tutorial": hint(19)},
+          sand=[slab(-6, 6, 8, 12)],
+          props=keeper("keeper", L / 2 - 2.5) +
+                [place(PROPS + "ShrinkMushroom.json", "ShrinkMushroom", (0.6, 0.44, 6), "shrinkMushroom")])
 
     # 20. The last of the sands: a sandy start, a spinning bar in the canyon court, a turret by the
     # turn and a keeper at the goal.

@@ -1,38 +1,29 @@
 #! --level Level_desert_001 --data-dir @tmpdir --seed 1 --cloud none --ads fake
-# Found by the automatic player (zarno --solve Level_desert_001 --stars 3): a win with 3 stars and 5 coins in 8 actions, 21.0 s of play.
+# Found by the automatic player (zarno --solve Level_desert_001 --stars 3): a win with 3 stars and 1 coins in 5 actions, 18.2 s of play.
 frames 2
 click Canvas/startMenu/panel/play
 #> {"ok": true}
 frames 30
-# 1. flick 3° left, 1 × 41 px
-drag 272 554 268 636 1
-frames 116
-# 2. flick 15° right, 2 × 32 px
-drag 257 548 283 642 2
-frames 420
-# 3. flick 42° left, 4 × 27 px
-drag 315 545 225 645 4
-frames 420
-# 4. push 172° left, 32 × 14 px
-drag 301 827 239 364 32
-frames 10
-# 5. push 33° left, 38 × 12 px
-drag 392 407 148 784 38
-frames 7
-# 6. push 127° left, 22 × 14 px
-drag 400 693 140 497 22
-frames 52
-# 7. push 76° right, 25 × 18 px
-drag 48 539 492 652 25
-frames 19
-# 8. flick 17° left, 3 × 44 px
-drag 296 511 244 680 3
-frames 74
+# 1. flick 1° right, 3 × 58 px
+drag 267 479 273 711 3
+frames 294
+# 2. push 51° left, 19 × 6 px
+drag 319 555 221 635 19
+frames 276
+# 3. flick 71° right, 1 × 43 px
+drag 229 581 311 609 1
+frames 323
+# 4. push 51° right, 38 × 22 px
+drag 23 393 517 797 28
+frames 85
+# 5. flick 9° right, 3 × 74 px
+drag 246 450 294 741 3
+frames 42
 get LevelScene LevelScene.levelWon
 #> {"value": true}
 get LevelScene LevelScene.currentStars
 #> {"value": 3}
 get LevelScene LevelScene.currentCoins
-#> {"value": 5}
+#> {"value": 1}
 prefs get level_data_desert0
 #> {"value": {"eatStars": 3, "status": 2}}

@@ -1,29 +1,32 @@
-#! --level Level_desert_002 --data-dir @tmpdir --seed 1 --cloud none --ads fake
-# Found by the automatic player (zarno --solve Level_desert_002 --stars 3): a win with 3 stars and 1 coins in 5 actions, 18.2 s of play.
+#! --level Level_desert_002 --data-dir @tmpdir --seed 2 --cloud none --ads fake
+# Found by the automatic player (zarno --solve Level_desert_002 --stars 3): a win with 3 stars and 5 coins in 6 actions, 20.5 s of play.
 frames 2
 click Canvas/startMenu/panel/play
 #> {"ok": true}
 frames 30
-# 1. flick 1° right, 3 × 58 px
-drag 267 479 273 711 3
-frames 294
-# 2. push 51° left, 19 × 6 px
-drag 319 555 221 635 19
-frames 276
-# 3. flick 71° right, 1 × 43 px
-drag 229 581 311 609 1
-frames 323
-# 4. push 51° right, 38 × 22 px
-drag 23 393 517 797 28
-frames 85
-# 5. flick 9° right, 3 × 74 px
-drag 246 450 294 741 3
-frames 42
+# 1. push 22° right, 16 × 21 px
+drag 204 431 336 759 16
+frames 130
+# 2. push 20° right, 13 × 15 px
+drag 234 496 306 694 13
+frames 420
+# 3. flick 28° left, 4 × 57 px
+drag 337 470 203 720 4
+frames 325
+# 4. flick 0°, 6 × 27 px
+drag 270 502 270 688 6
+frames 148
+# 5. flick 111° right, 1 × 32 px
+drag 240 606 300 584 1
+frames 95
+# 6. flick 6° right, 2 × 64 px
+drag 259 499 281 691 2
+frames 56
 get LevelScene LevelScene.levelWon
 #> {"value": true}
 get LevelScene LevelScene.currentStars
 #> {"value": 3}
 get LevelScene LevelScene.currentCoins
-#> {"value": 1}
+#> {"value": 5}
 prefs get level_data_desert1
 #> {"value": {"eatStars": 3, "status": 2}}

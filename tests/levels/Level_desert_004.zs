@@ -1,32 +1,29 @@
 #! --level Level_desert_004 --data-dir @tmpdir --seed 1 --cloud none --ads fake
-# Found by the automatic player (zarno --solve Level_desert_004 --stars 3): a win with 3 stars and 1 coins in 6 actions, 20.4 s of play.
+# Found by the automatic player (zarno --solve Level_desert_004 --stars 3): a win with 2 stars and 6 coins in 5 actions, 13.2 s of play.
 frames 2
 click Canvas/startMenu/panel/play
 #> {"ok": true}
 frames 30
-# 1. flick 34° left, 3 × 33 px
-drag 307 541 233 649 3
-frames 385
-# 2. flick 7° left, 2 × 35 px
-drag 276 543 264 647 2
-frames 184
-# 3. flick 30° right, 2 × 61 px
-drag 224 516 316 675 2
-frames 99
-# 4. push 15° right, 23 × 15 px
-drag 223 423 317 767 23
-frames 126
-# 5. push 72° left, 9 × 14 px
-drag 337 573 203 617 9
-frames 332
-# 6. flick 14° left, 2 × 35 px
-drag 282 545 258 646 2
-frames 43
+# 1. push 6° right, 36 × 12 px
+drag 244 368 296 822 36
+frames 117
+# 2. flick 8° left, 1 × 30 px
+drag 274 566 266 625 1
+frames 235
+# 3. push 40° left, 39 × 22 px
+drag 516 302 24 889 34
+frames 105
+# 4. push 50° right, 34 × 22 px
+drag 25 389 515 801 28
+frames 149
+# 5. flick 10° right, 6 × 68 px
+drag 227 360 313 830 6
+frames 57
 get LevelScene LevelScene.levelWon
 #> {"value": true}
 get LevelScene LevelScene.currentStars
-#> {"value": 3}
+#> {"value": 2}
 get LevelScene LevelScene.currentCoins
-#> {"value": 1}
+#> {"value": 6}
 prefs get level_data_desert3
-#> {"value": {"eatStars": 3, "status": 2}}
+#> {"value": {"eatStars": 2, "status": 2}}

@@ -1,38 +1,32 @@
-#! --level Level_desert_006 --data-dir @tmpdir --seed 1 --cloud none --ads fake
-# Found by the automatic player (zarno --solve Level_desert_006 --stars 3): a win with 3 stars and 4 coins in 8 actions, 34.8 s of play.
+#! --level Level_desert_006 --data-dir @tmpdir --seed 2 --cloud none --ads fake
+# Found by the automatic player (zarno --solve Level_desert_006 --stars 3): a win with 3 stars and 2 coins in 6 actions, 30.7 s of play.
 frames 2
 click Canvas/startMenu/panel/play
 #> {"ok": true}
 frames 30
-# 1. push 22° right, 16 × 21 px
-drag 204 431 336 759 16
-frames 130
-# 2. push 24° right, 9 × 18 px
-drag 234 514 306 677 9
+# 1. flick 4° left, 3 × 61 px
+drag 279 473 261 717 3
 frames 420
-# 3. flick 23° left, 4 × 30 px
-drag 299 525 241 665 4
-frames 420
-# 4. push 52° right, 38 × 20 px
-drag 29 404 511 786 30
-frames 94
-# 5. push 11° right, 33 × 15 px
-drag 221 343 319 847 33
-frames 420
-# 6. push 51° left, 15 × 24 px
-drag 417 478 123 713 15
-frames 93
-# 7. push 139° left, 31 × 21 px
-drag 484 844 56 346 31
-frames 286
-# 8. flick 5° left, 4 × 42 px
-drag 279 490 261 700 4
-frames 61
+# 2. push 42° right, 34 × 14 px
+drag 109 416 431 775 34
+frames 377
+# 3. push 1° left, 9 × 23 px
+drag 271 482 269 708 9
+frames 407
+# 4. flick 13° right, 4 × 68 px
+drag 233 430 307 761 4
+frames 103
+# 5. flick 2° right, 2 × 85 px
+drag 265 468 275 722 2
+frames 403
+# 6. flick 0°, 4 × 46 px
+drag 269 479 271 711 4
+frames 62
 get LevelScene LevelScene.levelWon
 #> {"value": true}
 get LevelScene LevelScene.currentStars
 #> {"value": 3}
 get LevelScene LevelScene.currentCoins
-#> {"value": 4}
+#> {"value": 2}
 prefs get level_data_desert5
 #> {"value": {"eatStars": 3, "status": 2}}

@@ -1,38 +1,32 @@
 #! --level Level_desert_017 --data-dir @tmpdir --seed 1 --cloud none --ads fake
-# Found by the automatic player (zarno --solve Level_desert_017 --stars 3): a win with 3 stars and 6 coins in 8 actions, 19.6 s of play.
+# Found by the automatic player (zarno --solve Level_desert_017 --stars 3): a win with 3 stars and 4 coins in 6 actions, 20.9 s of play.
 frames 2
 click Canvas/startMenu/panel/play
 #> {"ok": true}
 frames 30
-# 1. push 6° right, 36 × 12 px
-drag 246 366 294 824 36
-frames 130
-# 2. flick 8° left, 1 × 30 px
-drag 274 566 266 625 1
-frames 195
-# 3. flick 6° right, 3 × 28 px
-drag 264 540 276 650 3
-frames 150
-# 4. push 21° right, 15 × 14 px
-drag 228 488 312 702 15
-frames 147
-# 5. push 12° left, 12 × 12 px
-drag 287 518 253 673 12
-frames 157
-# 6. push 67° right, 36 × 13 px
-drag 57 504 483 687 36
-frames 59
-# 7. push 27° right, 27 × 22 px
-drag 130 314 410 876 27
-frames 132
-# 8. flick 13° right, 3 × 88 px
-drag 231 423 309 767 3
-frames 55
+# 1. push 5° left, 18 × 20 px
+drag 286 410 254 781 18
+frames 142
+# 2. push 42° right, 34 × 14 px
+drag 109 416 431 775 34
+frames 420
+# 3. flick 10° left, 1 × 45 px
+drag 278 550 262 640 1
+frames 116
+# 4. push 7° left, 9 × 22 px
+drag 284 486 256 704 9
+frames 25
+# 5. push 136° left, 21 × 13 px
+drag 372 701 168 490 21
+frames 401
+# 6. flick 12° left, 3 × 71 px
+drag 299 455 241 735 3
+frames 50
 get LevelScene LevelScene.levelWon
 #> {"value": true}
 get LevelScene LevelScene.currentStars
 #> {"value": 3}
 get LevelScene LevelScene.currentCoins
-#> {"value": 6}
+#> {"value": 4}
 prefs get level_data_desert16
 #> {"value": {"eatStars": 3, "status": 2}}
