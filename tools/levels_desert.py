@@ -304,11 +304,13 @@ def desert_levels():
               "stars": [(4.8, 0.8, -2.5), (-5.5, 0.8, 1.5), (-5.8, 0.8, 10)]},
           props=[monster("Grunt", "grunt", (-5, 0, -2))])
 
-    # 7. Sand slows a rolling ball: a band of it across the field, the stars on it off the line; push
-    # hard enough to cross it.
+    # 7. Sand slows a rolling ball: a band of it across the field with a ruin in it; push hard enough
+    # to cross it by the gap on the right, and turn for the goal.
     L = 30
-    build(7, {"length": L, "ground": [slab(-6, 6, -15, -3), slab(-6, 6, 3, 15), ms.apron(L)], "walls": ms.rails(L),
-              "coins": line(0, -8, 0, 6, 5), "stars": [(0, 0.8, -5), (-1.2, 0.8, 0), (1.5, 0.8, 7)],
+    build(7, {"length": L, "ground": [slab(-6, 6, -15, -3), slab(-6, 6, 3, 15), ms.apron(L)],
+              "walls": ms.rails(L) + [wall(-6, 2.5, -0.5, 0.5)],
+              "coins": [(0, 0.6, -8), (2, 0.6, -4.5), (4.2, 0.6, 0), (2.5, 0.6, 3.5), (0.5, 0.6, 7)],
+              "stars": [(0, 0.8, -5), (-3.5, 0.8, 2), (1.5, 0.8, 7)],
               "tutorial": hint(7)},
           sand=[slab(-6, 6, -3, 3)])
 
