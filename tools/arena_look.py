@@ -483,6 +483,91 @@ SNOW = {
     "fence": "#A9825E", "fence_post": "#86603F",
 }
 
+# ---------- the desert's props ----------
+def desert_cactus(p):
+    """A saguaro: a ribbed column with two raised arms and a pink bloom on top."""
+    parts = [
+        look("Trunk", "cylinder", p["cactus"], (0, 1.1, 0), (0.55, 1.1, 0.55)),
+        look("Crown", "sphere", p["cactus"], (0, 2.2, 0), (0.55, 0.5, 0.55)),
+        look("Rib", "cylinder", p["cactus_dark"], (0, 1.1, 0), (0.6, 1.0, 0.3)),
+        look("Bloom", "icosahedron", p["bloom"], (0.05, 2.48, 0), (0.22, 0.16, 0.22), castShadows=False),
+    ]
+    for side, h, reach in ((-1, 1.0, 0.55), (1, 1.35, 0.5)):
+        x = side * (0.28 + reach / 2)
+        parts.append(look(f"Elbow{side + 1}", "cylinder", p["cactus"], (x, h, 0), (0.32, reach / 2, 0.32),
+                          rot=(0, 0, 90)))
+        parts.append(look(f"Arm{side + 1}", "cylinder", p["cactus"], (side * (0.28 + reach), h + 0.38, 0),
+                          (0.32, 0.42, 0.32)))
+        parts.append(look(f"ArmTip{side + 1}", "sphere", p["cactus"], (side * (0.28 + reach), h + 0.8, 0),
+                          (0.32, 0.3, 0.32)))
+    return group("Cactus", [group("sway", parts, components=[_sway(0.8, 0.012)])])
+
+
+def desert_palm(p):
+    """A leaning date palm: a trunk of stacked rings and a crown of drooping fronds."""
+    rings = []
+    for k in range(6):
+        rings.append(look(f"Ring{k}", "cylinder", p["trunk"] if k % 2 == 0 else p["trunk_dark"],
+                          (0.09 * k, 0.3 + 0.55 * k, 0), (0.42 - 0.02 * k, 0.3, 0.42 - 0.02 * k), rot=(0, 0, -4 * k / 2)))
+    top = (0.5, 3.45, 0)
+    fronds = []
+    for k in range(6):
+        a = k * 60 + 15
+        dx, dz = math.sin(math.radians(a)), math.cos(math.radians(a))
+        fronds.append(look(f"Frond{k}", "box", p["frond"] if k % 2 == 0 else p["frond_dark"],
+                           (top[0] + dx * 0.9, top[1] - 0.2, top[2] + dz * 0.9), (0.5, 0.08, 1.9),
+                           rot=(22, a, 0), castShadows=True))
+    fronds.append(look("Dates", "icosahedron", p["dates"], (top[0], top[1] - 0.25, top[2]), (0.5, 0.4, 0.5)))
+    return group("Palm", [group("sway", rings + fronds, components=[_sway(0.9, 0.03)])])
+
+
+def desert_column(p):
+    """A broken column of the old ruins: a drum on a plinth, its top snapped off at a slant."""
+    return group("Column", [
+        look("Plinth", "box", p["stone_dark"], (0, 0.2, 0), (1.3, 0.4, 1.3)),
+        look("Shaft", "cylinder", p["stone"], (0, 1.4, 0), (0.8, 1.0, 0.8)),
+        look("Break", "box", p["stone"], (0.05, 2.45, 0), (0.78, 0.3, 0.78), rot=(0, 30, 14)),
+        look("Drum", "cylinder", p["stone_dark"], (1.1, 0.25, 0.4), (0.75, 0.25, 0.75), rot=(0, 0, 90)),
+    ])
+
+
+def desert_rock(p):
+    """A terracotta boulder with a smaller one leaning on it."""
+    return group("Rock", [
+        look("Stone", "icosahedron", p["rock"], (0, 0.45, 0), (1.4, 1.0, 1.2)),
+        look("Top", "icosahedron", p["rock_light"], (0.15, 0.85, -0.1), (0.8, 0.45, 0.7)),
+        look("Pebble", "icosahedron", p["rock_dark"], (0.8, 0.2, 0.3), (0.55, 0.4, 0.5)),
+    ])
+
+
+def desert_shrub(p):
+    """A dry tumble of a bush, breathing a little in the hot wind."""
+    return group("Shrub", [group("breathe", [
+        look("Big", "icosahedron", p["shrub"], (0, 0.3, 0), (0.9, 0.6, 0.85)),
+        look("Side", "icosahedron", p["shrub_dark"], (0.45, 0.22, 0.1), (0.6, 0.45, 0.55)),
+    ], components=[{"type": "motionStretch", "speed": 1.2, "magnitude": 0.18}])])
+
+
+def desert_fence(p):
+    """A 3 m stretch of ruined wall: sandstone blocks in two courses, the upper one broken off."""
+    parts = []
+    for k in range(3):
+        parts.append(look(f"Low{k}", "box", p["stone"] if k % 2 == 0 else p["stone_dark"], (-1.0 + k, 0.3, 0),
+                          (0.96, 0.6, 0.7)))
+    parts.append(look("High0", "box", p["stone_dark"], (-0.5, 0.85, 0), (0.96, 0.5, 0.66)))
+    parts.append(look("Fallen", "box", p["stone"], (1.3, 0.2, 0.8), (0.9, 0.4, 0.6), rot=(0, 25, 0)))
+    return group("Fence", parts)
+
+
+DESERT = {
+    "bank": "#E2B878",
+    "cactus": "#5E9E57", "cactus_dark": "#4C8648", "bloom": "#FF6F91",
+    "trunk": "#B8865A", "trunk_dark": "#9C6F47", "frond": "#4FA04A", "frond_dark": "#3E8A44", "dates": "#C9673F",
+    "stone": "#EBD3A0", "stone_dark": "#CFAE78",
+    "rock": "#D2865A", "rock_light": "#E29B6E", "rock_dark": "#B56B45",
+    "shrub": "#A3A65A", "shrub_dark": "#8A8F4A",
+}
+
 # Per theme: the bank's grass tone, the prop builders by template name, and what each bank carries.
 DECOR_THEMES = {
     "meadow": {
@@ -498,6 +583,15 @@ DECOR_THEMES = {
                   "Snowman": snowman, "Rock": snow_rock, "Fence": snow_fence},
         "tall": ("Pine", "Tree"),
         "low": ("Drift", "Crystal", "Snowman", "Drift", "Rock"),
+    },
+    # Sand banks with saguaros, palms and broken columns; boulders, dry shrubs and ruined walls (the
+    # islets' "Fence") nearer the edge.
+    "desert": {
+        "palette": DESERT,
+        "props": {"Cactus": desert_cactus, "Palm": desert_palm, "Column": desert_column, "Rock": desert_rock,
+                  "Shrub": desert_shrub, "Fence": desert_fence},
+        "tall": ("Cactus", "Palm", "Cactus", "Column"),
+        "low": ("Rock", "Shrub", "Rock", "Shrub"),
     },
 }
 

@@ -27,9 +27,9 @@ PRESSED_DARKEN = 0.92  # colour multiplier of a held button (the UI kit's templa
 THEMES = [
     # name, displayName, levels, requireStars, coming, locked, palette (ground, wall, accent, skyTop, skyBottom)
     ("meadow", "Meadow", 20, 0, False, False, ("#7CC36A", "#C8935A", "#FF7A45", "#5FB4F0", "#DDF1FF")),
-    # Desert and snow are coming soon until their level scenes ship: a theme that can be opened must
-    # have a scene for every level.
-    ("desert", "Desert", 5, 10, True, True, ("#E9C98B", "#C9673F", "#2EC4B6", "#7EC8E3", "#FDEBC8")),
+    # A theme that can be opened must have a scene for every level and every fifth level's bonus level;
+    # one still coming soon (candy) has none.
+    ("desert", "Desert", 20, 10, False, True, ("#E9C98B", "#C9673F", "#2EC4B6", "#7EC8E3", "#FDEBC8")),
     ("snow", "Snow", 20, 22, False, True, ("#E8F0F7", "#9CC9E4", "#D7263D", "#8DB8E8", "#EEF6FF")),
     ("candy", "Candy", 0, 40, True, True, ("#FFC6D9", "#A0E7C8", "#FF5A9E", "#FFB3D1", "#FFF0F6")),
 ]
@@ -859,6 +859,7 @@ def main():
     main_menu.write_start()
     levels_meadow.meadow_levels()
     __import__("levels_snow").snow_levels()
+    __import__("levels_desert").desert_levels()
     import level_select_and_shop
     level_select_and_shop.write_all()
     reward_screens.write_all()

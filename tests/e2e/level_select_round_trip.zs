@@ -1,7 +1,7 @@
 #! --data-dir @tmpdir --cloud fake --ads fake
 # Main menu → level select → a level → back to that theme's level list → home, pressed like a finger.
 # A fresh player sees the meadow with only its first level open; winning it opens the second and shows
-# its star on the list the level's back button returns to; the coming-soon themes only warn.
+# its star on the list the level's back button returns to; a theme short of stars only warns.
 seconds 2.5
 # The first start of the main menu asks for a difficulty; medium is chosen already.
 click Canvas/windows/difficulty/frame/ok
@@ -19,7 +19,7 @@ get Canvas/safe/strip HorizontalScrollSnap.currentShowing
 #> {"value": 0}
 get Canvas/safe/previous Button.interactable
 #> {"value": false}
-# The desert is coming soon: the arrow brings it to the middle, a tap on it only warns.
+# The desert opens with stars: the arrow brings it to the middle, a tap on it warns and says why.
 sounds clear
 #> {"ok": true}
 click Canvas/safe/next
@@ -28,13 +28,17 @@ seconds 1.5
 get Canvas/safe/strip HorizontalScrollSnap.currentShowing
 #> {"value": 1}
 get Canvas/safe/strip/content/desert/coming
-#> {"value": {"activeSelf": true}}
+#> {"value": {"activeSelf": false}}
 click Canvas/safe/strip/content/desert
 #> {"ok": true}
 get Canvas/levelPanel
 #> {"value": {"activeSelf": false}}
 sounds
 #> {"value": [{"clip": "button"}, {"clip": "warning"}]}
+get Canvas/popups/popup-message/frame/title Text.text
+#> {"value": "No Enough Stars"}
+click Canvas/popups/popup-message/frame/close
+#> {"ok": true}
 # The meadow's levels: only the first can be played.
 click Canvas/safe/previous
 #> {"ok": true}

@@ -55,7 +55,7 @@ get Canvas/safe/title Text.text
 #> {"value": "选择世界"}
 get Canvas/safe/strip/content/meadow/title Text.text
 #> {"value": "草原"}
-get Canvas/safe/strip/content/desert/coming/label Text.text
+get Canvas/safe/strip/content/candy/coming/label Text.text
 #> {"value": "敬请期待"}
 click Canvas/safe/strip/content/meadow
 #> {"ok": true}

@@ -1,15 +1,15 @@
 #! --data-dir @tmpdir --cloud fake --ads fake
-# After the first theme's last level the stored selection is the next theme, which cannot be played
-# yet (coming soon, its levels not built). Play never opens a level scene that does not exist: it
-# opens the level list, on that theme's card, which only warns when tapped; the first theme's levels
-# stay a tap away.
+# After the last open theme's last level the stored selection is the next theme, which cannot be
+# played yet (coming soon, its levels not built; the candy card always is). Play never opens a level
+# scene that does not exist: it opens the level list, on that theme's card, which only warns when
+# tapped; the first theme's levels stay a few taps away.
 wait 2.5
-set DataManager ZarnoDataManager.SelectedTheme 1
+set DataManager ZarnoDataManager.SelectedTheme 3
 #> {"ok": true}
 call DataManager ZarnoDataManager.InitPlayLevel
 #> {"ok": true}
 prefs get lastSelectTheme
-#> {"value": 1}
+#> {"value": 3}
 click Canvas/windows/difficulty/frame/ok
 #> {"ok": true}
 click Canvas/safe/play
@@ -19,12 +19,12 @@ scene
 #> {"value": {"active": "LevelSelect"}}
 seconds 2
 get Canvas/safe/strip HorizontalScrollSnap.currentShowing
-#> {"value": 1}
+#> {"value": 3}
 get Canvas/levelPanel
 #> {"value": {"activeSelf": false}}
 sounds clear
 #> {"ok": true}
-click Canvas/safe/strip/content/desert
+click Canvas/safe/strip/content/candy
 #> {"ok": true}
 sounds
 #> {"value": [{"clip": "warning"}]}
@@ -33,6 +33,14 @@ scene
 click Canvas/safe/previous
 #> {"ok": true}
 seconds 1
+click Canvas/safe/previous
+#> {"ok": true}
+seconds 1
+click Canvas/safe/previous
+#> {"ok": true}
+seconds 1
+get Canvas/safe/strip HorizontalScrollSnap.currentShowing
+#> {"value": 0}
 click Canvas/safe/strip/content/meadow
 #> {"ok": true}
 click Canvas/levelPanel/levels/grid/level1

@@ -43,6 +43,7 @@ bool CombineMaterials(btManifoldPoint& point, const btCollisionObjectWrapper* a,
     const PhysicsMaterial* mb = MaterialOf(b);
     if (ma == nullptr || mb == nullptr) return false;
     point.m_combinedFriction = PhysicsMaterial::CombinedFriction(*ma, *mb);
+    point.m_combinedRollingFriction = PhysicsMaterial::CombinedRollingFriction(*ma, *mb);
     point.m_combinedRestitution = PhysicsMaterial::CombinedBounciness(*ma, *mb);
     return true;
 }
@@ -103,6 +104,7 @@ bool BulletAttachment::PrepareCollider(Collider& c) {
     const GameObject& o = c.object();
     PhysicsMaterial m;
     m.friction = std::max(0.0f, c.friction);
+    m.rollingFriction = std::max(0.0f, c.rollingFriction);
     m.bounciness = std::clamp(c.bounciness, 0.0f, 1.0f);
     if (!PhysicsMaterial::ParseCombine(c.frictionCombine, m.frictionCombine))
         Log::Warning("collider on '", o.Path(), "': unknown frictionCombine '", c.frictionCombine,

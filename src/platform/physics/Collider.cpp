@@ -47,6 +47,7 @@ void Collider::Register(ComponentFactory& factory) {
         .Field("center", &Collider::center)
         .Field("isTrigger", &Collider::isTrigger)
         .Field("friction", &Collider::friction)
+        .Field("rollingFriction", &Collider::rollingFriction)
         .Field("bounciness", &Collider::bounciness)
         .Field("frictionCombine", &Collider::frictionCombine)
         .Field("bounceCombine", &Collider::bounceCombine)

@@ -30,6 +30,7 @@ public:
     Vec3 center{0.0f};       // shape centre in the object's local space (scaled with it), m
     bool isTrigger = false;  // overlaps give trigger events; nothing is pushed
     float friction = 0.6f;
+    float rollingFriction = 0.0f;  // m, see PhysicsMaterial
     float bounciness = 0.0f;
     std::string frictionCombine = "Average";  // see PhysicsMaterial
     std::string bounceCombine = "Average";

@@ -42,6 +42,7 @@ bool ShapeLibrary::KeyOf(const btCollisionShape& shape, const PhysicsMaterial& m
            Bits(scaling.y()),
            Bits(scaling.z()),
            Bits(material.friction),
+           Bits(material.rollingFriction),
            Bits(material.bounciness),
            static_cast<std::uint32_t>(material.frictionCombine),
            static_cast<std::uint32_t>(material.bounceCombine)};

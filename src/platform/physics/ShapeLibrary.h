@@ -26,7 +26,7 @@ public:
 private:
     // A shape's kind, its parameters and its material, as bit patterns (so equal means the same shape
     // and the order is a total one).
-    using Key = std::array<std::uint32_t, 13>;
+    using Key = std::array<std::uint32_t, 14>;
     static bool KeyOf(const btCollisionShape& shape, const PhysicsMaterial& material, Key& out);
     void DropExpired();
 

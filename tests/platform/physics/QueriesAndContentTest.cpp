@@ -142,6 +142,43 @@ TEST_F(QueriesAndContent, BouncinessMakesABallBounce) {
     }
 }
 
+TEST_F(QueriesAndContent, RollingFrictionBrakesARollingBallAtAnySpeed) {
+    // A ball (rolling friction 0) set rolling at 5 m/s over ground of each kind; Bullet's rolling
+    // friction brakes it by about 5/7 × g × combined / radius, a steady deceleration.
+    struct Case {
+        float ground;         // the ground's rolling friction
+        const char* combine;  // the ground's friction rule
+        float combined;       // what the contact gets
+    };
+    const Case cases[] = {{0.0f, "Average", 0.0f}, {0.4f, "Average", 0.2f}, {0.2f, "Maximum", 0.2f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.combine) + " " + std::to_string(c.ground));
+        engine_.ResetScene("case");
+        GameObject* ground = Ground(0.0f, {200.0f, 1.0f, 200.0f});
+        auto* surface = ground->GetComponent<BoxCollider>();
+        surface->rollingFriction = c.ground;
+        surface->frictionCombine = c.combine;
+        surface->Refresh();
+        EXPECT_FLOAT_EQ(surface->material().rollingFriction, c.ground);
+        GameObject* ball = Ball({0.0f, 0.5f, 0.0f});
+        auto* rb = ball->GetComponent<RigidBody>();
+        Steps(5);  // settled on the ground
+        rb->AddForce({0.0f, 0.0f, 5.0f}, ForceMode::VelocityChange);
+        rb->AddTorque({10.0f, 0.0f, 0.0f}, ForceMode::VelocityChange);  // rolling, not sliding
+        Steps(25);                                                      // 0.5 s
+        const float early = rb->Velocity().z;
+        Steps(25);
+        const float late = rb->Velocity().z;
+        const float expected = 5.0f / 7.0f * 9.81f * c.combined / 0.5f * 0.5f;  // m/s lost per 0.5 s
+        EXPECT_NEAR(early - late, expected, 0.15f + 0.1f * expected);
+        if (c.combined > 0.0f) {
+            Steps(150);
+            EXPECT_LT(rb->Velocity().z, 0.05f) << "it comes to rest";
+            EXPECT_GT(ball->position().z, 2.0f);
+        }
+    }
+}
+
 TEST_F(QueriesAndContent, CollidersOfOneShapeKeepTheirOwnMaterialAndScale) {
     Ground();
     // Three balls whose colliders have the same fields but for the bounciness of the first and the
