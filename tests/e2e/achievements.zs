@@ -3,10 +3,10 @@
 # thirteen achievements and the filler): reached and unclaimed rows first, then unreached, then claimed,
 # then the filler. Every opening counts one toward the Level achievements.
 prefs set local_difficulty int 1
-wait 2.5
+seconds 2.5
 click Canvas/safe/achievements
 #> {"ok": true}
-wait 1.5
+seconds 1.5
 scene
 #> {"value": {"active": "achievement"}}
 # The first opening reaches "First Visit" (Level, target 1): it heads the list with its claim button.
@@ -65,10 +65,10 @@ get Canvas/safe/currency/coins/count Text.text
 prefs set achievement_Level int 19
 click Canvas/safe/back
 #> {"ok": true}
-wait 1.5
+seconds 1.5
 click Canvas/safe/achievements
 #> {"ok": true}
-wait 1.5
+seconds 1.5
 prefs get achievement_Level
 #> {"value": 20}
 get Canvas/safe/list/viewport/content/devotedfan RectTransform.anchoredPosition
@@ -95,7 +95,7 @@ get Canvas/safe/list/viewport/content/AchievementFiller RectTransform.anchoredPo
 #> {"value": [510.0, -3429.0]}
 # The language follows the device: the catalogue's own Chinese titles.
 click Canvas/safe/back
-wait 1.5
+seconds 1.5
 prefs set local_language str ChineseSimplified
 call LocalizationManager ZarnoLocalizationManager.SetupLang
 load achievement

@@ -6,7 +6,7 @@ clock set 2026-12-23T10:00:00
 #> {"ok": true}
 clock stop
 prefs set local_difficulty int 1
-wait 2.5
+seconds 2.5
 scene
 #> {"value": {"active": "Start"}}
 # A fresh install without a star: no marker, and every cell waits.
@@ -14,7 +14,7 @@ get Canvas/safe/daily/alert
 #> {"value": {"activeSelf": false}}
 click Canvas/safe/daily
 #> {"ok": true}
-wait 1.5
+seconds 1.5
 scene
 #> {"value": {"active": "dailyReward"}}
 get Canvas/safe/calendar/Day1 DailyReward.status
@@ -29,7 +29,7 @@ get Canvas/safe/calendar/Day1/count Text.color
 #> ~0.002 {"value": [0.2627, 0.5922, 0.749, 1.0]}
 click Canvas/safe/back
 #> {"ok": true}
-wait 1.5
+seconds 1.5
 scene
 #> {"value": {"active": "Start"}}
 # The first star: the menu announces the reward with its marker and message.
@@ -45,7 +45,7 @@ click Canvas/popups/popup-message/frame/close
 #> {"ok": true}
 click Canvas/safe/daily
 #> {"ok": true}
-wait 1.5
+seconds 1.5
 get Canvas/safe/calendar/Day1 DailyReward.status
 #> {"value": 2}
 get Canvas/safe/calendar/Day1 Button.interactable
@@ -89,7 +89,7 @@ get Canvas/safe/currency/coins/count Text.text
 #> {"value": "150"}
 # The same date: the next cell waits, and the menu shows nothing.
 click Canvas/safe/back
-wait 1.5
+seconds 1.5
 get Canvas/safe/daily/alert
 #> {"value": {"activeSelf": false}}
 # Three days later: the second cell, not a catch-up of the missed days.

@@ -2,19 +2,19 @@
 # Buttons pressed with a finger, through the same touches the ball reads: Play on the "Ready?" card
 # leaves the ball at its spawn until the first drag; pause and resume leave a rolling ball's speed as
 # it was; a tap then stops the ball dead, and it stays put.
-wait 2.5
+seconds 2.5
 # The first start of the main menu asks for a difficulty; medium is chosen already.
 click Canvas/windows/difficulty/frame/ok
 #> {"ok": true}
 click Canvas/safe/play
 #> {"ok": true}
-wait 2
+seconds 2
 # The level select: the meadow's card opens its levels; level 1 starts.
 click Canvas/safe/strip/content/meadow
 #> {"ok": true}
 click Canvas/levelPanel/levels/grid/level1
 #> {"ok": true}
-wait 2
+seconds 2
 get BallHolder
 #= spawn position
 click Canvas/startMenu/panel/play

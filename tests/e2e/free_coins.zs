@@ -6,7 +6,7 @@ clock set 2026-12-23T11:00:55
 clock stop
 prefs set local_difficulty int 1
 prefs set last_rewarded str "2026-12-23 08:00:00"
-wait 2.5
+seconds 2.5
 scene
 #> {"value": {"active": "Start"}}
 get Canvas/safe/FreeCoinsButton/timer/time Text.text
@@ -78,7 +78,7 @@ click Canvas/popups/popup-message/frame/close
 # reward is 1000 to 2000.
 remote set ns_game_free_coin_min 0
 remote fetch
-wait 0.3
+seconds 0.3
 remote activate
 #> {"ok": true, "value": true}
 call DataManager ZarnoDataManager.UpdateCoins 20000

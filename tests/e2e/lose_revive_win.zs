@@ -3,19 +3,19 @@
 # falls out of the arena; with no video ready the lose dialog offers the gem revive for 1 gem. The
 # ball comes back where it last rolled (the spawn), blinks through its 3 s grace period, and the
 # straight flick then wins.
-wait 2.5
+seconds 2.5
 # The first start of the main menu asks for a difficulty; medium is chosen already.
 click Canvas/windows/difficulty/frame/ok
 #> {"ok": true}
 click Canvas/safe/play
 #> {"ok": true}
-wait 2
+seconds 2
 # The level select: the meadow's card opens its levels; level 1 starts.
 click Canvas/safe/strip/content/meadow
 #> {"ok": true}
 click Canvas/levelPanel/levels/grid/level1
 #> {"ok": true}
-wait 2
+seconds 2
 click Canvas/startMenu/panel/play
 #> {"ok": true}
 drag 270 300 400 640 3

@@ -6,7 +6,7 @@ get Canvas/safe/tagline Text.text
 #> {"value": "轻轻一弹，踢球进门！"}
 get Canvas/safe/hint Text.text
 #> {"value": "加载中..."}
-wait 2.5
+seconds 2.5
 scene
 #> {"value": {"active": "Start"}}
 get Canvas/windows/difficulty/frame/ribbon/title Text.text
@@ -21,14 +21,14 @@ get Canvas/safe/daily/caption Text.text
 #> {"value": "每日奖励"}
 click Canvas/safe/achievements
 #> {"ok": true}
-wait 1.5
+seconds 1.5
 get Canvas/safe/title Text.text
 #> {"value": "成就"}
 get Canvas/safe/list/viewport/content/firstvisit/title Text.text
 #> {"value": "初次来访"}
 click Canvas/safe/back
 #> {"ok": true}
-wait 1.5
+seconds 1.5
 click Canvas/safe/settings
 #> {"ok": true}
 get Canvas/windows/settings/frame/ribbon/title Text.text
@@ -48,7 +48,7 @@ click Canvas/windows/settings/frame/close
 #> {"ok": true}
 click Canvas/safe/play
 #> {"ok": true}
-wait 2
+seconds 2
 scene
 #> {"value": {"active": "LevelSelect"}}
 get Canvas/safe/title Text.text
@@ -63,7 +63,7 @@ get Canvas/levelPanel/safe/banner/name Text.text
 #> {"value": "草原"}
 click Canvas/levelPanel/levels/grid/level1
 #> {"ok": true}
-wait 2
+seconds 2
 scene
 #> {"value": {"active": "Level_meadow_001"}}
 get Canvas/safe/hud/title Text.text
@@ -83,10 +83,10 @@ get Canvas/pauseMenu/frame/home/label Text.text
 # The shop, from home: its titles, the ball cards' names and descriptions and the messages.
 click Canvas/pauseMenu/frame/home
 #> {"ok": true}
-wait 2
+seconds 2
 click Canvas/safe/shop
 #> {"ok": true}
-wait 2
+seconds 2
 scene
 #> {"value": {"active": "Shop"}}
 get Canvas/safe/title Text.text

@@ -4,7 +4,7 @@
 # play opens the pager in the settings' place: the forward button, a finger's drag and the backward
 # button turn its pages, and its title, dots and buttons follow; closing it leads back to the settings,
 # and closing those to the menu.
-wait 2.5
+seconds 2.5
 scene
 #> {"value": {"active": "Start"}}
 get Canvas/windows/difficulty

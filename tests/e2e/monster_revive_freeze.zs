@@ -2,7 +2,7 @@
 # A revive in the monster test arena freezes every monster: while the lose dialog is open and through
 # the ball's 3 s grace period they stand where they were, their clips stopped; then they walk again.
 # The splash sets up the game's managers, so the lose dialog offers its gem revive.
-wait 2.5
+seconds 2.5
 load MonsterArena
 #> {"ok": true}
 frames 2

@@ -6,7 +6,7 @@
 frames 2
 music
 #> {"value": {"track": "menu", "playing": "menu", "muted": false}}
-wait 2.5
+seconds 2.5
 scene
 #> {"value": {"active": "Start"}}
 music
@@ -30,7 +30,7 @@ click Canvas/windows/settings/frame/close
 #> {"ok": true}
 click Canvas/safe/play
 #> {"ok": true}
-wait 2
+seconds 2
 scene
 #> {"value": {"active": "LevelSelect"}}
 music
@@ -39,7 +39,7 @@ click Canvas/safe/strip/content/meadow
 #> {"ok": true}
 click Canvas/levelPanel/levels/grid/level1
 #> {"ok": true}
-wait 2
+seconds 2
 scene
 #> {"value": {"active": "Level_meadow_001"}}
 seconds 1

@@ -5,7 +5,7 @@
 clock set 2026-12-23T10:00:00
 clock stop
 prefs set local_difficulty int 1
-wait 2.5
+seconds 2.5
 notifications state
 #> {"value": {"initialized": true, "badge": 0}}
 # The menu's start: the daily reminder always, the free-coins one only while a video is ready.

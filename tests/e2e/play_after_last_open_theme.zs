@@ -3,7 +3,7 @@
 # played yet (coming soon, its levels not built; the candy card always is). Play never opens a level
 # scene that does not exist: it opens the level list, on that theme's card, which only warns when
 # tapped; the first theme's levels stay a few taps away.
-wait 2.5
+seconds 2.5
 set DataManager ZarnoDataManager.SelectedTheme 3
 #> {"ok": true}
 call DataManager ZarnoDataManager.InitPlayLevel
@@ -14,7 +14,7 @@ click Canvas/windows/difficulty/frame/ok
 #> {"ok": true}
 click Canvas/safe/play
 #> {"ok": true}
-wait 2
+seconds 2
 scene
 #> {"value": {"active": "LevelSelect"}}
 seconds 2
@@ -45,7 +45,7 @@ click Canvas/safe/strip/content/meadow
 #> {"ok": true}
 click Canvas/levelPanel/levels/grid/level1
 #> {"ok": true}
-wait 2
+seconds 2
 scene
 #> {"value": {"active": "Level_meadow_001"}}
 prefs get lastSelectTheme

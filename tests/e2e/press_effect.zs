@@ -2,7 +2,7 @@
 # A finger held on a button shrinks it to 0.95 of its size until it lifts, and the lift still clicks:
 # Play on the start screen, then Skip Level (a video button) on the lose dialog, whose gentle pulse
 # waits while the finger holds it.
-wait 2.5
+seconds 2.5
 # The first start of the main menu asks for a difficulty; medium is chosen already.
 click Canvas/windows/difficulty/frame/ok
 #> {"ok": true}
@@ -15,14 +15,14 @@ touch ended 270 425
 frames 1
 get Canvas/safe/play
 # (the pulse takes the scale again)
-wait 2
+seconds 2
 scene
 #> {"value": {"active": "LevelSelect"}}
 click Canvas/safe/strip/content/meadow
 #> {"ok": true}
 click Canvas/levelPanel/levels/grid/level1
 #> {"ok": true}
-wait 2
+seconds 2
 scene
 #> {"value": {"active": "Level_meadow_001"}}
 ads ready on

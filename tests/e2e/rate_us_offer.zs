@@ -4,7 +4,7 @@
 # the game for good without opening the store page (the minimum is four), and it never comes back.
 prefs set app_start int 4
 #> {"ok": true}
-wait 2.5
+seconds 2.5
 scene
 #> {"value": {"active": "Start"}}
 get Canvas/windows/rate
@@ -25,7 +25,7 @@ prefs get app_rated
 prefs set app_start int 9
 #> {"ok": true}
 load Start
-wait 0.5
+seconds 0.5
 get Canvas/windows/rate
 #> {"value": {"activeSelf": true}}
 click Canvas/windows/rate/frame/stars/star4
@@ -47,7 +47,7 @@ prefs get app_rated
 prefs set app_start int 14
 #> {"ok": true}
 load Start
-wait 0.5
+seconds 0.5
 get Canvas/windows/rate
 #> {"value": {"activeSelf": false}}
 events

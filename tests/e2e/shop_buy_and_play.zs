@@ -2,12 +2,12 @@
 # The shop from the main menu: a ball the wallet cannot pay is refused with its message and nothing
 # spent; with exactly its price the ball is bought (the wallet at 0) and put in use; a level then
 # spawns it.
-wait 2.5
+seconds 2.5
 click Canvas/windows/difficulty/frame/ok
 #> {"ok": true}
 click Canvas/safe/shop
 #> {"ok": true}
-wait 2
+seconds 2
 scene
 #> {"value": {"active": "Shop"}}
 get Canvas/safe/showcase/ball RawImage.texture
@@ -65,15 +65,15 @@ events
 # Back home, then a level: the ball in it is the sunny one.
 click Canvas/safe/top/back
 #> {"ok": true}
-wait 2
+seconds 2
 click Canvas/safe/play
 #> {"ok": true}
-wait 2
+seconds 2
 click Canvas/safe/strip/content/meadow
 #> {"ok": true}
 click Canvas/levelPanel/levels/grid/level1
 #> {"ok": true}
-wait 2
+seconds 2
 scene
 #> {"value": {"active": "Level_meadow_001"}}
 # Sunny's yellow, #FFD23F.

@@ -2,7 +2,7 @@
 # From the splash screen to the first level and back home: the splash waits for the cloud, loads the
 # main menu; play opens level 1 in its ready state; play, pause, resume and home behave, and the
 # level record and the analytics show it.
-wait 2.5
+seconds 2.5
 scene
 #> {"ok": true, "value": {"active": "Start", "persistent": ["CloudStat", "AdsManager", "DataManager", "SoundManager", "MusicManager", "LocalizationManager", "Notifications"]}}
 get Canvas/safe/currency/coins/count Text.text
@@ -12,13 +12,13 @@ click Canvas/windows/difficulty/frame/ok
 #> {"ok": true}
 click Canvas/safe/play
 #> {"ok": true}
-wait 1.5
+seconds 1.5
 # The level select: the meadow's card opens its levels; level 1 starts.
 click Canvas/safe/strip/content/meadow
 #> {"ok": true}
 click Canvas/levelPanel/levels/grid/level1
 #> {"ok": true}
-wait 1.5
+seconds 1.5
 scene
 #> {"value": {"active": "Level_meadow_001"}}
 get Canvas/safe/hud/title Text.text
@@ -58,7 +58,7 @@ click Canvas/safe/hud/pause
 #> {"ok": true}
 click Canvas/pauseMenu/frame/home
 #> {"ok": true}
-wait 1.5
+seconds 1.5
 scene
 #> {"value": {"active": "Start"}}
 prefs get level_data_meadow0

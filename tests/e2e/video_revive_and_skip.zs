@@ -2,19 +2,19 @@
 # Level 1 with a video ready: the ball is flicked out of the arena; Revive (a video) pressed by a
 # finger brings it back to its revive point and leaves it there; flicked out again, the second offer
 # runs out and Skip Level (a video) passes the level without stars.
-wait 2.5
+seconds 2.5
 # The first start of the main menu asks for a difficulty; medium is chosen already.
 click Canvas/windows/difficulty/frame/ok
 #> {"ok": true}
 click Canvas/safe/play
 #> {"ok": true}
-wait 2
+seconds 2
 # The level select: the meadow's card opens its levels; level 1 starts.
 click Canvas/safe/strip/content/meadow
 #> {"ok": true}
 click Canvas/levelPanel/levels/grid/level1
 #> {"ok": true}
-wait 2
+seconds 2
 ads ready on
 #> {"ok": true}
 click Canvas/startMenu/panel/play
@@ -54,7 +54,7 @@ ads reward
 #> {"ok": true}
 ads close
 #> {"ok": true}
-wait 2
+seconds 2
 scene
 #> {"value": {"active": "Level_meadow_002"}}
 prefs get level_data_meadow0

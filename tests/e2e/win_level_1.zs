@@ -2,19 +2,19 @@
 # Level 1 won with one flick: the ball flies over the first coins, lands on the last coin and a
 # star and rolls into the goal; the success dialog shows, the level is stored as passed with what it
 # picked up, and continue opens level 2.
-wait 2.5
+seconds 2.5
 # The first start of the main menu asks for a difficulty; medium is chosen already.
 click Canvas/windows/difficulty/frame/ok
 #> {"ok": true}
 click Canvas/safe/play
 #> {"ok": true}
-wait 2
+seconds 2
 # The level select: the meadow's card opens its levels; level 1 starts.
 click Canvas/safe/strip/content/meadow
 #> {"ok": true}
 click Canvas/levelPanel/levels/grid/level1
 #> {"ok": true}
-wait 2
+seconds 2
 get BallHolder
 #= spawn position
 click Canvas/startMenu/panel/play
@@ -40,7 +40,7 @@ prefs get max_passed_level
 #> {"value": 1}
 click Canvas/successDialog/frame/continue
 #> {"ok": true}
-wait 2
+seconds 2
 scene
 #> {"value": {"active": "Level_meadow_002"}}
 prefs get LastSelectLevel
