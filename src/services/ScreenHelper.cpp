@@ -72,15 +72,27 @@ void ScreenHelper::OnCreate() {
     Zarno::GameObject* root = &object();
     while (root->parent() != nullptr) root = root->parent();
     canvas = root->handle();
+    FitScreen();
+}
+
+void ScreenHelper::OnFrame() {
     const Zarno::ScreenMetrics& screen = Screen();
-    auto* canvasScaler = root->GetComponent<Zarno::CanvasScaler>();
+    if (screen.Width() != fittedWidth_ || screen.Height() != fittedHeight_) FitScreen();
+}
+
+void ScreenHelper::FitScreen() {
+    const Zarno::ScreenMetrics& screen = Screen();
+    fittedWidth_ = screen.Width();
+    fittedHeight_ = screen.Height();
+    Zarno::GameObject* root = canvas.Get();
+    auto* canvasScaler = root != nullptr ? root->GetComponent<Zarno::CanvasScaler>() : nullptr;
     const Zarno::Vec2 reference =
         canvasScaler != nullptr ? canvasScaler->referenceResolution : Zarno::Vec2(1080.0f, 1920.0f);
     const float match = MatchFor(screen.Width(), screen.Height());
     if (canvasScaler != nullptr) {
         canvasScaler->matchWidthOrHeight = match;
     } else {
-        Zarno::Log::Warning("ScreenHelper: no canvas scaler on ", root->name(),
+        Zarno::Log::Warning("ScreenHelper: no canvas scaler on ", root != nullptr ? root->name() : "?",
                             "; the canvas keeps its scale");
     }
     scaler =

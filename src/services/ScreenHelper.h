@@ -38,6 +38,9 @@ public:
     static ScreenHelper* Instance(Zarno::Engine& engine);
 
     void OnCreate() override;
+    // A screen that changed size since the helper fitted the canvas (a rotation, a resized window,
+    // full screen) is fitted again: the match picked anew for its shape, the scale and the strip.
+    void OnFrame() override;
 
     // Screen width over the scale: the canvas width in reference units.
     float GetScaleWidth() const;
@@ -52,8 +55,13 @@ public:
     static float BannerHolderHeight(const Zarno::ScreenMetrics& screen);
 
 private:
+    // The creation's steps after finding the canvas: the match, the scale, the log lines, the strip.
+    void FitScreen();
     void BuildBannerHolder(const Zarno::ScreenMetrics& screen);
     const Zarno::ScreenMetrics& Screen() const;
+
+    int fittedWidth_ = 0;  // pixels: the screen the canvas was last fitted to
+    int fittedHeight_ = 0;
 };
 
 }  // namespace Fendrik
