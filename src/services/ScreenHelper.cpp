@@ -41,9 +41,13 @@ float ScreenHelper::GetScale(float width, float height, Zarno::Vec2 referenceRes
            std::pow(height / referenceResolution.y, match);
 }
 
-float ScreenHelper::MatchFor(int width, int height) const {
+float ScreenHelper::PickMatch(int width, int height, float upToTwoToOne, float tall) {
     const int q = width > 0 ? height / width : 0;
-    return q >= 2 ? matchWidthOrHeight_20x9 : matchWidthOrHeight_IPAD;
+    return q >= 2 ? tall : upToTwoToOne;
+}
+
+float ScreenHelper::MatchFor(int width, int height) const {
+    return PickMatch(width, height, matchWidthOrHeight_IPAD, matchWidthOrHeight_20x9);
 }
 
 float ScreenHelper::GetScaleWidth() const {

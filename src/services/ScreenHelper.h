@@ -50,6 +50,9 @@ public:
     static float GetScale(float width, float height, Zarno::Vec2 referenceResolution, float match);
     // The match the helper picks for a screen of that size.
     float MatchFor(int width, int height) const;
+    // The same choice between two given matches, for canvases built in code without a helper: `tall`
+    // when the screen is at least twice as tall as wide (whole-number height / width), else `upToTwoToOne`.
+    static float PickMatch(int width, int height, float upToTwoToOne, float tall);
     // The bottom holder's height in pixels: a 90, 50 or 32 dp strip by the screen's height in dp, plus
     // the bottom safe-area inset when that is above 10 pixels.
     static float BannerHolderHeight(const Zarno::ScreenMetrics& screen);
