@@ -166,9 +166,33 @@ def dim():
     return node("dim", [stretch(), {"type": "Image", "color": "#1E1E2480"}])
 
 
-def canvas(children):
+def canvas(children, match=None):
+    """A canvas on the 1080 x 1920 reference. With `match` (the screen helper's two values: for screens
+    up to 2:1, landscape and square ones among them, and for taller ones), its screen helper comes first
+    and picks the canvas scaler's match by the screen's shape before anything else is laid out."""
+    helper = []
+    if match is not None:
+        helper = [node("screenHelper", [rect((0.5, 0), pivot=(0.5, 0.5), size=(1080, 10)),
+                                        {"type": "Image", "enabled": False, "raycastTarget": False},
+                                        {"type": "ScreenHelper", "showBannerHolder": False,
+                                         "matchWidthOrHeight_IPAD": match[0], "matchWidthOrHeight_20x9": match[1]}])]
     return node("Canvas", [rect(), {"type": "CanvasScaler", "referenceResolution": [1080, 1920],
-                                    "matchWidthOrHeight": 0.5}, {"type": "Canvas"}], children)
+                                    "matchWidthOrHeight": 0.5}, {"type": "Canvas"}], helper + children)
+
+
+# The menus' match: screens up to 2:1 (landscape ones too) keep the reference's 1920 rows, taller ones
+# its 1080 columns, so the menus' column always fits.
+MENU_MATCH = (1, 0)
+# The level's: its HUD sits in the screen's corners and its dialogs are at most 852 units tall, so a
+# landscape screen may keep the half-way match (a 16:9 landscape canvas is 1920 x 1080 units) and its
+# buttons stay as large under the thumb as on a portrait phone; tall phones keep the 1080 columns.
+LEVEL_MATCH = (0.5, 0)
+
+
+def landscape(rt):
+    """The placement an element takes on screens wider than tall (LandscapeLayout), from a rect()."""
+    return {"type": "LandscapeLayout", "anchorMin": rt["anchorMin"], "anchorMax": rt["anchorMax"],
+            "pivot": rt["pivot"], "anchoredPosition": rt["anchoredPosition"], "sizeDelta": rt["sizeDelta"]}
 
 
 def message_popup():
@@ -253,7 +277,7 @@ def splash():
             text("hint", "Loading...", 40, "#FFFFFF", outline=BLUE_EDGE, rt=rect((0.5, 0.5), pos=(0, -210), size=(600, 70)),
                  key="screen_loading"),
         ]),
-    ])
+    ], match=MENU_MATCH)
     objects = managers() + [
         node("Splash", [{"type": "SplashScene", "processBar": {"ref": "bar", "component": "Image"}}]),
         main_menu.backdrop(),
@@ -476,8 +500,12 @@ def hud(tutorial_hint):
     hint_children = []
     if tutorial_hint:
         # Each level with a tutorial gives the hint its text.
+        # Under the ball on a portrait screen; on a landscape one the ball stands in the middle of the
+        # screen's height, so the hint takes the bottom-right corner, clear of it and of the wallet.
         hint_children.append(node("tutorial", [rect((0.5, 0), pivot=(0.5, 0), pos=(0, 360), size=(900, 200)),
-                                               dict(panel("#FFF8E7E0", BROWN))], [
+                                               dict(panel("#FFF8E7E0", BROWN)),
+                                               landscape(rect((1, 0), pivot=(1, 0), pos=(-HUD_MARGIN, HUD_MARGIN),
+                                                              size=(900, 200)))], [
             text("label", "", 40, key=" ")], oid="tutorialHint", active=False))
     m, g, row, b = HUD_MARGIN, HUD_GAP, HUD_ROW, HUD_BUTTON
     corner = lambda x, y, size, right=False: rect((1, 1) if right else (0, 1), pivot=(1, 1) if right else (0, 1),
@@ -513,7 +541,10 @@ def hud(tutorial_hint):
             ]),
         ]),
         node("startMenu", [stretch()], [
-            node("panel", [rect((0.5, 0), pivot=(0.5, 0), pos=(0, 180), size=(900, 420)), panel(), {"type": "PopIn"}], [
+            # Below the ball; on a landscape screen, where the ball stands in the middle of the height,
+            # in the bottom-right corner beside it.
+            node("panel", [rect((0.5, 0), pivot=(0.5, 0), pos=(0, 180), size=(900, 420)), panel(), {"type": "PopIn"},
+                           landscape(rect((1, 0), pivot=(1, 0), pos=(-HUD_MARGIN, HUD_MARGIN), size=(900, 420)))], [
                 text("title", "Ready?", 72, TEXT_DARK, key="hud_ready_title", rt=rect((0.5, 1), pivot=(0.5, 1), pos=(0, -30), size=(700, 110))),
                 text("body", "Drag to push, flick to kick, tap to stop.", 36, TEXT_DARK, key="hud_ready_body",
                      rt=rect((0.5, 1), pivot=(0.5, 1), pos=(0, -140), size=(820, 80)), bold=False),
@@ -585,7 +616,7 @@ def hud(tutorial_hint):
             text("label", "Achievement reached!", 44, key="hud_achievementreached")], oid="achievement"),
         message_popup(),
         loading_overlay(),
-    ])
+    ], match=LEVEL_MATCH)
 
 
 def level_scene_component():
@@ -764,8 +795,8 @@ def level(theme_index, number, layout, bonus=False, scene=None, props=()):
                                                 layout.get("width", 12), seed=number * 31 + (7 if bonus else 0))
     objects = [
         node("Main Camera", [{"type": "Camera", "fieldOfView": 55, "nearClip": 0.3, "farClip": 250, "main": True},
-                             {"type": "ZarnoPlayerFollow", "SmoothFactor": 0.25}], tag="MainCamera",
-             position=[0, ball_start[1] + 6.5, start_z - 8.5], rotation=[30, 0, 0]),
+                             {"type": "ZarnoPlayerFollow", "SmoothFactor": 0.25, "wideFieldOfView": 64}],
+             tag="MainCamera", position=[0, ball_start[1] + 6.5, start_z - 8.5], rotation=[30, 0, 0]),
         node("BallHolder", [], [ball_object(BALLS[0][5])], position=ball_start),
     ] + arena(palette, parts, length, seed=number * 17 + (3 if bonus else 0), decor=decor)
     # The controller, the HUD and the dialogs are one template shared by every level; a level says

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/core/Engine.h"
+#include "platform/device/DeviceInfo.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
@@ -10,6 +11,7 @@
 #include "platform/ui/PopIn.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "services/ScreenHelper.h"
 #include "services/TextFormat.h"
 
 namespace Zarno {
@@ -100,7 +102,8 @@ void HouseAdOverlay::Begin(const std::string& title, float lengthSeconds) {
     engine_.BeginConstruction();
     GameObject* root = engine_.CreateObject("HouseAd");
     root->AddComponent<RectTransform>();
-    root->AddComponent<CanvasScaler>();
+    scaler_ = root->AddComponent<CanvasScaler>();
+    FitScreen();
     root->AddComponent<Canvas>()->sortOrder = 1000;  // over every screen
     GameObject* backdrop = engine_.CreateObject("backdrop", root);
     backdrop->AddComponent<RectTransform>()->Stretch();
@@ -173,8 +176,19 @@ void HouseAdOverlay::Begin(const std::string& title, float lengthSeconds) {
     SetRemaining(lengthSeconds);
 }
 
+void HouseAdOverlay::FitScreen() {
+    CanvasScaler* scaler = scaler_.Get();
+    const auto* device = engine_.GetService<DeviceInfo>();
+    if (scaler == nullptr || device == nullptr) return;
+    // As the menus: the card's 1920 rows fit every screen up to 2:1, landscape ones too; taller
+    // screens keep its 1080 columns.
+    scaler->matchWidthOrHeight =
+        Fendrik::ScreenHelper::PickMatch(device->Screen().Width(), device->Screen().Height(), 1.0f, 0.0f);
+}
+
 void HouseAdOverlay::SetRemaining(float seconds) {
     if (root_.Get() == nullptr) return;
+    FitScreen();  // the window may have changed shape since the last frame
     if (seconds > 0.0f) {
         if (Text* text = countdown_.Get()) {
             text->SetText(Fendrik::TextFormat::Format(Local("ad_rewardin", "Reward in {0} s"),

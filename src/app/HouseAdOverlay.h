@@ -9,6 +9,7 @@
 
 namespace Zarno {
 
+class CanvasScaler;
 class Image;
 class Text;
 
@@ -35,11 +36,14 @@ public:
 private:
     std::string Local(const std::string& key, const std::string& fallback) const;
     void ShowEarned();
+    // Picks the card's canvas match for the screen's current shape.
+    void FitScreen();
 
     Engine& engine_;
     HouseAdsSdk& sdk_;
     TextLookup texts_;
     ObjectHandle root_;
+    ComponentRef<CanvasScaler> scaler_;
     ComponentRef<Text> countdown_;
     ComponentRef<Image> progress_;
     ObjectHandle progressBar_;

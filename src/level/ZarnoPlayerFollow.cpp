@@ -3,9 +3,12 @@
 #include "platform/core/ComponentFactory.h"
 #include "platform/core/Engine.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "level/ZarnoGoal.h"
+#include "platform/device/DeviceInfo.h"
+#include "platform/render/Camera.h"
 #include "play/ZarnoPlayer.h"
 
 namespace Fendrik {
@@ -18,6 +21,24 @@ void ZarnoPlayerFollow::OnStart() {
     if (auto* goal = engine().FindFirst<ZarnoGoal>()) GoalTransform = goal->object().handle();
     if (Zarno::GameObject* ball = PlayerTransform.Get())
         _cameraOffset = object().position() - ball->position();
+    if (const auto* camera = object().GetComponent<Zarno::Camera>()) ownFieldOfView_ = camera->fieldOfView;
+    FrameForScreen();
+}
+
+float ZarnoPlayerFollow::FieldOfViewFor(float aspect, float ownFieldOfView, float wideFieldOfView) {
+    if (!(wideFieldOfView > 0.0f) || !(aspect > 1.0f)) return ownFieldOfView;
+    const float t = std::min((aspect - 1.0f) / (16.0f / 9.0f - 1.0f), 1.0f);
+    return ownFieldOfView + (wideFieldOfView - ownFieldOfView) * t;
+}
+
+void ZarnoPlayerFollow::FrameForScreen() {
+    auto* camera = object().GetComponent<Zarno::Camera>();
+    const auto* device = engine().GetService<Zarno::DeviceInfo>();
+    if (camera == nullptr || device == nullptr || ownFieldOfView_ <= 0.0f || device->Screen().Height() <= 0)
+        return;
+    const float aspect =
+        static_cast<float>(device->Screen().Width()) / static_cast<float>(device->Screen().Height());
+    camera->fieldOfView = FieldOfViewFor(aspect, ownFieldOfView_, wideFieldOfView);
 }
 
 Vec3 ZarnoPlayerFollow::Slerp(const Vec3& from, const Vec3& to, float t) {
@@ -40,6 +61,8 @@ Vec3 ZarnoPlayerFollow::Slerp(const Vec3& from, const Vec3& to, float t) {
 }
 
 void ZarnoPlayerFollow::OnLateFrame() {
+    // The window can change shape at any time (full screen, a resize), also while the camera holds.
+    FrameForScreen();
     if (stopcamera) return;
     Zarno::GameObject* ball = PlayerTransform.Get();
     Zarno::GameObject* goal = GoalTransform.Get();
@@ -63,7 +86,8 @@ void ZarnoPlayerFollow::Register(Zarno::ComponentFactory& factory) {
         .Field("_cameraOffset", &ZarnoPlayerFollow::_cameraOffset)
         .Field("SmoothFactor", &ZarnoPlayerFollow::SmoothFactor)
         .Field("LookAtPlayer", &ZarnoPlayerFollow::LookAtPlayer)
-        .Field("stopcamera", &ZarnoPlayerFollow::stopcamera);
+        .Field("stopcamera", &ZarnoPlayerFollow::stopcamera)
+        .Field("wideFieldOfView", &ZarnoPlayerFollow::wideFieldOfView);
 }
 
 }  // namespace Fendrik

@@ -24,6 +24,11 @@ public:
     float SmoothFactor = 0.25f;
     bool LookAtPlayer = false;
     bool stopcamera = false;
+    // Degrees: the camera's vertical field of view on a 16:9 landscape screen. A wider screen shows the
+    // arena's sides anyway, so the view opens up instead: more of the way from the ball to the goal,
+    // and room above the goal for the HUD's top row. Screens between square and 16:9 blend toward it;
+    // portrait screens keep the camera's own field of view. 0 keeps it on every screen.
+    float wideFieldOfView = 64.0f;
 
     void OnStart() override;
     void OnLateFrame() override;
@@ -32,6 +37,13 @@ public:
     // Spherical interpolation of two position vectors about the world origin: the direction turns by
     // `t` of the angle between them, the length goes linearly between their lengths.
     static Zarno::Vec3 Slerp(const Zarno::Vec3& from, const Zarno::Vec3& to, float t);
+    // The vertical field of view for a screen of that width / height, from the camera's own (degrees).
+    static float FieldOfViewFor(float aspect, float ownFieldOfView, float wideFieldOfView);
+
+private:
+    void FrameForScreen();
+
+    float ownFieldOfView_ = 0.0f;  // the camera's field of view as the scene set it; 0 before start
 };
 
 }  // namespace Fendrik

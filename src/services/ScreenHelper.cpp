@@ -41,9 +41,13 @@ float ScreenHelper::GetScale(float width, float height, Zarno::Vec2 referenceRes
            std::pow(height / referenceResolution.y, match);
 }
 
-float ScreenHelper::MatchFor(int width, int height) const {
+float ScreenHelper::PickMatch(int width, int height, float upToTwoToOne, float tall) {
     const int q = width > 0 ? height / width : 0;
-    return q >= 2 ? matchWidthOrHeight_20x9 : matchWidthOrHeight_IPAD;
+    return q >= 2 ? tall : upToTwoToOne;
+}
+
+float ScreenHelper::MatchFor(int width, int height) const {
+    return PickMatch(width, height, matchWidthOrHeight_IPAD, matchWidthOrHeight_20x9);
 }
 
 float ScreenHelper::GetScaleWidth() const {
@@ -72,15 +76,27 @@ void ScreenHelper::OnCreate() {
     Zarno::GameObject* root = &object();
     while (root->parent() != nullptr) root = root->parent();
     canvas = root->handle();
+    FitScreen();
+}
+
+void ScreenHelper::OnFrame() {
     const Zarno::ScreenMetrics& screen = Screen();
-    auto* canvasScaler = root->GetComponent<Zarno::CanvasScaler>();
+    if (screen.Width() != fittedWidth_ || screen.Height() != fittedHeight_) FitScreen();
+}
+
+void ScreenHelper::FitScreen() {
+    const Zarno::ScreenMetrics& screen = Screen();
+    fittedWidth_ = screen.Width();
+    fittedHeight_ = screen.Height();
+    Zarno::GameObject* root = canvas.Get();
+    auto* canvasScaler = root != nullptr ? root->GetComponent<Zarno::CanvasScaler>() : nullptr;
     const Zarno::Vec2 reference =
         canvasScaler != nullptr ? canvasScaler->referenceResolution : Zarno::Vec2(1080.0f, 1920.0f);
     const float match = MatchFor(screen.Width(), screen.Height());
     if (canvasScaler != nullptr) {
         canvasScaler->matchWidthOrHeight = match;
     } else {
-        Zarno::Log::Warning("ScreenHelper: no canvas scaler on ", root->name(),
+        Zarno::Log::Warning("ScreenHelper: no canvas scaler on ", root != nullptr ? root->name() : "?",
                             "; the canvas keeps its scale");
     }
     scaler =

@@ -38,6 +38,9 @@ public:
     static ScreenHelper* Instance(Zarno::Engine& engine);
 
     void OnCreate() override;
+    // A screen that changed size since the helper fitted the canvas (a rotation, a resized window,
+    // full screen) is fitted again: the match picked anew for its shape, the scale and the strip.
+    void OnFrame() override;
 
     // Screen width over the scale: the canvas width in reference units.
     float GetScaleWidth() const;
@@ -47,13 +50,21 @@ public:
     static float GetScale(float width, float height, Zarno::Vec2 referenceResolution, float match);
     // The match the helper picks for a screen of that size.
     float MatchFor(int width, int height) const;
+    // The same choice between two given matches, for canvases built in code without a helper: `tall`
+    // when the screen is at least twice as tall as wide (whole-number height / width), else `upToTwoToOne`.
+    static float PickMatch(int width, int height, float upToTwoToOne, float tall);
     // The bottom holder's height in pixels: a 90, 50 or 32 dp strip by the screen's height in dp, plus
     // the bottom safe-area inset when that is above 10 pixels.
     static float BannerHolderHeight(const Zarno::ScreenMetrics& screen);
 
 private:
+    // The creation's steps after finding the canvas: the match, the scale, the log lines, the strip.
+    void FitScreen();
     void BuildBannerHolder(const Zarno::ScreenMetrics& screen);
     const Zarno::ScreenMetrics& Screen() const;
+
+    int fittedWidth_ = 0;  // pixels: the screen the canvas was last fitted to
+    int fittedHeight_ = 0;
 };
 
 }  // namespace Fendrik

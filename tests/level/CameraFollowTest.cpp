@@ -3,6 +3,8 @@
 #include "level/LevelComponents.h"
 #include "level/ZarnoGoal.h"
 #include "level/ZarnoPlayerFollow.h"
+#include "platform/device/DeviceInfo.h"
+#include "platform/render/Camera.h"
 #include "play/ZarnoPlayer.h"
 #include "screens/ScreenComponents.h"
 #include "support/EngineFixture.h"
@@ -55,6 +57,35 @@ TEST_F(Follow, SmoothFactorOneJumpsAndStopHolds) {
     ball_->SetLocalPosition({-5, 0, 3});
     Frames(10);
     EXPECT_EQ(camera_->position(), held);
+}
+
+// Portrait and square screens keep the scene's field of view; wider ones open it toward the wide one,
+// reached at 16:9 and kept beyond; the window can change shape at any time, also while the camera holds.
+TEST(FollowFieldOfView, OpensUpFromSquareTo16By9) {
+    struct Case {
+        float aspect, wide, expected;
+    };
+    for (const Case& c :
+         {Case{9.0f / 16.0f, 64, 55}, Case{1.0f, 64, 55}, Case{(1.0f + 16.0f / 9.0f) / 2, 64, 59.5f},
+          Case{16.0f / 9.0f, 64, 64}, Case{21.0f / 9.0f, 64, 64}, Case{16.0f / 9.0f, 0, 55}}) {
+        EXPECT_NEAR(ZarnoPlayerFollow::FieldOfViewFor(c.aspect, 55, c.wide), c.expected, 1e-4f)
+            << "aspect " << c.aspect << ", wide " << c.wide;
+    }
+}
+
+TEST_F(Follow, TheFieldOfViewFollowsTheWindowsShape) {
+    auto* device = engine_.AddService(std::make_shared<Zarno::DeviceInfo>(Zarno::ScreenSettings{}));
+    auto* camera = camera_->AddComponent<Zarno::Camera>();
+    camera->fieldOfView = 55;
+    Frames(1);
+    EXPECT_FLOAT_EQ(camera->fieldOfView, 55) << "the default 540 x 960 window";
+    follow_->stopcamera = true;
+    ASSERT_TRUE(device->Screen().SetSize(1280, 720));
+    Frames(1);
+    EXPECT_FLOAT_EQ(camera->fieldOfView, follow_->wideFieldOfView);
+    ASSERT_TRUE(device->Screen().SetSize(540, 960));
+    Frames(1);
+    EXPECT_FLOAT_EQ(camera->fieldOfView, 55);
 }
 
 TEST(FollowSlerp, TurnsTheDirectionAndBlendsTheLength) {

@@ -88,6 +88,25 @@ TEST_F(ScreenHelperTest, TheMatchFollowsTheScreensShapeInWholeNumbers) {
     EXPECT_EQ(ScreenHelper::Instance(engine_), nullptr) << "the helper went with its scene";
 }
 
+// A window that changes shape while the scene runs (full screen, a resize, a rotation) gets its
+// canvas fitted again: the match for the new shape, the scale and the strip's width.
+TEST_F(ScreenHelperTest, AScreenThatChangesShapeIsFittedAgain) {
+    ScreenHelper* helper = Make(Screen(1080, 1920));
+    auto& screen = engine_.GetService<Zarno::DeviceInfo>()->Screen();
+    struct Case {
+        int width, height;
+        float match;
+    };
+    for (const Case& c : {Case{1080, 2340, 0.75f}, Case{1920, 1080, 0.25f}, Case{540, 960, 0.25f}}) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+        ASSERT_TRUE(screen.SetSize(c.width, c.height));
+        Frames(1);
+        EXPECT_FLOAT_EQ(scaler_->matchWidthOrHeight, c.match);
+        EXPECT_FLOAT_EQ(helper->scaler, ScreenHelper::GetScale(c.width, c.height, Vec2(1080, 1920), c.match));
+        EXPECT_FLOAT_EQ(rect_->sizeDelta.x, c.width / helper->scaler);
+    }
+}
+
 TEST_F(ScreenHelperTest, TheBottomHolderIsABannerTallStripOnTheScreensEdge) {
     // 1080 x 1920 at 420 dpi: 2.625 pixels a dp, 731 dp high, so the 90 dp strip: 236.25 pixels.
     EXPECT_FLOAT_EQ(ScreenHelper::BannerHolderHeight(Zarno::ScreenMetrics(Screen(1080, 1920, 420))), 236.25f);

@@ -6,6 +6,7 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/GridLayout.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/LandscapeLayout.h"
 #include "platform/ui/PopIn.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/RectMask.h"
@@ -24,6 +25,7 @@ void RegisterUiComponents(ComponentFactory& factory) {
     Canvas::Register(factory);
     CanvasScaler::Register(factory);
     SafeArea::Register(factory);
+    LandscapeLayout::Register(factory);
     Graphic::Register(factory);
     Image::Register(factory);
     RawImage::Register(factory);

@@ -1,8 +1,9 @@
 // At the start of every level of the first theme, with the "Ready?" card up, the player sees the goal:
 // it lies on the screen and nothing the UI draws covers it. Run in the game's real window at a phone's
-// shapes: the UI elements that draw something (any colour not fully transparent, any text) keep their
-// rectangles off the goal's screen box, and inside that box the frame drawn with the UI is the frame
-// drawn without it.
+// shapes and a landscape one: the UI elements that draw something (any colour not fully transparent,
+// any text) keep their rectangles off the goal's screen box, and inside that box the frame drawn with
+// the UI is the frame drawn without it. Nothing covers the ball either, and the HUD's own pieces (the
+// counters, the buttons, the title, the wallet, the hint and the card) do not overlap one another.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -48,6 +49,8 @@ struct LevelView {
     Box goal;
     bool goalInFront = true;
     std::vector<std::string> covering;  // paths of the drawn UI elements over the goal
+    std::vector<std::string> crowded;   // pairs of HUD pieces whose rectangles overlap
+    std::vector<std::string> overBall;  // paths of the drawn UI elements over the ball
     PixelImage withUi, withoutUi;
 };
 
@@ -68,6 +71,55 @@ Box GoalBox(Engine& engine, const Camera& camera, int width, int height, bool& i
     }
     const float margin = 0.025f * static_cast<float>(width);
     box.x0 -= margin, box.y0 -= margin, box.x1 += margin, box.y1 += margin;
+    return box;
+}
+
+bool Overlap(const UiRect& a, const UiRect& b) {
+    return a.min.x < b.max.x && a.max.x > b.min.x && a.min.y < b.max.y && a.max.y > b.min.y;
+}
+
+// The HUD's pieces on screen at a level's start: the counters, buttons and title of the top row, the
+// wallet's two counters, the tutorial's hint where the level has one, and the "Ready?" card; any two
+// that overlap are named.
+std::vector<std::string> CrowdedHudPieces(Engine& engine) {
+    std::vector<const GameObject*> pieces;
+    auto add = [&](const GameObject* parent) {
+        if (parent == nullptr) return;
+        for (const GameObject* child : parent->children()) {
+            const auto* rect = child->GetComponent<RectTransform>();
+            if (child->activeInHierarchy() && rect != nullptr && rect->laidOut() && child->name() != "wallet")
+                pieces.push_back(child);
+        }
+    };
+    add(engine.FindPath("Canvas/safe/hud"));
+    add(engine.FindPath("Canvas/safe/hud/wallet"));
+    const GameObject* card = engine.FindPath("Canvas/startMenu/panel");
+    if (card != nullptr) pieces.push_back(card);
+    std::vector<std::string> crowded;
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        for (std::size_t j = i + 1; j < pieces.size(); ++j) {
+            // The card is up over the tutorial's hint until Play is pressed: the hint is for the play.
+            if (pieces[j] == card && pieces[i]->name() == "tutorial") continue;
+            if (Overlap(pieces[i]->GetComponent<RectTransform>()->screenRect(),
+                        pieces[j]->GetComponent<RectTransform>()->screenRect()))
+                crowded.push_back(pieces[i]->Path() + " and " + pieces[j]->Path());
+        }
+    }
+    if (pieces.size() < 7) crowded.push_back("only " + std::to_string(pieces.size()) + " HUD pieces found");
+    return crowded;
+}
+
+// The ball's screen box: the 1 m cube round its centre as the camera projects it.
+Box BallBox(Engine& engine, const Camera& camera, int width, int height) {
+    Box box;
+    const GameObject* ball = engine.FindPath("BallHolder/Ball");
+    if (ball == nullptr) return box;
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 sign((corner & 1) ? 0.5f : -0.5f, (corner & 2) ? 0.5f : -0.5f,
+                        (corner & 4) ? 0.5f : -0.5f);
+        const Vec3 screen = camera.WorldToScreenPoint(ball->position() + sign, width, height);
+        box.Add(screen.x, screen.y);
+    }
     return box;
 }
 
@@ -137,6 +189,7 @@ protected:
                 const Camera* camera = render->MainCamera();
                 if (camera == nullptr) return ConsoleReply::Fail("no main camera");
                 view.goal = GoalBox(engine, *camera, width, height, view.goalInFront);
+                const Box ball = BallBox(engine, *camera, width, height);
                 for (const Scene* scene : engine.LoadedScenes()) {
                     for (const auto& o : scene->objects()) {
                         const auto* rect = o->GetComponent<RectTransform>();
@@ -144,8 +197,10 @@ protected:
                             !DrawsSomething(*o))
                             continue;
                         if (view.goal.Overlaps(rect->screenRect())) view.covering.push_back(o->Path());
+                        if (ball.Overlaps(rect->screenRect())) view.overBall.push_back(o->Path());
                     }
                 }
+                view.crowded = CrowdedHudPieces(engine);
                 views.push_back(std::move(view));
                 kept = 0;
             } else if (args[0] == "capture") {
@@ -224,6 +279,12 @@ TEST_P(GoalInView, NoUiCoversTheGoalAtTheStartOfAnyFirstThemeLevel) {
         std::string over;
         for (const std::string& path : v.covering) over += " " + path;
         EXPECT_TRUE(v.covering.empty()) << "drawn over the goal:" << over;
+        std::string overBall;
+        for (const std::string& path : v.overBall) overBall += " " + path;
+        EXPECT_TRUE(v.overBall.empty()) << "drawn over the ball:" << overBall;
+        std::string crowded;
+        for (const std::string& pair : v.crowded) crowded += "\n  " + pair;
+        EXPECT_TRUE(v.crowded.empty()) << "HUD pieces on top of one another:" << crowded;
         ASSERT_FALSE(v.withUi.Empty());
         ASSERT_EQ(v.withUi.width, width);
         EXPECT_LT(ChangedShare(v.withUi, v.withoutUi, v.goal), 0.005)
@@ -231,9 +292,10 @@ TEST_P(GoalInView, NoUiCoversTheGoalAtTheStartOfAnyFirstThemeLevel) {
     }
 }
 
-// The default window (a 9:16 phone) and a tall 19.5:9 phone.
-INSTANTIATE_TEST_SUITE_P(PhoneShapes, GoalInView,
-                         ::testing::Values(std::pair{540, 960}, std::pair{540, 1170}), [](const auto& info) {
+// The default window (a 9:16 phone), a tall 19.5:9 phone and a 16:9 landscape window.
+INSTANTIATE_TEST_SUITE_P(Shapes, GoalInView,
+                         ::testing::Values(std::pair{540, 960}, std::pair{540, 1170}, std::pair{1280, 720}),
+                         [](const auto& info) {
                              return std::to_string(info.param.first) + "x" +
                                     std::to_string(info.param.second);
                          });

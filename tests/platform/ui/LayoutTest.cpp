@@ -2,6 +2,7 @@
 
 #include "UiFixture.h"
 #include "platform/device/DeviceInfo.h"
+#include "platform/ui/LandscapeLayout.h"
 #include "platform/ui/PopIn.h"
 #include "platform/ui/SafeArea.h"
 
@@ -246,6 +247,48 @@ TEST_F(LayoutTest, DialogsPopInPastFullSizeAndSettleOnUnscaledTime) {
     EXPECT_NEAR(peak, 1.05f, 0.01f);
     EXPECT_FLOAT_EQ(dialog->object().localScale().x, 1.0f);
     EXPECT_FALSE(pop->playing());
+}
+
+}  // namespace
+}  // namespace Zarno::Test
+
+namespace Zarno::Test {
+namespace {
+
+// A hint below the middle on a portrait screen that takes the bottom-right corner on a landscape one,
+// and comes back when the screen turns upright again (a window resized, full screen left).
+TEST_F(LayoutTest, LandscapeLayoutPlacesItsElementByTheScreensShape) {
+    GameObject* canvas = MakeCanvas(0.5f);
+    RectTransform* hint =
+        MakeRect(canvas, "hint", Vec2(0.5f, 0.0f), Vec2(0, 360), Vec2(900, 200), Vec2(0.5f, 0));
+    auto* landscape = hint->object().AddComponent<LandscapeLayout>();
+    landscape->anchorMin = landscape->anchorMax = Vec2(1, 0);
+    landscape->pivot = Vec2(1, 0);
+    landscape->anchoredPosition = Vec2(-48, 48);
+    landscape->sizeDelta = Vec2(900, 200);
+    struct Step {
+        Vec2 screen;
+        Vec2 min, max;  // canvas units
+    };
+    const Step steps[] = {
+        {{1080, 1920}, {90, 360}, {990, 560}},    // portrait: its own placement
+        {{1920, 1080}, {972, 48}, {1872, 248}},   // landscape (a 1920 x 1080 canvas at match 0.5)
+        {{1024, 1024}, {270, 360}, {1170, 560}},  // square counts as upright: a 1440 x 1440 canvas
+        {{1920, 1080}, {972, 48}, {1872, 248}},
+    };
+    for (const Step& step : steps) {
+        SetScreen(step.screen);
+        ui_->RebuildLayout();
+        ExpectRect(hint->canvasRect(), step.min, step.max,
+                   std::to_string(int(step.screen.x)) + "x" + std::to_string(int(step.screen.y)));
+    }
+    // A move made while the shape holds stays until the shape changes.
+    hint->SetAnchoredPosition(Vec2(-100, 48));
+    ui_->RebuildLayout();
+    EXPECT_NEAR(hint->canvasRect().max.x, 1820.0f, 0.01f);
+    SetScreen(Vec2(1080, 1920));
+    ui_->RebuildLayout();
+    ExpectRect(hint->canvasRect(), {90, 360}, {990, 560}, "upright again");
 }
 
 }  // namespace
