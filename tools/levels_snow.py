@@ -354,7 +354,7 @@ def snow_levels():
     # 7: the ice-cube turret at the crossing of the lanes.
     L, W = 38, 14
     build(7, L, [ground(-19, -6, W), ground(-6, 6, W, ice=True), ground(6, 19, W)], w=W, monsters=False,
-          walls=rails_over([(-19, 19)], W) + [wall(-7, 1.3, -6.25), wall(-1.3, 7, 6.25)],
+          walls=rails_over([(-19, 19)], W) + [wall(-7, 1.5, -6.25), wall(-1.5, 7, 6.25)],
           coins=[(2, 0.6, -11), (4.2, 0.6, -7.5), (3, 0.6, -3), (0, 0.6, 1.5), (-4.2, 0.6, 7.5), (-2, 0.6, 12)],
           stars=[(-3.5, 0.8, -3.5), (4, 0.8, 3.5), (-1.5, 0.8, 14)],
           props=[prop("TurretIce", (0, 0, 0), "turret")],
@@ -433,7 +433,7 @@ def snow_levels():
           walls=rails_over([(-21, 21)]) + [wall(-6, -1.5, -6), wall(1.5, 6, 4)],
           coins=[(2, 0.6, -12), (3, 0.6, -6), (0, 0.6, 0), (-3, 0.6, 6), (-2, 0.6, 12)],
           stars=[(-4.5, 0.8, -11), (4.5, 0.8, 8), (-4.5, 0.8, 16)],
-          props=keeper(L) + [prop("FreezeGem", (0, 0.36, 8.5), "gem"), grunt("grunt", (3.5, 0, -1), runRange=5)],
+          props=keeper(L) + [prop("FreezeGem", (0, 0.36, 8.5), "gem"), grunt("grunt", (3.5, 0, -1), runRange=6.5)],
           tutorial="Knock the ice gem into a monster to freeze it")
 
     # 15: bouncy balls on the ice and a floating ball over a drift.
