@@ -116,20 +116,24 @@ def sleeper(oid, pos, yaw=180, wake=6.0):
     return e
 
 
-def keeper(L, oid="keeper", ahead=3.5):
+def keeper(L, oid="keeper", ahead=3.5, **fields):
+    """The keeper between two goal posts; `fields` tune its monster (a slower keeper for its first level)."""
     goal_z = L / 2 - 2.5
+    fields = dict({"GoalLeft": {"ref": "goalLeft"}, "GoalRight": {"ref": "goalRight"}}, **fields)
     return [
         ms.node("GoalLeft", [], position=[-2, 0, goal_z], oid="goalLeft"),
         ms.node("GoalRight", [], position=[2, 0, goal_z], oid="goalRight"),
         {"template": "templates/monsters/Keeper.json", "id": oid, "overrides": {
             "Keeper": {"position": [0, 0, goal_z - ahead], "rotation": [0, 180, 0],
-                       "components": {"ZarnoEnemy": {"GoalLeft": {"ref": "goalLeft"},
-                                                     "GoalRight": {"ref": "goalRight"}}}}}},
+                       "components": {"ZarnoEnemy": fields}}}},
     ]
 
 
-def shooter(oid, pos, yaw=180):
-    return tpl("templates/monsters/Shooter.json", "Shooter", pos, oid, yaw)
+def shooter(oid, pos, yaw=180, **fields):
+    e = tpl("templates/monsters/Shooter.json", "Shooter", pos, oid, yaw)
+    if fields:
+        e["overrides"]["Shooter"]["components"] = {"ZarnoEnemy": fields}
+    return e
 
 
 def distractible(oid, pos, yaw=180):
@@ -139,8 +143,12 @@ def distractible(oid, pos, yaw=180):
 PROPS = "templates/props/"
 
 
-def prop(name, pos, oid=None, yaw=None):
-    return tpl(f"{PROPS}{name}.json", name, pos, oid, yaw)
+def prop(name, pos, oid=None, yaw=None, **components):
+    """A prop from its template; `components` override its components' fields by type."""
+    e = tpl(f"{PROPS}{name}.json", name, pos, oid, yaw)
+    if components:
+        e["overrides"][name]["components"] = components
+    return e
 
 
 def raft(oid, x, near_z, far_z):
@@ -299,18 +307,18 @@ def snow_levels():
     L = 34
     build(2, L, [ground(-17, 8), ground(8, 17, top=1.0)],
           walls=rails_over([(-17, 8)]) + rails_over([(8, 17)], h=1.0, base=1.0) +
-          [wall(-1.0, 6, 8.25, 2.6, base=1.0)],
-          drifts=[drift(-3.5, 2.5, 8.0, 1.0)],
+          [wall(-1.2, 6, 8.25, 2.6, base=1.0)],
+          drifts=[drift(-3.6, 1.5, 8.0, 1.0, w=4.8)],
           coins=[(0, 0.6, -10), (-1.5, 0.6, -5), (-3.5, 0.6, 0), (-3.5, 1.0, 4.5), (-2, 1.6, 11)],
-          stars=[(3.5, 0.8, 2), (-3.5, 2.6, 6.5), (4.5, 1.8, 12.5)],
+          stars=[(2, 0.8, -2), (-3.6, 1.6, 6.2), (-2, 1.8, 11.5)],
           tutorial="Roll up the snowdrift to reach the goal")
 
     # 3: a narrow frozen bridge across the gap, off to the right; an ice wall shuts the rest.
     L = 36
-    build(3, L, [ground(-18, -5), ground(-5, 5, w=2.4, x=3.5, ice=True), ground(5, 18)],
-          walls=rails_over([(-18, -5), (5, 18)]) + [wall(-6, 2.1, 5.25)],
-          coins=[(0, 0.6, -12), (2, 0.6, -8), (3.5, 0.6, -3), (3.5, 0.6, 3), (1.5, 0.6, 9)],
-          stars=[(-4, 0.8, -9), (3.5, 0.8, 0), (-4, 0.8, 12)],
+    build(3, L, [ground(-18, -3.5), ground(-3.5, 3.5, w=2.8, x=3.5, ice=True), ground(3.5, 18)],
+          walls=rails_over([(-18, -3.5), (3.5, 18)]) + [wall(-6, 2.1, 3.75)],
+          coins=[(0, 0.6, -12), (2, 0.6, -8), (3.5, 0.6, -2), (3.5, 0.6, 2), (1.5, 0.6, 9)],
+          stars=[(-1.5, 0.8, -10), (3.5, 0.8, 0), (0.5, 0.8, 11)],
           tutorial="Line up with the bridge: the ice will not let you steer")
 
     # 4: ice blocks in the gates of an ice-wall slalom, on a sheet of ice.
@@ -319,16 +327,16 @@ def snow_levels():
           walls=rails_over([(-18, 18)], W) + [wall(-7, 2, -6), wall(-2, 7, 4)],
           ice=[(6.0, 0.6, -6), (-6.0, 0.6, 4)],
           coins=[(0, 0.6, -12), (4.5, 0.6, -8), (4.5, 0.6, -4), (0, 0.6, 0), (-4.5, 0.6, 2), (-4.5, 0.6, 7)],
-          stars=[(-5, 0.8, -3), (5.5, 0.8, 0), (5, 0.8, 11)],
+          stars=[(0, 0.8, -1.5), (5.5, 0.8, 0), (3, 0.8, 11)],
           tutorial="Caught in ice? Rub the screen to break free")
 
     # 5: a grunt on the ice behind a pillar.
     L = 38
     build(5, L, [ground(-19, -1), ground(-1, 9, ice=True), ground(9, 19)], monsters=True,
-          walls=rails_over([(-19, 19)]) + [wall(-3.6, 6, -6, t=1.0)],
-          coins=[(-2.5, 0.6, -10), (-4.8, 0.6, -6), (-3.5, 0.6, -1), (-1.5, 0.6, 5), (0, 0.6, 12)],
+          walls=rails_over([(-19, 19)]) + [wall(-2.8, 6, -6, t=1.0)],
+          coins=[(-2.5, 0.6, -10), (-4.4, 0.6, -6), (-3.5, 0.6, -1), (-2.5, 0.6, 5), (0, 0.6, 12)],
           stars=[(3.5, 0.8, -9), (3.5, 0.8, 2), (4.5, 0.8, 13)],
-          props=[grunt("grunt", (-1.5, 0, 4))],
+          props=[grunt("grunt", (2.5, 0, 5))],
           tutorial="Monsters kick the ball away: slip past them")
     # The bonus after 5: a short run over ice, coins everywhere.
     L = 28
@@ -338,17 +346,17 @@ def snow_levels():
     # 6: a keeper guards the goal beyond a wall with two gates.
     L = 38
     build(6, L, [ground(-19, 2), ground(2, 11, ice=True), ground(11, 19)], monsters=True,
-          walls=rails_over([(-19, 19)]) + [wall(-2.2, 2.2, -3), wall(-6, -4.6, -3), wall(4.6, 6, -3)],
+          walls=rails_over([(-19, 19)]) + [wall(-1.8, 1.8, -3), wall(-6, -5.0, -3), wall(5.0, 6, -3)],
           coins=[(-3.4, 0.6, -8), (-3.4, 0.6, -3), (-2, 0.6, 3), (-1, 0.6, 8)],
           stars=[(3.4, 0.8, -3), (-5, 0.8, 9), (4.6, 0.8, 14)],
-          props=keeper(L), tutorial="The keeper guards the goal: draw it out, then shoot")
+          props=keeper(L, runSpeed=4.0), tutorial="The keeper guards the goal: draw it out, then shoot")
 
     # 7: the ice-cube turret at the crossing of the lanes.
     L, W = 38, 14
     build(7, L, [ground(-19, -6, W), ground(-6, 6, W, ice=True), ground(6, 19, W)], w=W, monsters=False,
-          walls=rails_over([(-19, 19)], W) + [wall(-2.5, 2.5, 3.5)],
-          coins=[(-4.5, 0.6, -10), (-5, 0.6, -5), (-5, 0.6, 2), (-3, 0.6, 8), (0, 0.6, 12)],
-          stars=[(3, 0.8, -3), (5.5, 0.8, 5), (-1.5, 0.8, 14)],
+          walls=rails_over([(-19, 19)], W) + [wall(-7, 1.5, -6.25), wall(-1.5, 7, 6.25)],
+          coins=[(2, 0.6, -11), (4.2, 0.6, -7.5), (3, 0.6, -3), (0, 0.6, 1.5), (-4.2, 0.6, 7.5), (-2, 0.6, 12)],
+          stars=[(-3.5, 0.8, -3.5), (4, 0.8, 3.5), (-1.5, 0.8, 14)],
           props=[prop("TurretIce", (0, 0, 0), "turret")],
           tutorial="The turret lobs ice cubes: cross its lanes between volleys")
 
@@ -360,28 +368,29 @@ def snow_levels():
           walls=rails_over([(-21, gap[0]), (gap[1], 21)]) + [wall(-6, bx - 2.0, gap[1] + 0.25)] +
           [wall(-6, bx - 1.8, gap[0] - 0.2, 0.35, t=0.4), wall(bx + 1.8, 6, gap[0] - 0.2, 0.35, t=0.4)],
           coins=[(0, 0.6, -14), (2, 0.6, -9), (bx, 0.6, -5), (bx, 0.6, 7), (1.5, 0.6, 12)],
-          stars=[(-4, 0.8, -8), (bx, 0.6, 1.2), (-4, 0.8, 14)],
+          stars=[(-1.5, 0.8, -10), (bx, 0.6, 1.2), (-4, 0.8, 14)],
           props=[raft("raft", bx, gap[0] + 1.8, gap[1] - 1.8)],
           tutorial="Wait for the raft, roll in and ride it across")
 
     # 9: a shooter on a ledge beside frozen bridges.
     L = 40
-    build(9, L, [ground(-20, -6), ground(-6, 4, w=2.6, x=-3, ice=True), ground(-6, 4, w=2.6, x=3, ice=True),
+    build(9, L, [ground(-20, -6), ground(-6, 4, w=2.7, x=-3, ice=True), ground(-6, 4, w=2.7, x=3, ice=True),
                  ground(4, 20), ground(-6, 4, w=2.4, x=7.4, top=1.2)], monsters=True,
           walls=rails_over([(-20, -6), (4, 20)]) + [side_wall(8.85, -6, 4, 1.0, 1.2), wall(-1.6, 1.6, 4.25)],
           coins=[(-3, 0.6, -12), (-3, 0.6, -3), (-3, 0.6, 2), (0, 0.6, 8), (0, 0.6, 13)],
           stars=[(3, 0.8, -1), (4.5, 0.8, -9), (-4.5, 0.8, 12)],
-          props=[shooter("shooter", (7.4, 1.2, -1), 250)],
+          props=[shooter("shooter", (7.4, 1.2, -1), 250, shootInterval=1.6)],
           tutorial="The shooter lobs goo: keep moving")
 
     # 10: a spinning bar sweeps the ice between two walls.
     L = 40
     build(10, L, [ground(-20, -5), ground(-5, 7, ice=True), ground(7, 20)],
-          walls=rails_over([(-20, 20)]) + [wall(-6, -3.2, 1), wall(3.2, 6, 1), wall(-2.6, 2.6, 7.5)],
-          drifts=[drift(-4, 9.5, 13, 0.6, w=3.6)],
-          coins=[(0, 0.6, -12), (0, 0.6, -7), (0, 0.6, -2), (-1.5, 0.6, 4), (-4, 0.6, 7.5), (-3, 1.0, 11.5)],
-          stars=[(-4.5, 0.8, -3), (0, 1.8, 1), (4.5, 0.8, 10)],
-          props=[prop("SpinningBar", (0, 0, 1), "bar")],
+          walls=rails_over([(-20, 20)]) + [wall(-6, -3.2, 1), wall(3.2, 6, 1), wall(-6, 0.2, 5, 1.2), wall(3.2, 6, 5, 1.2),
+                                           wall(-2.6, 2.6, 8.5)],
+          drifts=[drift(-4, 10, 13.5, 0.6, w=3.6)],
+          coins=[(0, 0.6, -12), (0, 0.6, -7), (0, 0.6, -2), (1.7, 0.6, 3.5), (3.8, 0.6, 7), (-3, 0.6, 10.5)],
+          stars=[(-4.5, 0.8, -3), (0, 1.8, 1), (-4.5, 0.8, 7)],
+          props=[prop("SpinningBar", (0, 0, 1), "bar", ZarnoRotateVertical={"degreePerSecond": 90})],
           tutorial="Time your run past the spinning bar")
     L = 30
     build(10, L, [ground(-15, -3), ground(-3, 15, ice=True)], walls=rails_over([(-15, 15)]), bonus=True,
@@ -404,8 +413,8 @@ def snow_levels():
           walls=rails_over([(-20, 20)]) + [wall(-6, 1.5, -4), wall(-1.5, 6, 6)],
           ice=[(-5.0, 0.6, 6), (5.0, 0.6, -4)],
           coins=[(3.5, 0.6, -10), (3.5, 0.6, -6), (0, 0.6, 0), (-3.5, 0.6, 3), (-3.5, 0.6, 9)],
-          stars=[(-4.5, 0.8, -8), (4.5, 0.8, 2), (4.5, 0.8, 12)],
-          props=[sleeper("sleeper", (2.5, 0, 12.5), 200, wake=6.0), grunt("grunt", (-3, 0, -8))],
+          stars=[(-5, 0.8, -13), (4.5, 0.8, 2), (-4.5, 0.8, 13)],
+          props=[sleeper("sleeper", (2.5, 0, 12.5), 200, wake=6.0), grunt("grunt", (-3, 0, -8), runRange=5)],
           tutorial="Tiptoe: a sleeping monster wakes when you come near")
 
     # 13: a distractible monster and its toy duck in front of the goal.
@@ -424,32 +433,32 @@ def snow_levels():
           walls=rails_over([(-21, 21)]) + [wall(-6, -1.5, -6), wall(1.5, 6, 4)],
           coins=[(2, 0.6, -12), (3, 0.6, -6), (0, 0.6, 0), (-3, 0.6, 6), (-2, 0.6, 12)],
           stars=[(-4.5, 0.8, -11), (4.5, 0.8, 8), (-4.5, 0.8, 16)],
-          props=keeper(L) + [prop("FreezeGem", (0, 0.36, 8.5), "gem"), grunt("grunt", (3.5, 0, -1))],
+          props=keeper(L) + [prop("FreezeGem", (0, 0.36, 8.5), "gem"), grunt("grunt", (3.5, 0, -1), runRange=6.5)],
           tutorial="Knock the ice gem into a monster to freeze it")
 
     # 15: bouncy balls on the ice and a floating ball over a drift.
     L = 42
     build(15, L, [ground(-21, -4), ground(-4, 10, ice=True), ground(10, 21)], monsters=True,
-          walls=rails_over([(-21, 21)]) + [wall(-2.5, 2.5, -8), wall(-6, -3, 10.5), wall(3, 6, 10.5)],
+          walls=rails_over([(-21, 21)]) + [wall(-2.5, 2.5, -8), wall(-6, -1.9, 10.5), wall(1.9, 6, 10.5)],
           drifts=[drift(0, 11, 15, 0.7, w=5.0)],
           coins=[(-4, 0.6, -12), (-3, 0.6, -6), (0, 0.6, 0), (0, 0.6, 6), (0, 1.2, 13)],
           stars=[(4, 0.8, -5), (-4.5, 0.8, 5), (0, 2.4, 13)],
           props=[prop("BouncyBall", (-2.5, 0.55, 2), "bouncyLeft"), prop("BouncyBall", (2.5, 0.55, 6), "bouncyRight"),
-                 prop("FloatingBall", (-1.5, 1.0, 16.5), "floater"), grunt("grunt", (4, 0, -12))],
+                 prop("FloatingBall", (-1.5, 1.0, 16.5), "floater"), grunt("grunt", (3, 0, -3))],
           tutorial="Bouncy balls hop when you come near")
     L = 30
     build(15, L, [ground(-15, -6), ground(-6, 3, ice=True), ground(3, 15)], walls=rails_over([(-15, 15)]), bonus=True,
-          coin_value=3, coins=[(x, 0.6, z) for z in (-9, -5, -1, 3, 7) for x in (-3, 3)] + [(0, 0.6, 9)])
+          coin_value=3, coins=[(0, 0.6, z) for z in range(-9, 9, 2)] + [(-1.2, 0.6, 9), (1.2, 0.6, 9)])
 
     # 16: shrink the grunts that hold the two frozen bridges.
     L = 42
-    build(16, L, [ground(-21, -4), ground(-4, 6, w=2.6, x=-3.2, ice=True), ground(-4, 6, w=2.6, x=3.2, ice=True),
+    build(16, L, [ground(-21, -4), ground(-4, 6, w=1.8, x=-3.2, ice=True), ground(-4, 6, w=1.8, x=3.2, ice=True),
                   ground(6, 21)], monsters=True,
           walls=rails_over([(-21, -4), (6, 21)]) + [wall(-1.9, 1.9, 6.25), wall(-1.5, 1.5, -10)],
           coins=[(-3.2, 0.6, -8), (-3.2, 0.6, 0), (-3.2, 0.6, 4), (0, 0.6, 10), (0, 0.6, 14)],
           stars=[(3.2, 0.8, 1), (4.5, 0.8, -14), (4.5, 0.8, 15)],
-          props=[prop("ShrinkMushroom", (-1.6, 0.44, -6.5), "mushroom"), grunt("gruntLeft", (-3, 0, 9)),
-                 grunt("gruntRight", (3.5, 0, 11))],
+          props=[prop("ShrinkMushroom", (-1.6, 0.44, -6.5), "mushroom"), grunt("gruntLeft", (-3, 0, 8.5)),
+                 grunt("gruntRight", (3.2, 0, 9.5))],
           tutorial="Knock the mushroom into a monster to shrink it")
 
     # 17: a float bubble to lift the keeper, an ice turret on the flank.
@@ -457,7 +466,7 @@ def snow_levels():
     build(17, L, [ground(-22, -6), ground(-6, 10, ice=True), ground(10, 22)], monsters=True, w=14,
           walls=rails_over([(-22, 22)], 14) + [wall(-7, 1, -4), wall(-1, 7, 6)],
           coins=[(4, 0.6, -14), (4.5, 0.6, -8), (3, 0.6, -1), (-3, 0.6, 4), (-4, 0.6, 10), (-1.5, 0.6, 14)],
-          stars=[(-5, 0.8, -8), (5.5, 0.8, 2), (5, 0.8, 14)],
+          stars=[(-2.5, 0.8, -7), (5.5, 0.8, 2), (1.5, 0.8, 9)],
           props=keeper(L) + [prop("FloatBubble", (-2.5, 0.6, 12.5), "bubble"), prop("TurretIce", (-4.5, 0, -12), "turret")],
           tutorial="Knock the bubble into the keeper: it floats away")
 
@@ -466,24 +475,24 @@ def snow_levels():
     gap = (-1.0, 5.4)
     bx = -3.2
     build(18, L, [ground(-23, gap[0]), ground(gap[1], 23)], monsters=True,
-          walls=rails_over([(-23, gap[0]), (gap[1], 23)]) + [wall(bx + 2.0, 6, gap[1] + 0.25)] +
+          walls=rails_over([(-23, gap[0]), (gap[1], 23)]) + [wall(-6, bx - 1.9, gap[1] + 0.25), wall(bx + 1.9, 6, gap[1] + 0.25)] +
           [wall(-6, bx - 1.8, gap[0] - 0.2, 0.35, t=0.4), wall(bx + 1.8, 6, gap[0] - 0.2, 0.35, t=0.4),
            wall(-2, 2, -12)],
           ice=[(2.5, 0.6, -6)],
           coins=[(-3, 0.6, -16), (bx, 0.6, -7), (bx, 0.6, -3), (bx, 0.6, 8), (-1.5, 0.6, 13)],
-          stars=[(4, 0.8, -10), (bx, 0.6, 2.2), (4, 0.8, 16)],
-          props=[raft("raft", bx, gap[0] + 1.8, gap[1] - 1.8), shooter("shooter", (4.5, 0, 11), 215),
-                 grunt("grunt", (-3, 0, 16))],
+          stars=[(4, 0.8, -10), (2.5, 0.8, 8), (3, 0.8, 15.5)],
+          props=[raft("raft", bx, gap[0] + 1.8, gap[1] - 1.8), shooter("shooter", (4.5, 0, 11), 215, shootInterval=1.4),
+                 grunt("grunt", (-1.5, 0, 12.5))],
           tutorial=None)
 
     # 19: the gauntlet: spinning bar, satellites, a sleeping monster, a frozen bridge.
     L = 48
-    build(19, L, [ground(-24, -8), ground(-8, 4, ice=True), ground(4, 12, w=2.4, x=2.5, ice=True), ground(12, 24)],
+    build(19, L, [ground(-24, -8), ground(-8, 4, ice=True), ground(4, 12, w=2.6, x=2.5, ice=True), ground(12, 24)],
           monsters=True,
           walls=rails_over([(-24, 4), (12, 24)]) + [wall(-6, 1.2, 12.25), wall(-1.6, 1.6, -14),
                                                    wall(-6, 1.3, 3.75, 1.0), wall(3.7, 6, 3.75, 1.0)],
           coins=[(-3, 0.6, -18), (0, 0.6, -10), (-2, 0.6, -2), (2.5, 0.6, 6), (2.5, 0.6, 10), (0, 0.6, 16)],
-          stars=[(4.5, 0.8, -16), (-4.5, 0.8, 1), (-4.5, 0.8, 19)],
+          stars=[(4, 0.8, -16), (-4, 0.8, 0.5), (-4.5, 0.8, 19.5)],
           props=[prop("SpinningBar", (0, 0, -4), "bar"), prop("SatellitePost", (-3.5, 0, 16.5), "sat"),
                  sleeper("sleeper", (3.5, 0, 17), 210, wake=5.5), grunt("grunt", (4, 0, -10))])
 
@@ -494,12 +503,12 @@ def snow_levels():
     build(20, L, [ground(-25, -6), ground(-6, gap[0], ice=True), ground(gap[1], 25, top=0.0)], monsters=True,
           walls=rails_over([(-25, gap[0]), (gap[1], 25)]) + [wall(-6, bx - 2.0, gap[1] + 0.25)] +
           [wall(-6, bx - 1.8, gap[0] - 0.2, 0.35, t=0.4), wall(bx + 1.8, 6, gap[0] - 0.2, 0.35, t=0.4),
-           wall(-6, -0.5, -12), wall(2.5, 6, -12)],
+           wall(bx + 1.9, 6, gap[1] + 0.25), wall(-6, -0.5, -12), wall(2.5, 6, -12)],
           ice=[(-5, 0.6, -4)],
           coins=[(0.8, 0.6, -18), (1.5, 0.6, -12), (-2, 0.6, -7), (bx, 0.6, -1), (bx, 0.6, 12), (0, 0.6, 17)],
           stars=[(-4.5, 0.8, -17), (bx, 0.6, 6.2), (4.5, 0.8, 18)],
           props=keeper(L) + [raft("raft", bx, gap[0] + 1.8, gap[1] - 1.8), prop("TurretIce", (-3, 0, -2), "turret"),
-                             prop("FreezeGem", (1.5, 0.36, 16), "gem")],
+                             prop("FreezeGem", (1.5, 0.36, 16), "gem"), grunt("grunt", (-2.5, 0, 13))],
           tutorial=None)
     L = 32
     build(20, L, [ground(-16, -6), ground(-6, 6, ice=True), ground(6, 16)], walls=rails_over([(-16, 16)]),

@@ -1,35 +1,29 @@
 #! --level Level_snow_004 --data-dir @tmpdir --seed 1 --cloud none --ads fake
-# Found by the automatic player (zarno --solve Level_snow_004 --stars 3): a win with 2 stars and 3 coins in 7 actions, 22.7 s of play.
+# Found by the automatic player (zarno --solve Level_snow_004 --stars 3): a win with 3 stars and 2 coins in 5 actions, 25.5 s of play.
 frames 2
 click Canvas/startMenu/panel/play
 #> {"ok": true}
 frames 30
-# 1. flick 18° right, 2 × 65 px
-drag 239 503 301 687 2
-frames 146
-# 2. flick 21° left, 3 × 32 px
-drag 293 536 247 654 3
+# 1. flick 16° right, 4 × 64 px
+drag 225 441 315 749 4
+frames 362
+# 2. push 94° left, 35 × 18 px
+drag 517 614 23 576 27
+frames 215
+# 3. push 8° left, 18 × 19 px
+drag 295 415 245 776 18
 frames 420
-# 3. push 86° right, 34 × 14 px
-drag 28 578 512 612 34
-frames 91
-# 4. flick 7° left, 3 × 36 px
-drag 278 523 262 667 3
-frames 408
-# 5. push 35° left, 10 × 24 px
-drag 346 486 194 704 10
-frames 81
-# 6. flick 54° right, 1 × 42 px
-drag 236 570 304 620 1
-frames 86
-# 7. flick 8° right, 5 × 60 px
-drag 245 416 295 775 5
-frames 55
+# 4. push 36° right, 10 × 19 px
+drag 209 512 331 678 10
+frames 404
+# 5. flick 5° right, 2 × 61 px
+drag 261 504 279 686 2
+frames 51
 get LevelScene LevelScene.levelWon
 #> {"value": true}
 get LevelScene LevelScene.currentStars
-#> {"value": 2}
-get LevelScene LevelScene.currentCoins
 #> {"value": 3}
+get LevelScene LevelScene.currentCoins
+#> {"value": 2}
 prefs get level_data_snow3
-#> {"value": {"eatStars": 2, "status": 2}}
+#> {"value": {"eatStars": 3, "status": 2}}

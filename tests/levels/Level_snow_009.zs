@@ -1,32 +1,26 @@
 #! --level Level_snow_009 --data-dir @tmpdir --seed 1 --cloud none --ads fake
-# Found by the automatic player (zarno --solve Level_snow_009 --stars 3): a win with 3 stars and 1 coins in 6 actions, 27.5 s of play.
+# Found by the automatic player (zarno --solve Level_snow_009 --stars 3): a win with 3 stars and 0 coins in 4 actions, 20.7 s of play.
 frames 2
 click Canvas/startMenu/panel/play
 #> {"ok": true}
 frames 30
-# 1. push 69° right, 21 × 15 px
-drag 113 534 427 656 21
-frames 300
-# 2. flick 0°, 2 × 67 px
-drag 270 494 270 696 2
+# 1. flick 31° right, 4 × 33 px
+drag 227 524 313 666 4
 frames 420
-# 3. flick 111° left, 1 × 49 px
-drag 316 613 224 578 1
-frames 261
-# 4. push 76° right, 13 × 21 px
-drag 126 560 414 631 13
-frames 380
-# 5. flick 78° left, 4 × 35 px
-drag 356 577 184 614 4
-frames 104
-# 6. push 11° left, 38 × 9 px
-drag 305 416 235 775 38
-frames 92
+# 2. flick 4° right, 5 × 59 px
+drag 258 417 282 773 5
+frames 420
+# 3. flick 58° left, 5 × 30 px
+drag 347 547 193 643 5
+frames 321
+# 4. flick 9° left, 1 × 48 px
+drag 278 547 262 643 1
+frames 58
 get LevelScene LevelScene.levelWon
 #> {"value": true}
 get LevelScene LevelScene.currentStars
 #> {"value": 3}
 get LevelScene LevelScene.currentCoins
-#> {"value": 1}
+#> {"value": 0}
 prefs get level_data_snow8
 #> {"value": {"eatStars": 3, "status": 2}}

@@ -1,32 +1,32 @@
 #! --level Level_snow_012 --data-dir @tmpdir --seed 1 --cloud none --ads fake
-# Found by the automatic player (zarno --solve Level_snow_012 --stars 3): a win with 2 stars and 3 coins in 6 actions, 20.4 s of play.
+# Found by the automatic player (zarno --solve Level_snow_012 --stars 3): a win with 3 stars and 1 coins in 6 actions, 23.5 s of play.
 frames 2
 click Canvas/startMenu/panel/play
 #> {"ok": true}
 frames 30
-# 1. push 22° right, 16 × 21 px
-drag 204 431 336 759 16
-frames 130
-# 2. flick 36° left, 4 × 43 px
-drag 333 508 207 683 4
+# 1. push 54° left, 25 × 19 px
+drag 466 451 74 739 25
 frames 420
-# 3. flick 11° right, 1 × 82 px
-drag 255 515 285 675 1
-frames 94
-# 4. push 4° left, 18 × 8 px
-drag 276 520 264 670 18
-frames 149
-# 5. flick 29° left, 1 × 96 px
-drag 316 512 224 679 1
-frames 240
-# 6. flick 30° right, 1 × 48 px
-drag 246 553 294 637 1
-frames 136
+# 2. flick 12° right, 5 × 59 px
+drag 232 421 308 769 5
+frames 319
+# 3. push 23° left, 21 × 15 px
+drag 335 440 205 750 21
+frames 98
+# 4. flick 40° left, 3 × 70 px
+drag 360 488 180 702 3
+frames 357
+# 5. flick 1° right, 4 × 85 px
+drag 265 382 275 809 4
+frames 101
+# 6. flick 6° left, 1 × 59 px
+drag 276 536 264 654 1
+frames 42
 get LevelScene LevelScene.levelWon
 #> {"value": true}
 get LevelScene LevelScene.currentStars
-#> {"value": 2}
-get LevelScene LevelScene.currentCoins
 #> {"value": 3}
+get LevelScene LevelScene.currentCoins
+#> {"value": 1}
 prefs get level_data_snow11
-#> {"value": {"eatStars": 2, "status": 2}}
+#> {"value": {"eatStars": 3, "status": 2}}

@@ -1,26 +1,38 @@
 #! --level Level_snow_013 --data-dir @tmpdir --seed 1 --cloud none --ads fake
-# Found by the automatic player (zarno --solve Level_snow_013 --stars 3): a win with 3 stars and 0 coins in 4 actions, 17.8 s of play.
+# Found by the automatic player (zarno --solve Level_snow_013 --stars 3): a win with 3 stars and 3 coins in 8 actions, 47.4 s of play.
 frames 2
 click Canvas/startMenu/panel/play
 #> {"ok": true}
 frames 30
-# 1. push 60° left, 31 × 17 px
-drag 506 458 34 733 31
-frames 405
-# 2. flick 15° right, 1 × 73 px
-drag 251 524 289 666 1
+# 1. flick 2° left, 3 × 97 px
+drag 276 402 264 789 3
 frames 420
-# 3. flick 6° right, 3 × 28 px
-drag 264 540 276 650 3
-frames 150
-# 4. flick 2° right, 1 × 41 px
-drag 269 554 271 636 1
-frames 46
+# 2. flick 88° left, 2 × 93 px
+drag 409 589 131 601 2
+frames 420
+# 3. push 16° left, 17 × 12 px
+drag 301 488 239 702 17
+frames 410
+# 4. push 36° right, 26 × 19 px
+drag 117 385 423 806 26
+frames 266
+# 5. flick 107° left, 3 × 51 px
+drag 367 625 173 566 3
+frames 420
+# 6. flick 3° left, 2 × 94 px
+drag 276 454 264 736 2
+frames 366
+# 7. flick 44° right, 3 × 30 px
+drag 229 553 311 638 3
+frames 420
+# 8. flick 4° right, 1 × 36 px
+drag 267 559 273 632 1
+frames 49
 get LevelScene LevelScene.levelWon
 #> {"value": true}
 get LevelScene LevelScene.currentStars
 #> {"value": 3}
 get LevelScene LevelScene.currentCoins
-#> {"value": 0}
+#> {"value": 3}
 prefs get level_data_snow12
 #> {"value": {"eatStars": 3, "status": 2}}

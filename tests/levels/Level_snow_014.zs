@@ -1,26 +1,35 @@
 #! --level Level_snow_014 --data-dir @tmpdir --seed 1 --cloud none --ads fake
-# Found by the automatic player (zarno --solve Level_snow_014 --stars 3): a win with 2 stars and 2 coins in 4 actions, 18.7 s of play.
+# Found by the automatic player (zarno --solve Level_snow_014 --stars 3): a win with 3 stars and 2 coins in 7 actions, 29.3 s of play.
 frames 2
 click Canvas/startMenu/panel/play
 #> {"ok": true}
 frames 30
-# 1. flick 34° left, 3 × 33 px
-drag 307 541 233 649 3
-frames 215
-# 2. flick 13° right, 5 × 87 px
-drag 209 341 331 850 5
+# 1. push 35° left, 18 × 20 px
+drag 378 443 162 747 18
+frames 142
+# 2. flick 12° right, 4 × 54 px
+drag 242 462 298 728 4
+frames 348
+# 3. flick 5° left, 4 × 75 px
+drag 286 408 254 783 4
+frames 131
+# 4. push 174° right, 39 × 10 px
+drag 249 787 291 404 39
 frames 420
-# 3. flick 7° left, 5 × 46 px
-drag 286 458 254 732 5
+# 5. push 2° left, 14 × 22 px
+drag 277 429 263 761 14
 frames 420
-# 4. flick 17° right, 2 × 66 px
-drag 241 500 299 690 2
-frames 42
+# 6. push 96° right, 28 × 15 px
+drag 48 619 492 571 28
+frames 100
+# 7. flick 3° right, 1 × 95 px
+drag 266 500 274 690 1
+frames 74
 get LevelScene LevelScene.levelWon
 #> {"value": true}
 get LevelScene LevelScene.currentStars
-#> {"value": 2}
+#> {"value": 3}
 get LevelScene LevelScene.currentCoins
 #> {"value": 2}
 prefs get level_data_snow13
-#> {"value": {"eatStars": 2, "status": 2}}
+#> {"value": {"eatStars": 3, "status": 2}}
