@@ -2,7 +2,8 @@
 // for the two budgets of a level: its frames of play (logic, physics, navigation and animation; there
 // is no renderer) and its load. Figures are absolute wall-clock times on this machine.
 //   Play/<level>   the stored win from the level's start: worst_ms is the slowest frame of play, mean_ms
-//                  the mean frame (goal: the worst frame of the heaviest level ≤ 1 ms)
+//                  the mean frame (goal: the worst frame of the heaviest level ≤ 1 ms); worst_frame is
+//                  the slowest frame's number since the game started
 //   Load/<level>   switching to the level from another one: its scene built, its navigation mesh made
 //                  by Recast and its first frame (goal ≤ 50 ms)
 #include <benchmark/benchmark.h>
@@ -65,7 +66,7 @@ void Play(benchmark::State& state) {
     const SolutionScript& solution = AllSolutions().at(static_cast<std::size_t>(state.range(0)));
     state.SetLabel(solution.setup.level);
     double worst = 0.0, playedMs = 0.0;
-    long frames = 0;
+    long frames = 0, worstFrame = 0;
     for (auto _ : state) {
         state.PauseTiming();
         RolloutSetup setup = solution.setup;
@@ -80,12 +81,17 @@ void Play(benchmark::State& state) {
         state.PauseTiming();
         const nlohmann::json stats = nlohmann::json::parse(game.Command("framestats"), nullptr, false);
         if (!stats.is_discarded() && stats.contains("value")) {
-            worst = std::max(worst, stats["value"].value("maxMs", 0.0));
+            const double maxMs = stats["value"].value("maxMs", 0.0);
+            if (maxMs > worst) {
+                worst = maxMs;
+                worstFrame = stats["value"].value("maxFrame", 0L);
+            }
             frames += stats["value"].value("frames", 0L);
         }
         state.ResumeTiming();
     }
     state.counters["worst_ms"] = worst;
+    state.counters["worst_frame"] = static_cast<double>(worstFrame);
     state.counters["frames"] =
         static_cast<double>(frames) / std::max<double>(1.0, static_cast<double>(state.iterations()));
     // The mean frame: the replay's time (its console lines add next to nothing) over its frames.

@@ -1,5 +1,8 @@
 #include "services/ZarnoSoundManager.h"
 
+#include <string>
+#include <vector>
+
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/ComponentFactory.h"
 #include "platform/core/Engine.h"
@@ -21,16 +24,15 @@ void ZarnoSoundManager::OnStart() {
     const auto* store = engine().GetService<Zarno::PreferenceStore>();
     const int stored = store != nullptr ? store->GetInt(kSoundKey, 1) : 1;
     SetSoundOn(stored == 1);
-    StartRoutine(DecodeAhead());
-}
-
-Zarno::Routine ZarnoSoundManager::DecodeAhead() {
-    for (const Zarno::AssetRef* clip :
-         {&buttonClip, &warningClip, &successClip, &startGameClip, &winClip, &loseClip, &coinClip, &gemClip,
-          &unlockClip, &colletCoinClip, &collectStarClip}) {
-        co_await Zarno::NextFrame();
-        auto* audio = engine().GetSystem<Zarno::AudioSystem>();
-        if (audio != nullptr && !clip->path.empty()) audio->Clip(clip->path);
+    // Decoded ahead of their first use, off the frame, so that the first coin or the win does not
+    // decode a file in the middle of play.
+    if (auto* audio = engine().GetSystem<Zarno::AudioSystem>()) {
+        std::vector<std::string> paths;
+        for (const Zarno::AssetRef* clip :
+             {&buttonClip, &warningClip, &successClip, &startGameClip, &winClip, &loseClip, &coinClip,
+              &gemClip, &unlockClip, &colletCoinClip, &collectStarClip})
+            paths.push_back(clip->path);
+        audio->Preload(paths);
     }
 }
 

@@ -4,7 +4,6 @@
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/References.h"
-#include "platform/core/Routine.h"
 
 namespace Zarno {
 class ComponentFactory;
@@ -49,11 +48,6 @@ public:
     void PlayCollectStarSound() { PlaySound(collectStarClip); }
 
     static constexpr const char* kSoundKey = "SoundOn";
-
-private:
-    // Decodes the clips ahead of their first use, one a frame from the start on (the splash), so that
-    // the first coin or the win does not decode a file in the middle of play.
-    Zarno::Routine DecodeAhead();
 };
 
 }  // namespace Fendrik

@@ -13,6 +13,8 @@ import sys
 import tempfile
 import time
 
+from scenes import until_scene
+
 SKIP = 77
 WIDTH, HEIGHT = 540, 960
 CANVAS_HEIGHT = 1920  # the UI's reference height: canvas units per window pixel = 1920 / 960
@@ -48,28 +50,24 @@ def main():
         send(line)
         return answer()
 
-    failures = []
-    def until_scene(name, seconds=30):
-        # A loaded machine (a sanitizer build, other runs) can hold the splash longer than usual.
-        deadline = time.monotonic() + seconds
-        while ask("scene")["value"]["active"] != name:
-            if time.monotonic() > deadline:
-                raise RuntimeError(f"no {name} scene after {seconds} s")
-            ask("wait 0.25")
+    def until_shown(name):
+        until_scene(ask, name)
         ask("wait 0.5")  # its opening animation
 
+    failures = []
+
     try:
-        until_scene("Start")
+        until_shown("Start")
         if not ask("click Canvas/windows/difficulty/frame/ok")["ok"]:
             raise RuntimeError("no first-run difficulty popup on the main menu")
         if not ask("click Canvas/safe/play")["ok"]:
             raise RuntimeError("no Play on the main menu")
-        until_scene("LevelSelect")
+        until_shown("LevelSelect")
         if not ask("click Canvas/safe/strip/content/meadow")["ok"]:
             raise RuntimeError("no meadow card on the level select")
         if not ask("click Canvas/levelPanel/levels/grid/level1")["ok"]:
             raise RuntimeError("no level 1 button on the meadow's level list")
-        until_scene("Level_meadow_001")
+        until_shown("Level_meadow_001")
         spawn = ask("get BallHolder/Ball")["value"]["position"]
         button = ask("get Canvas/startMenu/panel/play")["value"]["position"]
         scale = HEIGHT / CANVAS_HEIGHT

@@ -13,6 +13,8 @@ import sys
 import tempfile
 import time
 
+from scenes import until_scene
+
 SKIP = 77
 WIDTH, HEIGHT = 540, 960
 CANVAS_HEIGHT = 1920  # the UI's reference height: canvas units per window pixel = 1920 / 960
@@ -74,17 +76,9 @@ def main():
         if got != wanted:
             failures.append(f"{what}: {got!r}, expected {wanted!r}")
 
-    def until_scene(name, seconds=30):
-        # A loaded machine (a sanitizer build, other runs) can hold the splash longer than usual.
-        deadline = time.monotonic() + seconds
-        while ask("scene")["value"]["active"] != name:
-            if time.monotonic() > deadline:
-                raise RuntimeError(f"no {name} scene after {seconds} s")
-            ask("wait 0.25")
-
     try:
         ask("prefs set local_difficulty int 1")
-        until_scene("Start")
+        until_scene(ask, "Start")
         ask(f"prefs set level_data_meadow0 str \"{STAR}\"")
         ask("call DataManager ZarnoDataManager.CreateLevelDatas")
         ask("load Start")

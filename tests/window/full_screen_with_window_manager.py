@@ -17,6 +17,8 @@ import sys
 import tempfile
 import time
 
+from scenes import until_scene
+
 SKIP = 77
 WIDTH, HEIGHT = 540, 960
 
@@ -99,7 +101,7 @@ def main():
 
     failures = []
     try:
-        ask("wait 2")
+        until_scene(ask, "Start")
         windows = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--pid", str(game.pid)],
                                  capture_output=True, text=True, timeout=10).stdout.split()
         if not windows:

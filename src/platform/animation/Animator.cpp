@@ -104,6 +104,11 @@ void Animator::EnterState(int index, float fade) {
     playback_.Start(s.clip);
 }
 
+void Animator::OnEnable() {
+    AnimatedComponent::OnEnable();
+    EnsureController();
+}
+
 void Animator::OnDisable() {
     AnimatedComponent::OnDisable();
     current_ = -1;

@@ -56,6 +56,9 @@ public:
     // The driving parameter's name once the controller is read (else the inline field).
     const std::string& DrivingParameter() const;
 
+    // Reads the controller and its clips as the object comes alive (with its scene's load), so that the
+    // first frame of play does not parse files.
+    void OnEnable() override;
     void OnDisable() override;
     void AdvanceAnimation(float scaledDelta, float unscaledDelta) override;
 

@@ -22,6 +22,7 @@ AudioSystem::AudioSystem(Engine& engine, AudioSettings settings)
 }
 
 AudioSystem::~AudioSystem() {
+    if (preloading_.valid()) preloading_.wait();
     // A card still being opened is waited for, so that it is closed again, not left open by the thread.
     if (opening_.valid()) opening_.wait();
 }
@@ -43,6 +44,8 @@ void AudioSystem::StartOpening() {
 }
 
 void AudioSystem::AudioUpdate(Engine&) {
+    if (preloading_.valid() && preloading_.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+        TakePreloaded();
     if (!openingStarted_) {
         StartOpening();
     } else if (opening_.valid() && opening_.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
@@ -66,6 +69,8 @@ void AudioSystem::TakeOver(Opened opened) {
         Log::Warning("audio: no sound device (", opened.error, "); sounds are listed but not heard");
         return;
     }
+    // Clips decoded for the null device are decoded again for the card, the preloaded ones too.
+    TakePreloaded();
     std::unique_ptr<AudioDevice> card = std::move(opened.device);
     for (auto& [path, clip] : clips_) {
         if (clip == nullptr) continue;
@@ -106,21 +111,63 @@ double AudioSystem::Now() const {
 
 std::shared_ptr<const AudioClip> AudioSystem::Clip(const std::string& assetPath) {
     if (auto it = clips_.find(assetPath); it != clips_.end()) return it->second;
-    std::shared_ptr<AudioClip> clip;
+    if (std::find(preloadPaths_.begin(), preloadPaths_.end(), assetPath) != preloadPaths_.end()) {
+        TakePreloaded();
+        if (auto it = clips_.find(assetPath); it != clips_.end()) return it->second;
+    }
+    Keep(Decode(assetPath));
+    return clips_.find(assetPath)->second;
+}
+
+void AudioSystem::Preload(const std::vector<std::string>& assetPaths) {
+    TakePreloaded();
+    for (const std::string& path : assetPaths) {
+        const bool known = clips_.contains(path) ||
+                           std::find(preloadPaths_.begin(), preloadPaths_.end(), path) != preloadPaths_.end();
+        if (!path.empty() && !known) preloadPaths_.push_back(path);
+    }
+    if (preloadPaths_.empty()) return;
+    preloading_ = std::async(std::launch::async, [this, paths = preloadPaths_] {
+        std::vector<Decoded> decoded;
+        decoded.reserve(paths.size());
+        for (const std::string& path : paths) decoded.push_back(Decode(path));
+        SDL_TLSCleanup();  // SDL's per-thread state (its error text) goes with this thread
+        return decoded;
+    });
+}
+
+void AudioSystem::TakePreloaded() {
+    if (!preloading_.valid()) return;
+    for (Decoded& d : preloading_.get()) {
+        // A clip asked for while the preload ran was decoded then; the first one stays.
+        if (!clips_.contains(d.path)) Keep(std::move(d));
+    }
+    preloadPaths_.clear();
+}
+
+AudioSystem::Decoded AudioSystem::Decode(const std::string& assetPath) const {
+    Decoded d;
+    d.path = assetPath;
     if (assetPath.empty()) {
-        Log::Error("audio: a clip with an empty asset path");
-    } else {
-        clip = std::make_shared<AudioClip>();
-        clip->path = assetPath;
-        clip->name = std::filesystem::path(assetPath).stem().string();
-        std::string error;
-        if (!device_->Load(settings_.assetRoot / assetPath, *clip, error)) {
-            Log::Error("audio clip assets/", assetPath, ": ", error);
-            clip.reset();
+        d.error = "a clip with an empty asset path";
+        return d;
+    }
+    d.clip = std::make_shared<AudioClip>();
+    d.clip->path = assetPath;
+    d.clip->name = std::filesystem::path(assetPath).stem().string();
+    if (!device_->Load(settings_.assetRoot / assetPath, *d.clip, d.error)) d.clip.reset();
+    return d;
+}
+
+void AudioSystem::Keep(Decoded decoded) {
+    if (decoded.clip == nullptr) {
+        if (decoded.path.empty()) {
+            Log::Error("audio: ", decoded.error);
+        } else {
+            Log::Error("audio clip assets/", decoded.path, ": ", decoded.error);
         }
     }
-    clips_.emplace(assetPath, clip);
-    return clip;
+    clips_.emplace(std::move(decoded.path), std::move(decoded.clip));
 }
 
 VoiceId AudioSystem::Play(const AudioClip& clip, float volume, bool loop, bool oneShot) {

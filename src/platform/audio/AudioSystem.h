@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/audio/AudioDevice.h"
 #include "platform/audio/MusicChannel.h"
@@ -55,8 +56,15 @@ public:
     AudioSystem(Engine& engine, AudioSettings settings);
     ~AudioSystem() override;
 
-    // The clip at an asset path, decoded once; nullptr (logged once per path) when unusable.
+    // The clip at an asset path, decoded once; nullptr (logged once per path) when unusable. A clip
+    // still being preloaded is waited for.
     std::shared_ptr<const AudioClip> Clip(const std::string& assetPath);
+    // Decodes clips on a thread of their own, so that their first use does not decode a file in the
+    // middle of play; they are taken in at the end of the frame in which they are ready. Paths already
+    // decoded or empty are skipped; a call while an earlier preload runs waits for that one first.
+    void Preload(const std::vector<std::string>& assetPaths);
+    // Whether a preload is still running.
+    bool Preloading() const { return preloading_.valid(); }
 
     // Starts a clip. One-shots are dropped during the pause (0 is returned); the rest start held.
     VoiceId Play(const AudioClip& clip, float volume, bool loop, bool oneShot);
@@ -101,6 +109,10 @@ private:
         float volume = 1.0f;
         bool loop = false;
     };
+    struct Decoded {
+        std::shared_ptr<AudioClip> clip;  // nullptr when the file was unusable
+        std::string path, error;
+    };
     struct Opened {
         std::unique_ptr<AudioDevice> device;
         std::string error;
@@ -112,6 +124,12 @@ private:
     // The card, or the warning when there is none, in place of the null device.
     void TakeOver(Opened opened);
     const Voice* FindVoice(VoiceId voice) const;
+    // Decodes one clip on the current device (any thread: the devices' loads share no state).
+    Decoded Decode(const std::string& assetPath) const;
+    // Keeps a decoded clip, or logs why it is unusable.
+    void Keep(Decoded decoded);
+    // Waits for a running preload and keeps its clips.
+    void TakePreloaded();
 
     Engine& engine_;
     AudioSettings settings_;
@@ -125,6 +143,9 @@ private:
     bool paused_ = false;
     bool openingStarted_ = false;
     std::future<Opened> opening_;
+    // Last: a running preload uses the device and is waited for before anything else goes.
+    std::vector<std::string> preloadPaths_;
+    std::future<std::vector<Decoded>> preloading_;
 };
 
 }  // namespace Zarno

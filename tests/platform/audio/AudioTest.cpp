@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
+#include <thread>
 
 #include "platform/audio/AudioComponents.h"
 #include "platform/audio/AudioSource.h"
@@ -113,6 +115,28 @@ TEST_F(AudioTest, UnusableClipsAreLoggedOncePerPathAndPlayNothing) {
     EXPECT_EQ(log.Count(LogLevel::Error), 2u);
 }
 
+TEST_F(AudioTest, PreloadedClipsAreDecodedOffTheFrameAndUnusableOnesLoggedOnce) {
+    std::ofstream(assets_.path() / "audio/broken.wav") << "RIFF";
+    LogCapture log;
+    audio_->Preload({"audio/loop.wav", "audio/broken.wav", "", "audio/loop.wav"});
+    // Asked for before the preload is over: waited for, not decoded twice.
+    auto loop = audio_->Clip("audio/loop.wav");
+    ASSERT_NE(loop, nullptr);
+    EXPECT_NEAR(loop->duration, 0.25, 1e-3);
+    audio_->Preload({"audio/pop.wav"});  // waits for the first one, then starts
+    for (int i = 0; i < 2000 && audio_->Preloading(); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        Frames(1);
+    }
+    EXPECT_FALSE(audio_->Preloading()) << "taken in at the end of the frame in which it is ready";
+    EXPECT_EQ(audio_->Clip("audio/loop.wav"), loop);
+    EXPECT_NEAR(audio_->Clip("audio/pop.wav")->duration, 0.5, 1e-3);
+    source_->PlayOneShot(AssetRef{"audio/broken.wav"});
+    EXPECT_EQ(audio_->Clip("audio/broken.wav"), nullptr);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "audio clip assets/audio/broken.wav: "));
+    EXPECT_EQ(log.Count(LogLevel::Error), 1u) << "the empty path is skipped, the broken file logged once";
+}
+
 // Sets SDL's audio driver for one test and puts the previous one back.
 class AudioDriver {
 public:
@@ -180,6 +204,23 @@ TEST_F(AudioTest, ACardOpenedInTheBackgroundTakesOverTheClipsAndTheLoopsAndKeeps
     EXPECT_NE(next, music) << "ids are never reused, across the change of device too";
     EXPECT_NE(next, blip);
     EXPECT_EQ(audio.PlayedSounds().size(), 3u);
+}
+
+TEST_F(AudioTest, ClipsStillPreloadingWhenTheCardOpensAreDecodedForTheCard) {
+    AudioDriver driver("dummy");
+    AudioSettings s;
+    s.assetRoot = assets_.path();
+    s.openInBackground = true;
+    AudioSystem audio(engine_, s);
+    audio.Preload({"audio/loop.wav", "audio/pop.wav"});
+    audio.WaitForDevice();
+    EXPECT_TRUE(audio.HasSoundCard());
+    EXPECT_FALSE(audio.Preloading());
+    for (const char* path : {"audio/loop.wav", "audio/pop.wav"}) {
+        auto clip = audio.Clip(path);
+        ASSERT_NE(clip, nullptr) << path;
+        EXPECT_NE(clip->native, nullptr) << path;
+    }
 }
 
 TEST_F(AudioTest, WithoutACardABackgroundOpeningLeavesTheNullDeviceWithAWarning) {

@@ -131,6 +131,40 @@ TEST_F(MusicTest, TheSoundSwitchHoldsTheMusicAndATrackAskedForMeanwhile) {
     EXPECT_EQ(Music().playing, "music/b.ogg");
 }
 
+// The headless device reads a track's length from its pages alone; it must agree with the decoder,
+// for the tracks written here and the game's own, and a stream cut short still gets an answer or an
+// error naming it, never a length from beyond what is there.
+TEST_F(MusicTest, ATracksLengthFromItsPagesAgreesWithTheDecoder) {
+    std::vector<std::filesystem::path> tracks = {assets_.path() / "music/a.ogg"};
+    for (const auto& e : std::filesystem::directory_iterator(SourceDir() / "assets" / "music"))
+        tracks.push_back(e.path());
+    for (const auto& track : tracks) {
+        OggFile info, decoded;
+        std::string error;
+        ASSERT_TRUE(OggFile::ReadInfo(track, info, error)) << error;
+        ASSERT_TRUE(OggFile::Read(track, decoded, error)) << error;
+        EXPECT_EQ(info.frames, decoded.frames) << track;
+        EXPECT_EQ(info.sampleRate, decoded.sampleRate) << track;
+        EXPECT_EQ(info.channels, decoded.channels) << track;
+        EXPECT_TRUE(info.samples.empty());
+    }
+    // The last page cut off: the pages no longer end the stream, the decoder decides.
+    const auto cut = assets_.path() / "music/cut.ogg";
+    std::filesystem::copy_file(assets_.path() / "music/a.ogg", cut);
+    std::filesystem::resize_file(cut, std::filesystem::file_size(cut) - 40);
+    OggFile info, decoded;
+    std::string error, readError;
+    if (OggFile::ReadInfo(cut, info, error)) {
+        EXPECT_LE(info.frames, 22050);
+    } else {
+        EXPECT_NE(error.find("cut.ogg"), std::string::npos) << error;
+    }
+    // Decoding it neither claims more samples than there are nor tries to hold "endless" ones.
+    if (OggFile::Read(cut, decoded, readError)) {
+        EXPECT_LE(decoded.frames, 22050);
+    }
+}
+
 TEST_F(MusicTest, AnUnusableTrackIsLoggedOnceAndLeavesSilence) {
     std::ofstream(assets_.path() / "music/broken.ogg") << "OggS but not really";
     std::string error;
