@@ -5,15 +5,13 @@ that the press started play without moving the ball.
 usage: click_play_with_pointer.py ZARNO
 Exits 77 (skipped) without an X display or xdotool; run it through ./test, which provides both.
 """
-import json
 import os
 import shutil
 import subprocess
 import sys
-import tempfile
 import time
 
-from scenes import until_scene
+from game_console import GameConsole
 
 SKIP = 77
 WIDTH, HEIGHT = 540, 960
@@ -28,30 +26,13 @@ def main():
         print("no X display or no xdotool: skipped")
         return SKIP
     zarno = sys.argv[1]
-    data = tempfile.mkdtemp(prefix="zarno-window-")
-    game = subprocess.Popen(
-        # The fake notifications: the desktop's would hand this run's reminders to the machine's user timers.
-        [zarno, "--data-dir", data, "--cloud", "fake", "--ads", "fake", "--notifications", "fake",
-         "--size", f"{WIDTH}x{HEIGHT}",
-         "--script", "-"],
-        stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
-
-    def send(line):
-        game.stdin.write(line + "\n")
-        game.stdin.flush()
-
-    def answer():
-        text = game.stdout.readline()
-        if not text:
-            raise RuntimeError("the game ended early")
-        return json.loads(text)
-
-    def ask(line):
-        send(line)
-        return answer()
+    # The fake notifications: the desktop's would hand this run's reminders to the machine's user timers.
+    game = GameConsole(zarno, ["--cloud", "fake", "--ads", "fake", "--notifications", "fake",
+                               "--size", f"{WIDTH}x{HEIGHT}"])
+    send, answer, ask = game.send, game.answer, game.ask
 
     def until_shown(name):
-        until_scene(ask, name)
+        game.until_scene(name)
         ask("wait 0.5")  # its opening animation
 
     failures = []
@@ -93,12 +74,8 @@ def main():
         moved = max(abs(a - b) for a, b in zip(after, spawn))
         if moved > 0.001:
             failures.append("the ball moved %.3f m from its spawn %s to %s" % (moved, spawn, after))
-        send("quit")
-        game.wait(timeout=10)
     finally:
-        if game.poll() is None:
-            game.kill()
-        shutil.rmtree(data, ignore_errors=True)
+        game.close()
     for f in failures:
         print("FAILED:", f)
     if not failures:

@@ -5,15 +5,13 @@ pointer (xdotool) in the game's window, and checks what each click paid.
 usage: collect_rewards_with_pointer.py ZARNO
 Exits 77 (skipped) without an X display or xdotool; run it through ./test, which provides both.
 """
-import json
 import os
 import shutil
 import subprocess
 import sys
-import tempfile
 import time
 
-from scenes import until_scene
+from game_console import GameConsole
 
 SKIP = 77
 WIDTH, HEIGHT = 540, 960
@@ -28,25 +26,9 @@ def main():
     if not os.environ.get("DISPLAY") or shutil.which("xdotool") is None:
         print("no X display or no xdotool: skipped")
         return SKIP
-    data = tempfile.mkdtemp(prefix="zarno-window-")
-    game = subprocess.Popen(
-        [sys.argv[1], "--data-dir", data, "--cloud", "fake", "--ads", "fake", "--notifications", "fake",
-         "--size", f"{WIDTH}x{HEIGHT}", "--script", "-"],
-        stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
-
-    def send(line):
-        game.stdin.write(line + "\n")
-        game.stdin.flush()
-
-    def answer():
-        text = game.stdout.readline()
-        if not text:
-            raise RuntimeError("the game ended early")
-        return json.loads(text)
-
-    def ask(line):
-        send(line)
-        return answer()
+    game = GameConsole(sys.argv[1], ["--cloud", "fake", "--ads", "fake", "--notifications", "fake",
+                                     "--size", f"{WIDTH}x{HEIGHT}"])
+    send, answer, ask = game.send, game.answer, game.ask
 
     window = []
 
@@ -78,7 +60,7 @@ def main():
 
     try:
         ask("prefs set local_difficulty int 1")
-        until_scene(ask, "Start")
+        game.until_scene("Start")
         ask(f"prefs set level_data_meadow0 str \"{STAR}\"")
         ask("call DataManager ZarnoDataManager.CreateLevelDatas")
         ask("load Start")
@@ -98,12 +80,8 @@ def main():
         pointer_click("Canvas/safe/list/viewport/content/firstvisit/claim")
         expect("First Visit claimed", ask("prefs get achievement_claimed_firstvisit")["value"], 1)
         expect("coins after the claim", ask("prefs get coins")["value"], 200)
-        send("quit")
-        game.wait(timeout=10)
     finally:
-        if game.poll() is None:
-            game.kill()
-        shutil.rmtree(data, ignore_errors=True)
+        game.close()
     for f in failures:
         print("FAILED:", f)
     if not failures:

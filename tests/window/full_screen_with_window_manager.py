@@ -7,17 +7,15 @@ usage: full_screen_with_window_manager.py ZARNO OUT_DIR
 Starts openbox on the display when no window manager runs there. Exits 77 (skipped) without an X
 display, xdotool and xprop, or a window manager to run; ./test and scripts/with-display provide them.
 """
-import json
 import os
 import re
 import shutil
 import struct
 import subprocess
 import sys
-import tempfile
 import time
 
-from scenes import until_scene
+from game_console import GameConsole
 
 SKIP = 77
 WIDTH, HEIGHT = 540, 960
@@ -74,19 +72,9 @@ def main():
                           check=True).stdout.split()
     screen = (int(root[0]), int(root[1]))
 
-    data = tempfile.mkdtemp(prefix="zarno-fullscreen-")
-    game = subprocess.Popen(
-        [zarno, "--data-dir", data, "--cloud", "fake", "--ads", "none", "--notifications", "fake",
-         "--size", f"{WIDTH}x{HEIGHT}", "--script", "-"],
-        stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
-
-    def ask(line):
-        game.stdin.write(line + "\n")
-        game.stdin.flush()
-        text = game.stdout.readline()
-        if not text:
-            raise RuntimeError("the game ended early")
-        return json.loads(text)
+    game = GameConsole(zarno, ["--cloud", "fake", "--ads", "none", "--notifications", "fake",
+                               "--size", f"{WIDTH}x{HEIGHT}"])
+    send, answer, ask = game.send, game.answer, game.ask
 
     def press_f11(window):
         subprocess.run(["xdotool", "windowactivate", "--sync", window], check=True, timeout=10)
@@ -101,7 +89,7 @@ def main():
 
     failures = []
     try:
-        until_scene(ask, "Start")
+        game.until_scene("Start")
         windows = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--pid", str(game.pid)],
                                  capture_output=True, text=True, timeout=10).stdout.split()
         if not windows:
@@ -131,15 +119,11 @@ def main():
                             ((geometry(window),) + (WIDTH, HEIGHT)))
         if drawn_size("windowed-again.png") != (WIDTH, HEIGHT):
             failures.append("back in the window, the game does not draw at %dx%d" % (WIDTH, HEIGHT))
-        ask("quit")
-        game.wait(timeout=10)
     finally:
-        if game.poll() is None:
-            game.kill()
+        game.close()
         if manager is not None:
             manager.terminate()
             manager.wait(timeout=10)
-        shutil.rmtree(data, ignore_errors=True)
     for f in failures:
         print("FAILED:", f)
     if not failures:
