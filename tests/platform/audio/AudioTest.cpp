@@ -2,7 +2,6 @@
 
 #include <chrono>
 #include <cmath>
-#include <cstdlib>
 #include <fstream>
 #include <thread>
 
@@ -11,6 +10,7 @@
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/WavFile.h"
 #include "platform/core/Log.h"
+#include "support/AudioDriver.h"
 #include "support/EngineFixture.h"
 #include "support/TestPaths.h"
 
@@ -136,28 +136,6 @@ TEST_F(AudioTest, PreloadedClipsAreDecodedOffTheFrameAndUnusableOnesLoggedOnce) 
     EXPECT_TRUE(log.Contains(LogLevel::Error, "audio clip assets/audio/broken.wav: "));
     EXPECT_EQ(log.Count(LogLevel::Error), 1u) << "the empty path is skipped, the broken file logged once";
 }
-
-// Sets SDL's audio driver for one test and puts the previous one back.
-class AudioDriver {
-public:
-    explicit AudioDriver(const char* name) {
-        const char* previous = std::getenv("SDL_AUDIODRIVER");
-        had_ = previous != nullptr;
-        if (had_) saved_ = previous;
-        setenv("SDL_AUDIODRIVER", name, 1);
-    }
-    ~AudioDriver() {
-        if (had_) {
-            setenv("SDL_AUDIODRIVER", saved_.c_str(), 1);
-        } else {
-            unsetenv("SDL_AUDIODRIVER");
-        }
-    }
-
-private:
-    bool had_ = false;
-    std::string saved_;
-};
 
 TEST_F(AudioTest, WithoutASoundCardTheNullDeviceTakesOverWithAWarning) {
     // An audio driver that does not exist stands in for a machine without a sound card.

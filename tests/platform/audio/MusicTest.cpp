@@ -2,7 +2,6 @@
 
 #include <chrono>
 #include <cmath>
-#include <cstdlib>
 #include <fstream>
 #include <thread>
 
@@ -10,6 +9,7 @@
 #include "platform/audio/OggFile.h"
 #include "platform/audio/WavFile.h"
 #include "platform/core/Log.h"
+#include "support/AudioDriver.h"
 #include "support/EngineFixture.h"
 #include "support/TestPaths.h"
 
@@ -195,28 +195,6 @@ TEST_F(MusicTest, AnUnusableTrackIsLoggedOnceAndLeavesSilence) {
     Frames(1);
     EXPECT_EQ(Music().playing, "music/a.ogg");
 }
-
-// Sets SDL's audio driver for one test and puts the previous one back.
-class AudioDriver {
-public:
-    explicit AudioDriver(const char* name) {
-        const char* previous = std::getenv("SDL_AUDIODRIVER");
-        had_ = previous != nullptr;
-        if (had_) saved_ = previous;
-        setenv("SDL_AUDIODRIVER", name, 1);
-    }
-    ~AudioDriver() {
-        if (had_) {
-            setenv("SDL_AUDIODRIVER", saved_.c_str(), 1);
-        } else {
-            unsetenv("SDL_AUDIODRIVER");
-        }
-    }
-
-private:
-    bool had_ = false;
-    std::string saved_;
-};
 
 TEST_F(MusicTest, OnTheCardTracksOpenOnAWorkerAndTheCardTakesOverTheTrackAskedFor) {
     AudioDriver driver("dummy");  // SDL's silent driver: a card that always opens
