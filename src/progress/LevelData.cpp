@@ -10,25 +10,6 @@
 namespace Fendrik {
 namespace {
 
-// The stored form, field for field.
-struct StoredLevel {
-    std::string theme;
-    int levelNo = 0;
-    int eatStars = 0;
-    int eatCoins = 0;
-    std::vector<int> eatCoinsSet;
-    int status = 0;
-    template <class V>
-    void Fields(V&& v) {
-        v("theme", theme);
-        v("levelNo", levelNo);
-        v("eatStars", eatStars);
-        v("eatCoins", eatCoins);
-        v("eatCoinsSet", eatCoinsSet);
-        v("status", status);
-    }
-};
-
 // What is taken back from a stored record: the theme and index come from the catalogue.
 struct StoredProgress {
     int eatStars = 0;
@@ -41,6 +22,18 @@ struct StoredProgress {
         v("eatCoins", eatCoins);
         v("eatCoinsSet", eatCoinsSet);
         v("status", status);
+    }
+};
+
+// The stored form, field for field: the level's place, then its progress.
+struct StoredLevel : StoredProgress {
+    std::string theme;
+    int levelNo = 0;
+    template <class V>
+    void Fields(V&& v) {
+        v("theme", theme);
+        v("levelNo", levelNo);
+        StoredProgress::Fields(v);
     }
 };
 
@@ -67,7 +60,7 @@ LevelData::LevelData(std::string themeName, int index, ZarnoDataManager& manager
 
 std::string LevelData::ToJson() const {
     return Zarno::RecordJson::Write(
-        StoredLevel{theme, levelNo, eatStars, eatCoins, eatCoinsSet, static_cast<int>(status)});
+        StoredLevel{{eatStars, eatCoins, eatCoinsSet, static_cast<int>(status)}, theme, levelNo});
 }
 
 void LevelData::SaveData() {
