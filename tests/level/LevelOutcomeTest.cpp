@@ -5,8 +5,10 @@
 #include "level/LevelPlayFixture.h"
 #include "level/PickUpFlight.h"
 #include "level/WinCelebration.h"
+#include "level/ZarnoCoin.h"
 #include "level/ZarnoGoal.h"
 #include "level/ZarnoPlayerFollow.h"
+#include "level/ZarnoStar.h"
 #include "platform/animation/ClipPlayer.h"
 #include "platform/core/Random.h"
 #include "platform/device/DeviceInfo.h"
@@ -205,6 +207,38 @@ TEST_F(LevelOutcome, TheCameraFollowsTheSpawnedBallNotTheScenesPlaceholder) {
     Ball()->object().GetComponent<Zarno::RigidBody>()->SetPosition({0, 0.5f, 5});
     Frames(30);
     EXPECT_GT(follow->object().position().z, before.z + 5.0f);
+}
+
+// Stars and coins count while the level is played; after the goal the ball may roll on through one,
+// which then stays: the win, its dialog and its record were made at the goal.
+TEST_F(LevelOutcome, PickUpsAfterTheGoalAreNotCollected) {
+    LevelScene* level = Play(1);
+    auto* body = Ball()->object().GetComponent<Zarno::RigidBody>();
+    auto rollOnto = [&](Zarno::Component* pickUp) {
+        body->SetPosition(pickUp->object().position());
+        body->SetVelocity(Zarno::Vec3(0.0f));
+        Frames(3);
+    };
+    const std::vector<ZarnoStar*> stars = engine_.FindAll<ZarnoStar>();
+    const std::vector<ZarnoCoin*> coins = engine_.FindAll<ZarnoCoin>();
+    ASSERT_GE(stars.size(), 2u);
+    ASSERT_GE(coins.size(), 2u);
+    rollOnto(stars[0]);
+    rollOnto(coins[0]);
+    EXPECT_EQ(level->currentStars, 1);
+    const int coinsBefore = level->currentCoins;
+    EXPECT_GT(coinsBefore, 0);
+    level->OnLevelSuccess();
+    const Zarno::ObjectHandle laterStar = stars[1]->object().handle();
+    rollOnto(stars[1]);
+    rollOnto(coins[1]);
+    EXPECT_EQ(level->currentStars, 1);
+    EXPECT_EQ(level->currentCoins, coinsBefore);
+    EXPECT_EQ(TextOf("Canvas/safe/hud/stars/count"), "1/3");
+    Frames(10);
+    EXPECT_NE(laterStar.Get(), nullptr) << "the star after the goal stays in place";
+    EXPECT_EQ(Record(1).eatStars, 1);
+    EXPECT_EQ(Record(1).eatCoinsSet.size(), 1u);
 }
 
 TEST_F(LevelOutcome, FourStarsShowFourOfThreeAndCountAsThree) {

@@ -63,8 +63,8 @@ TEST_F(Splash, NoWaitWhenTheCloudIsReadyAndTheBarClimbsOnePercentAFrame) {
     SplashScene* splash = Make(true);
     Frames(1);
     EXPECT_EQ(splash->waits, 0);
-    // 10 once the cloud is ready; 11 when the worker read "Start" before the same frame's bar step.
-    EXPECT_TRUE(splash->_nowprocess == 10u || splash->_nowprocess == 11u) << splash->_nowprocess;
+    // 10 once the cloud is ready: "Start" is read from the next frame on, however fast its worker is.
+    EXPECT_EQ(splash->_nowprocess, 10u);
     std::vector<std::string> names;
     for (const auto& e : cloud_->analytics().Recorded()) names.push_back(e.name);
     EXPECT_EQ(names, (std::vector<std::string>{"ns_config_success"}));

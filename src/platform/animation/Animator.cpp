@@ -106,7 +106,21 @@ void Animator::EnterState(int index, float fade) {
 
 void Animator::OnEnable() {
     AnimatedComponent::OnEnable();
-    EnsureController();
+    ReadAhead();
+}
+
+void Animator::ReadAhead() {
+    if (loaded_ || FindSystem() == nullptr) return;
+    AnimationLibrary& library = system()->library();
+    if (!controller.IsEmpty()) {
+        if (const auto read = library.Controller(controller.path)) {
+            for (const auto& state : read->states) library.Clip(state.clip);
+        }
+        return;
+    }
+    for (const AssetRef& clip : clips) {
+        if (!clip.IsEmpty()) library.Clip(clip.path);
+    }
 }
 
 void Animator::OnDisable() {

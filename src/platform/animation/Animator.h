@@ -56,8 +56,7 @@ public:
     // The driving parameter's name once the controller is read (else the inline field).
     const std::string& DrivingParameter() const;
 
-    // Reads the controller and its clips as the object comes alive (with its scene's load), so that the
-    // first frame of play does not parse files.
+    // Reads the controller's files ahead (ReadAhead) as the object comes alive.
     void OnEnable() override;
     void OnDisable() override;
     void AdvanceAnimation(float scaledDelta, float unscaledDelta) override;
@@ -70,6 +69,10 @@ private:
     };
 
     bool EnsureController();
+    // Reads the controller and clips the fields name into the library, with the scene's load, so that
+    // the first frame of play does not parse files; the states are still made from the fields as they
+    // are at the first frame (EnsureController), which may have changed since.
+    void ReadAhead();
     int IndexOf(int value) const;
     void EnterState(int index, float fade);
 

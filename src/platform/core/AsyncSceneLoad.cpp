@@ -2,8 +2,8 @@
 
 namespace Zarno {
 
-AsyncSceneLoad::AsyncSceneLoad(std::string name, std::shared_ptr<SceneLoader> loader)
-    : name_(std::move(name)) {
+AsyncSceneLoad::AsyncSceneLoad(std::string name, std::shared_ptr<SceneLoader> loader, bool frameJoined)
+    : name_(std::move(name)), frameJoined_(frameJoined) {
     worker_ = std::thread([this, loader = std::move(loader)] {
         std::string error;
         std::unique_ptr<PreparedScene> prepared = loader ? loader->Prepare(name_, error) : nullptr;
@@ -21,11 +21,12 @@ AsyncSceneLoad::~AsyncSceneLoad() {
 
 void AsyncSceneLoad::WaitPrepared() {
     if (!prepared_.load() && worker_.joinable()) worker_.join();
+    joinedPrepared_ = true;
 }
 
 float AsyncSceneLoad::progress() const {
     if (done_ && !failed_) return 1.0f;
-    return prepared_.load() ? 0.9f : 0.0f;
+    return IsPrepared() ? 0.9f : 0.0f;
 }
 
 std::unique_ptr<PreparedScene> AsyncSceneLoad::TakeResult() {

@@ -526,7 +526,7 @@ void Engine::LoadScene(std::string name) {
 }
 
 std::shared_ptr<AsyncSceneLoad> Engine::LoadSceneAsync(std::string name) {
-    auto load = std::make_shared<AsyncSceneLoad>(std::move(name), loader_);
+    auto load = std::make_shared<AsyncSceneLoad>(std::move(name), loader_, settings_.joinLoadsEachFrame);
     asyncLoads_.push_back(load);
     return load;
 }

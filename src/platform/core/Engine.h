@@ -28,9 +28,10 @@ struct EngineSettings {
     bool fixedFrameTime = false;
     float frameTime = 1.0f / 60.0f;
     std::uint64_t seed = 0;
-    // Scene loads read on their worker thread are finished before the next frame starts, so the frame
-    // a load lands on depends only on the inputs, never on the machine's speed (headless runs and
-    // tests). Off in a window, where a frame must not wait for a load.
+    // Scene loads read on their worker thread are finished before the next frame starts and are seen
+    // as read only from then on (AsyncSceneLoad's frame-joined loads), so the frame a load lands on
+    // depends only on the inputs, never on the machine's speed (headless runs and tests). Off in a
+    // window, where a frame must not wait for a load.
     bool joinLoadsEachFrame = false;
 };
 
