@@ -146,6 +146,18 @@ def split_field(L, W, gaps, apron_w=None):
     return {"length": L, "width": W, "ground": ground, "walls": walls}
 
 
+def coin_path(points, counts, y=0.6):
+    """Coins along a bent line through `points` (x, z): counts[i] of them spaced evenly on leg i, each
+    leg's last one at its bend; the last leg's stop short of its end (the goal)."""
+    out = []
+    for k, ((x0, z0), (x1, z1), n) in enumerate(zip(points, points[1:], counts)):
+        last = k == len(counts) - 1
+        for i in range(n):
+            t = (i + 1) / (n + (1 if last else 0))
+            out.append((round(x0 + (x1 - x0) * t, 2), y, round(z0 + (z1 - z0) * t, 2)))
+    return out
+
+
 def build(number, layout, props=(), bonus=False):
     """A level (or its bonus level) of the meadow; levels past the catalogue's count are not written,
     so that the catalogue and the scenes always agree."""
@@ -169,7 +181,7 @@ def meadow_levels():
     lay = field(L)
     lay["walls"] += cross_wall(11, 12)
     lay.update(coins=[(0, 0.6, -12), (0, 0.6, -6), (0, 0.6, 0), (0, 0.6, 6), (0, 1.9, 11), (0, 0.6, 15)],
-               stars=[(0, 0.8, -3), (0, 2.3, 11), (4.5, 0.8, 15)])
+               stars=[(0, 0.8, -3), (0, 2.3, 11), (0, 0.8, 15)])
     build(2, lay)
 
     # 3: a narrow bridge onto a small island, then a gap: stop on the island, flick over to the goal.
@@ -179,7 +191,7 @@ def meadow_levels():
                       ((0, -0.5, 15), (12, 1, 10)), ms.apron(L)],
            "walls": side_rails([(-30, -8), (10, 20)], 12) + [((0, 0.5, -30.25), (13, 1, 0.5))],
            "coins": [(0, 0.6, -12), (0, 0.6, -5), (0, 0.6, -1), (0, 0.6, 4), (0, 1.9, 8), (0, 0.6, 13)],
-           "stars": [(0, 0.8, -3), (2.2, 0.8, 4.5), (-4, 0.8, 16)]}
+           "stars": [(0, 0.8, -3), (1.2, 0.8, 4), (-0.8, 0.8, 14)]}
     build(3, lay)
 
     # 4: a tall block in the direct line; stars tucked behind the side blocks.
@@ -195,28 +207,29 @@ def meadow_levels():
     lay = field(L)
     lay["walls"] += cross_wall(-9, 12, gap=(-0.8, 0.8), height=FENCE, thick=0.8) + [lintel(-9)]
     lay.update(coins=[(0, 0.6, -13), (0, 0.6, -5), (0, 0.6, 0), (0, 0.6, 5), (0, 0.6, 10)],
-               stars=[(0, 0.8, -11.5), (-4, 0.8, -2), (4.5, 0.8, 9)], ice=[(0, 0.6, -9)])
+               stars=[(0, 0.8, -11.5), (-2.5, 0.8, -2), (2.5, 0.8, 8)], ice=[(0, 0.6, -9)])
     build(5, lay)
-    # Its bonus level: a short, generous coin run.
+    # Its bonus level: a short, generous coin run bent like a chevron: one push wins, every coin takes a
+    # stop at the bend.
     L = 28
     build(5, {"length": L, "ground": [((0, -0.5, 0), (12, 1, L)), ms.apron(L)], "walls": ms.rails(L), "coinValue": 3,
-              "coins": [(x, 0.6, z) for z in (-6, -2, 2, 6) for x in (-3, 0, 3)], "stars": []}, bonus=True)
+              "coins": coin_path([(0, -11), (3.5, -0.5), (0, 11.5)], [4, 3]), "stars": []}, bonus=True)
 
-    # 6: the first monster, in the middle of the field: go round it, then flick over the low wall.
+    # 6: the first monster, in the middle of the field: the coins go round it wide, the stars pass close by.
     L, W = 40, 14
     lay = field(L, W)
-    lay["walls"] += cross_wall(12, W)
-    lay.update(coins=[(-4, 0.6, -10), (-5, 0.6, -4), (-5, 0.6, 2), (-4, 0.6, 8), (0, 1.9, 12)],
-               stars=[(0, 0.8, -9), (0, 0.8, 4), (5, 0.8, 10)])
+    lay.update(coins=[(-4, 0.6, -10), (-5, 0.6, -4), (-5, 0.6, 2), (-4, 0.6, 8), (-2, 0.6, 12)],
+               stars=[(1.5, 0.8, -9), (3.4, 0.8, 1), (3, 0.8, 10)])
     build(6, lay, [monster(GRUNT, "grunt", (0, 0, 1))])
 
-    # 7: a keeper before the goal and a low wall on the way.
+    # 7: a keeper before the goal, slow to leave it (a short run range); a star above it for a lob.
     L = 40
     lay = field(L)
-    lay["walls"] += cross_wall(-2, 12)
-    lay.update(coins=[(0, 0.6, -12), (0, 0.6, -6), (0, 1.9, -2), (0, 0.6, 3), (3, 0.6, 8)],
-               stars=[(0, 0.8, -8), (-4, 0.8, 6), (0, 2.2, 14)])
-    build(7, lay, keeper(L / 2 - 2.5))
+    lay.update(coins=[(0, 0.6, -12), (0, 0.6, -6), (0, 0.6, -1), (0, 0.6, 3), (3, 0.6, 8)],
+               stars=[(0, 0.8, -8), (-2, 0.8, 5), (0, 2.2, 14)])
+    guard = keeper(L / 2 - 2.5)
+    guard[2]["overrides"]["Keeper"]["components"]["ZarnoEnemy"].update(runRange=4.5)
+    build(7, lay, guard)
 
     # 8: a river with a raft; a long flick over the water is the faster, riskier way.
     L, W = 40, 14
@@ -229,12 +242,13 @@ def meadow_levels():
                stars=[(-5, 0.8, -4), (0, 2.4, 5.2), (5, 0.8, 13)])
     build(8, lay, [river(gap[0], gap[1], W), raft("raft", gap[0], gap[1])])
 
-    # 9: a shooter on the right flank lobs goo across the field; a grunt and a low wall before the goal.
+    # 9: a shooter on the right flank lobs goo across the field; a grunt and a low wall before the goal;
+    # its rails stand taller, so a ball kicked about by the goo stays on the field.
     L, W = 40, 14
     lay = field(L, W)
-    lay["walls"] += cross_wall(10, W)
+    lay["walls"] = ms.rails(L, W, height=1.8) + cross_wall(10, W)
     lay.update(coins=[(-3, 0.6, -12), (-4, 0.6, -6), (-4, 0.6, 0), (-3, 0.6, 5), (0, 1.9, 10), (0, 0.6, 14)],
-               stars=[(-1, 0.8, -8), (4, 0.8, 2), (-4.5, 0.8, 14)])
+               stars=[(-1, 0.8, -8), (1.5, 0.8, -1), (-1.5, 0.8, 14.5)])
     build(9, lay, [monster(SHOOTER, "shooter", (5, 0, 3), yaw=235), monster(GRUNT, "grunt", (-3, 0, 7))])
 
     # 10: a turret in the middle of the field, then a bridge to the goal's island and its keeper.
@@ -246,11 +260,10 @@ def meadow_levels():
            "coins": [(-3, 0.6, -14), (-3, 0.6, -8), (-3, 0.6, 4), (0, 0.6, 8), (0, 0.6, 12), (0, 0.6, 15.5)],
            "stars": [(2.5, 0.8, -4), (-5, 0.8, 4), (2.5, 0.8, 17)]}
     build(10, lay, [prop(TURRET_BALL, "TurretBall", (0, 0, -1), "turret")] + keeper(L / 2 - 2.5, dz=2.5))
-    # Its bonus level: a zig-zag of coins across an open field.
+    # Its bonus level: a long bend of coins across an open field, a stop at the bend.
     L, W = 32, 14
     lay = field(L, W)
-    coins = [(x, 0.6, z) for z in (-10, -8) for x in (-2, 0, 2)] + [(x, 0.6, z) for z in (-2, 0, 2) for x in (3.5, 5)]
-    coins += [(x, 0.6, z) for z in (7, 9) for x in (-5, -3.5)] + [(x, 0.6, 11) for x in (-1.5, 0, 1.5)]
+    coins = coin_path([(0, -13), (-3.5, 1), (0, 13.5)], [5, 4])
     lay.update(coinValue=3, coins=coins, stars=[])
     build(10, lay, bonus=True)
 

@@ -36,19 +36,13 @@ scene
 #> {"value": {"active": "Level_meadow_002"}}
 click Canvas/startMenu/panel/play
 #> {"ok": true}
-frames 3
-# 1. push 6° right, 36 × 12 px
-drag 246 366 294 824 36
-frames 130
-# 2. flick 21° left, 3 × 32 px
-drag 293 536 247 654 3
-frames 370
-# 3. flick 38° right, 3 × 67 px
-drag 187 490 353 700 3
+frames 30
+# 1. flick 2° right, 4 × 33 px
+drag 267 512 273 678 4
 frames 420
-# 4. flick 4° right, 1 × 47 px
-drag 267 548 273 642 1
-frames 71
+# 2. flick 0°, 4 × 93 px
+drag 271 363 269 828 4
+frames 160
 click Canvas/successDialog/frame/continue
 #> {"ok": true}
 seconds 2
@@ -57,18 +51,16 @@ scene
 #> {"value": {"active": "Level_meadow_003"}}
 click Canvas/startMenu/panel/play
 #> {"ok": true}
-# 1. push 3° right, 35 × 19 px
-drag 256 289 284 902 32
-frames 100
-# 2. flick 13° left, 1 × 58 px
-drag 283 539 257 651 1
-frames 10
-# 3. flick 100° left, 5 × 40 px
-drag 389 617 151 573 5
-frames 56
-# 4. flick 1° left, 4 × 77 px
-drag 273 402 267 788 4
-frames 70
+frames 30
+# 1. push 7° right, 20 × 23 px
+drag 238 355 302 835 20
+frames 24
+# 2. push 7° left, 15 × 21 px
+drag 290 425 250 765 15
+frames 132
+# 3. flick 5° left, 4 × 77 px
+drag 287 404 253 786 4
+frames 160
 click Canvas/successDialog/frame/continue
 #> {"ok": true}
 seconds 0.5
@@ -89,13 +81,13 @@ click Canvas/chestDialog/frame/collect
 #> {"ok": true}
 ads reward
 #> {"ok": true}
-# This run's draw is a coin tier: the chest shows 2 coins and the wallet gets them, no gems.
+# This run's draw is a coin tier: the chest shows 4 coins and the wallet gets them, no gems.
 get Canvas/chestDialog/frame/amount Text.text
-#> {"value": "2"}
+#> {"value": "4"}
 get Canvas/chestDialog/frame/icon RawImage.texture
 #> {"value": "ui/icons/coin.svg"}
 get DataManager ZarnoDataManager.coins
-#> {"value": "$coins+2"}
+#> {"value": "$coins+4"}
 get DataManager ZarnoDataManager.gems
 #> {"value": "$gems"}
 ads close
@@ -150,24 +142,22 @@ scene
 #> {"value": {"active": "Level_meadow_005"}}
 click Canvas/startMenu/panel/play
 #> {"ok": true}
-# 1. flick 3° left, 3 × 66 px
-drag 278 463 262 727 3
-frames 232
-# 2. flick 9° right, 3 × 71 px
-drag 248 455 292 735 3
+frames 30
+# 1. flick 7° left, 1 × 53 px
+drag 276 542 264 648 1
+frames 252
+# 2. flick 27° right, 5 × 83 px
+drag 155 374 385 817 5
 frames 12
-# 3. rub 71 strokes
-drag 243 595 297 595 71
-frames 29
-# 4. flick 18° right, 1 × 43 px
-drag 257 554 283 637 1
-frames 118
-# 5. flick 18° right, 34 × 26 px
-drag 170 289 370 901 24
-frames 108
-# 6. flick 1° left, 1 × 49 px
-drag 271 547 269 644 1
-frames 76
+# 3. rub 60 strokes
+drag 243 595 297 595 60
+frames 41
+# 4. push 2° right, 38 × 21 px
+drag 261 295 279 896 27
+frames 420
+# 5. flick 4° right, 3 × 72 px
+drag 260 451 280 739 3
+frames 150
 prefs get max_passed_level
 #> {"value": 5}
 click Canvas/successDialog/frame/continue
@@ -183,21 +173,19 @@ get DataManager ZarnoDataManager.coins
 #= beforeBonus
 click Canvas/startMenu/panel/play
 #> {"ok": true}
-drag 270 300 270 500 20
-seconds 0.7
-drag 270 300 270 500 20
-seconds 0.7
-drag 270 300 270 500 20
-seconds 0.7
-drag 270 300 270 500 20
+# The bonus level's stored win: up to the bend of its coin chevron, then on along it to the goal.
+frames 30
+drag 202 432 338 758 16
+frames 130
+drag 281 295 259 895 33
 seconds 3
 get Canvas/bonusLevelComplete
 #> {"value": {"activeSelf": true}}
 get Canvas/bonusLevelComplete/frame/coins Text.text
-#> {"value": "12"}
+#> {"value": "21"}
 # The bonus coins are in the wallet at the goal, and the video pays them a second time.
 get DataManager ZarnoDataManager.coins
-#> {"value": "$beforeBonus+12"}
+#> {"value": "$beforeBonus+21"}
 click Canvas/bonusLevelComplete/frame/double
 #> {"ok": true}
 ads reward
@@ -205,9 +193,9 @@ ads reward
 ads close
 #> {"ok": true}
 get Canvas/bonusLevelComplete/frame/coins Text.text
-#> {"value": "2 x 12"}
+#> {"value": "2 x 21"}
 get DataManager ZarnoDataManager.coins
-#> {"value": "$beforeBonus+24"}
+#> {"value": "$beforeBonus+42"}
 click Canvas/bonusLevelComplete/frame/continue
 #> {"ok": true}
 seconds 3

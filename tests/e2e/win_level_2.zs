@@ -1,5 +1,5 @@
 #! --data-dir @tmpdir --cloud fake --ads fake
-# Level 2 from the splash, chosen as the level select would choose it, and won: the low wall stands too far for a flick from the start: a push rolls the ball up to it and flicks lift it over the wall and into the goal.
+# Level 2 from the splash, chosen as the level select would choose it, and won: the low wall stands too far for a flick from the start: a soft flick rolls the ball up to it and a hard one lifts it over the wall, through the star above it, into the goal.
 # The success dialog shows and the level is stored as passed.
 seconds 2.5
 set DataManager ZarnoDataManager.SelectedLevel 1
@@ -24,14 +24,12 @@ click Canvas/startMenu/panel/play
 frames 63
 get BallHolder/Ball
 #> ~0.001 {"value": {"position": "$spawn"}}
-drag 246 366 294 824 36
-frames 130
-drag 293 536 247 654 3
-frames 370
-drag 187 490 353 700 3
+# 1. flick 2° right, 4 × 33 px
+drag 267 512 273 678 4
 frames 420
-drag 267 548 273 642 1
-frames 60
+# 2. flick 0°, 4 × 93 px
+drag 271 363 269 828 4
+frames 150
 get Canvas/successDialog
 #> {"value": {"activeSelf": true}}
 get LevelScene LevelScene.gamePlaying
@@ -41,6 +39,6 @@ prefs get max_passed_level
 prefs get LastSelectLevel
 #> {"value": 1}
 prefs get level_data_meadow1
-#> {"value": "{\"theme\":\"meadow\",\"levelNo\":1,\"eatStars\":3,\"eatCoins\":3,\"eatCoinsSet\":[0,1,4],\"status\":2}"}
+#> {"value": "{\"theme\":\"meadow\",\"levelNo\":1,\"eatStars\":3,\"eatCoins\":6,\"eatCoinsSet\":[0,1,2,3,4,5],\"status\":2}"}
 get DataManager ZarnoDataManager.coins
-#> {"value": 103}
+#> {"value": 106}

@@ -1,5 +1,5 @@
 #! --data-dir @tmpdir --cloud fake --ads fake
-# Level 3 from the splash, chosen as the level select would choose it, and won: a push along the narrow bridge onto the island before the gap, then flicks over the gap into the goal.
+# Level 3 from the splash, chosen as the level select would choose it, and won: two pushes along the narrow bridge onto the island before the gap, then a flick over the gap into the goal.
 # The success dialog shows and the level is stored as passed.
 seconds 2.5
 set DataManager ZarnoDataManager.SelectedLevel 2
@@ -24,18 +24,15 @@ click Canvas/startMenu/panel/play
 seconds 1
 get BallHolder/Ball
 #> ~0.001 {"value": {"position": "$spawn"}}
-# 1. push 3° right, 35 × 19 px
-drag 256 289 284 902 32
-frames 100
-# 2. flick 13° left, 1 × 58 px
-drag 283 539 257 651 1
-frames 10
-# 3. flick 100° left, 5 × 40 px
-drag 389 617 151 573 5
-frames 56
-# 4. flick 1° left, 4 × 77 px
-drag 273 402 267 788 4
-frames 70
+# 1. push 7° right, 20 × 23 px
+drag 238 355 302 835 20
+frames 24
+# 2. push 7° left, 15 × 21 px
+drag 290 425 250 765 15
+frames 132
+# 3. flick 5° left, 4 × 77 px
+drag 287 404 253 786 4
+frames 150
 get Canvas/successDialog
 #> {"value": {"activeSelf": true}}
 get LevelScene LevelScene.gamePlaying
@@ -45,6 +42,6 @@ prefs get max_passed_level
 prefs get LastSelectLevel
 #> {"value": 2}
 prefs get level_data_meadow2
-#> {"value": "{\"theme\":\"meadow\",\"levelNo\":2,\"eatStars\":2,\"eatCoins\":3,\"eatCoinsSet\":[0,1,2],\"status\":2}"}
+#> {"value": "{\"theme\":\"meadow\",\"levelNo\":2,\"eatStars\":3,\"eatCoins\":5,\"eatCoinsSet\":[0,1,2,3,4],\"status\":2}"}
 get DataManager ZarnoDataManager.coins
-#> {"value": 103}
+#> {"value": 105}
