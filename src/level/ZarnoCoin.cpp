@@ -13,12 +13,8 @@ void ZarnoCoin::OnTriggerEnter(const Zarno::TriggerContact& contact) {
     if (other == nullptr || !other->CompareTag("Ball")) return;
     ZarnoPlayer* player = other->GetComponent<ZarnoPlayer>();
     if (player == nullptr || player->isReviving()) return;
-    // Once the ball is in the goal the win is counted and stored: a ball rolling on through a
-    // coin leaves it where it is rather than showing a pick-up that no record keeps.
-    LevelScene* level = LevelScene::Instance(engine());
-    if (level != nullptr && level->levelWon) return;
     if (ZarnoSoundManager* sound = ZarnoSoundManager::Instance(engine())) sound->PlayCollectCoinSound();
-    if (level != nullptr) level->PickUpCoin(index, value);
+    if (LevelScene* level = LevelScene::Instance(engine())) level->PickUpCoin(index, value);
     engine().Destroy(&object(), 0.1f);
 }
 

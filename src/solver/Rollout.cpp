@@ -20,6 +20,7 @@ void Finish(RolloutGame& game, const LevelView& view, RolloutResult& r) {
     r.won = view.won;
     r.lost = view.ready && !view.playing && !view.won;
     r.stars = view.stars;
+    r.hudStars = view.hudStars;
     r.coins = view.coins;
     r.ballStatus = view.ballStatus;
     r.ball = view.ball;

@@ -23,7 +23,8 @@ struct RolloutResult {
     bool started = false;
     bool won = false;
     bool lost = false;  // the level failed (the ball fell off, a monster knocked it out)
-    int stars = 0;
+    int stars = 0;      // as the win stored them (LevelView::stars)
+    int hudStars = 0;   // as the HUD shows them at the end
     int coins = 0;
     int starsAtStart = 0;  // the stars the level offers
     int coinsAtStart = 0;

@@ -83,7 +83,9 @@ LevelView RolloutGame::View() const {
     view.ready = true;
     view.playing = level->gamePlaying;
     view.won = level->levelWon;
-    view.stars = level->currentStars;
+    view.hudStars = level->currentStars;
+    view.stars =
+        level->levelWon && level->levelData != nullptr ? level->levelData->eatStars : level->currentStars;
     view.coins = level->currentCoins;
     view.ballStatus = static_cast<int>(player->status);
     view.ball = player->object().position();

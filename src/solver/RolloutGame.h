@@ -36,7 +36,10 @@ struct LevelView {
     bool ready = false;    // the level scene and its ball are there
     bool playing = false;  // in play (after Play, before a win or a fall)
     bool won = false;
+    // The stars of the attempt: after a win those the win counted and stored (the ball may roll on
+    // through a star after the goal: the HUD shows it, no record keeps it).
     int stars = 0;
+    int hudStars = 0;  // the HUD's count
     int coins = 0;
     int ballStatus = 0;  // ZarnoPlayer::Status
     Vec3 ball{0.0f};

@@ -16,7 +16,7 @@ std::string SolutionScript::Write(const RolloutSetup& setup, const std::string& 
         if (line.rfind("click ", 0) == 0) out << "#> {\"ok\": true}\n";
     }
     out << "get LevelScene LevelScene.levelWon\n#> {\"value\": " << (result.won ? "true" : "false") << "}\n";
-    out << "get LevelScene LevelScene.currentStars\n#> {\"value\": " << result.stars << "}\n";
+    out << "get LevelScene LevelScene.currentStars\n#> {\"value\": " << result.hudStars << "}\n";
     out << "get LevelScene LevelScene.currentCoins\n#> {\"value\": " << result.coins << "}\n";
     if (result.won && !result.recordKey.empty()) {
         out << "prefs get " << result.recordKey << "\n#> {\"value\": {\"eatStars\": " << result.stars

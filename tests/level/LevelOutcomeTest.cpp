@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "enemies/ZarnoEnemy.h"
 #include "level/ChestResult.h"
 #include "level/LevelPlayFixture.h"
@@ -209,9 +211,9 @@ TEST_F(LevelOutcome, TheCameraFollowsTheSpawnedBallNotTheScenesPlaceholder) {
     EXPECT_GT(follow->object().position().z, before.z + 5.0f);
 }
 
-// Stars and coins count while the level is played; after the goal the ball may roll on through one,
-// which then stays: the win, its dialog and its record were made at the goal.
-TEST_F(LevelOutcome, PickUpsAfterTheGoalAreNotCollected) {
+// Pick-ups do not ask whether the level is played: a ball rolling on through a coin after the goal
+// still collects and is paid it; a star then shows in the HUD, but the win stored the stars it had.
+TEST_F(LevelOutcome, PickUpsAfterTheGoalAreCollectedButTheWinKeepsItsStars) {
     LevelScene* level = Play(1);
     auto* body = Ball()->object().GetComponent<Zarno::RigidBody>();
     auto rollOnto = [&](Zarno::Component* pickUp) {
@@ -224,21 +226,18 @@ TEST_F(LevelOutcome, PickUpsAfterTheGoalAreNotCollected) {
     ASSERT_GE(stars.size(), 2u);
     ASSERT_GE(coins.size(), 2u);
     rollOnto(stars[0]);
-    rollOnto(coins[0]);
-    EXPECT_EQ(level->currentStars, 1);
-    const int coinsBefore = level->currentCoins;
-    EXPECT_GT(coinsBefore, 0);
     level->OnLevelSuccess();
-    const Zarno::ObjectHandle laterStar = stars[1]->object().handle();
+    const int wallet = data_->coins;
     rollOnto(stars[1]);
     rollOnto(coins[1]);
-    EXPECT_EQ(level->currentStars, 1);
-    EXPECT_EQ(level->currentCoins, coinsBefore);
-    EXPECT_EQ(TextOf("Canvas/safe/hud/stars/count"), "1/3");
-    Frames(10);
-    EXPECT_NE(laterStar.Get(), nullptr) << "the star after the goal stays in place";
-    EXPECT_EQ(Record(1).eatStars, 1);
-    EXPECT_EQ(Record(1).eatCoinsSet.size(), 1u);
+    EXPECT_EQ(level->currentStars, 2);
+    EXPECT_EQ(TextOf("Canvas/safe/hud/stars/count"), "2/3");
+    const int index = coins[1]->index;
+    const std::vector<int>& collected = Record(1).eatCoinsSet;
+    EXPECT_NE(std::find(collected.begin(), collected.end(), index), collected.end())
+        << "a coin after the goal is still collected";
+    EXPECT_GE(data_->coins, wallet + 1) << "and credited";
+    EXPECT_EQ(Record(1).eatStars, 1) << "the win stored the one star it had";
 }
 
 TEST_F(LevelOutcome, FourStarsShowFourOfThreeAndCountAsThree) {

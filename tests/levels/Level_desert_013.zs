@@ -1,5 +1,5 @@
 #! --level Level_desert_013 --data-dir @tmpdir --seed 1 --cloud none --ads fake
-# Found by the automatic player (zarno --solve Level_desert_013 --stars 3): a win with 2 stars and 3 coins in 4 actions, 12.6 s of play.
+# Found by the automatic player (zarno --solve Level_desert_013 --stars 3): a win with 2 stars and 4 coins in 4 actions, 12.6 s of play.
 frames 2
 click Canvas/startMenu/panel/play
 #> {"ok": true}
@@ -21,6 +21,6 @@ get LevelScene LevelScene.levelWon
 get LevelScene LevelScene.currentStars
 #> {"value": 2}
 get LevelScene LevelScene.currentCoins
-#> {"value": 3}
+#> {"value": 4}
 prefs get level_data_desert12
 #> {"value": {"eatStars": 2, "status": 2}}
