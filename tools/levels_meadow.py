@@ -316,13 +316,14 @@ def meadow_levels():
     build(15, lay, bonus=True)
 
 
-    # 16: satellite posts either side of a bridge; the gap after it wants a stop and a flick.
+    # 16: a low wall, then satellite posts either side of a bridge; the gap after it wants a stop and a flick.
     L, W = 42, 14
     lay = {"length": L, "width": W,
            "ground": [((0, -0.5, -10), (W, 1, 22)), ((0, -0.5, 5), (2.4, 1, 8)), ((0, -0.5, 17), (W, 1, 8)),
                       ms.apron(L, W)],
-           "walls": side_rails([(-31, 1)], W) + side_rails([(13, 21)], W) + [((0, 0.5, -31.25), (W + 1, 1, 0.5))],
-           "coins": [(0, 0.6, -14), (0, 0.6, -8), (0, 0.6, -3), (0, 0.6, 3), (0, 0.6, 7), (0, 0.6, 15)],
+           "walls": side_rails([(-31, 1)], W) + side_rails([(13, 21)], W) + [((0, 0.5, -31.25), (W + 1, 1, 0.5))]
+                    + cross_wall(-10, W),
+           "coins": [(0, 0.6, -14), (0, 1.9, -10), (0, 0.6, -7), (0, 0.6, -3), (0, 0.6, 3), (0, 0.6, 7), (0, 0.6, 15)],
            "stars": [(-1.2, 0.8, -3), (0, 0.8, 5), (3.5, 0.8, 14.5)]}
     build(16, lay, [prop(SATELLITE_POST, "SatellitePost", (-3.2, 0, -3), "satLeft"),
                     prop(SATELLITE_POST, "SatellitePost", (3.2, 0, -3), "satRight"),
