@@ -272,9 +272,9 @@ def meadow_levels():
     lay = field(L, W)
     # The hedge at z 2: open from x -5 to -2.6 (by the sleeper) and from 3.6 to 5 (the ice block's place).
     lay["walls"] += [(((x0 + x1) / 2, 0.8, 2), (x1 - x0, 1.6, 1.0)) for x0, x1 in ((-7, -5), (-2.6, 3.6), (5, 7))]
-    lay.update(coins=[(0, 0.6, -12), (-2, 0.6, -6), (-3.8, 0.6, -1), (-3.8, 0.6, 2), (-2, 0.6, 7), (0, 0.6, 12)],
-               stars=[(-1, 0.8, -3), (4.3, 0.8, 4.5), (3, 0.8, 12)], ice=[(4.3, 0.6, 2)])
-    build(11, lay, [monster(SLEEPING_GRUNT, "sleeper", (-5.5, 0, 5.5), yaw=120)])
+    lay.update(coins=[(0, 0.6, -12), (-2, 0.6, -6), (-3.8, 0.6, -1), (-3.8, 0.6, 2), (-1.5, 0.6, 6.5), (1, 0.6, 11)],
+               stars=[(-2.4, 0.8, -3), (-3.3, 0.8, 4.8), (-1.6, 0.8, 12)], ice=[(4.3, 0.6, 2)])
+    build(11, lay, [monster(SLEEPING_GRUNT, "sleeper", (-6, 0, 6.5), yaw=120)])
 
     # 12: a distractible monster in the lane to the goal, its toy duck nearby: knock the duck to it; a low
     # wall before the goal.
@@ -282,7 +282,7 @@ def meadow_levels():
     lay = field(L, W)
     lay["walls"] += [((-5, 0.75, 4), (4, 1.5, 1)), ((5, 0.75, 4), (4, 1.5, 1))] + cross_wall(13, W)
     lay.update(coins=[(0, 0.6, -12), (0, 0.6, -7), (-1.5, 0.6, -2), (0, 0.6, 4), (0, 0.6, 10), (0, 1.9, 13)],
-               stars=[(-4.5, 0.8, -4), (4.5, 0.8, 1), (-4, 0.8, 12)])
+               stars=[(-3, 0.8, -5), (3.5, 0.8, 1.5), (-2.5, 0.8, 11.5)])
     build(12, lay, [monster(DISTRACTIBLE, "distractible", (0, 0, 7)),
                     {"template": TOY_DUCK, "id": "duck", "overrides": {"ToyDuck": {"position": [0.8, 0.36, 1.5],
                                                                                   "rotation": [0, 200, 0]}}}])
@@ -315,58 +315,61 @@ def meadow_levels():
     build(15, lay, [prop(FLOAT_BUBBLE, "FloatBubble", (0, 0.6, -10), "bubble"),
                     monster(GRUNT, "grunt", (0, 0, 0.5)), monster(SLEEPING_GRUNT, "sleeper", (-4, 0, 12), yaw=150)])
 
-    # Its bonus level: a bridge of coins over the void.
+    # Its bonus level: a bridge of coins over the void. One push up the middle wins; the coins lead off to
+    # the left first, then along a slant over the bridge to the goal: a push to the left, one home.
     L = 32
+    bend, goal_z = (-2.2, -9.8), L / 2 - 2.5
+    slant = [(round(bend[0] * (goal_z - z) / (goal_z - bend[1]), 2), 0.6, z) for z in (-4, -1.5, 1, 3.5, 8, 10)]
     lay = {"length": L, "width": 12,
-           "ground": [((0, -0.5, -11), (12, 1, 10)), ((0, -0.5, 0), (3, 1, 12)), ((0, -0.5, 11), (12, 1, 10)),
+           "ground": [((0, -0.5, -11), (12, 1, 10)), ((0, -0.5, 0), (4.4, 1, 12)), ((0, -0.5, 11), (12, 1, 10)),
                       ms.apron(L)],
            "walls": side_rails([(-26, -6), (6, 16)], 12) + [((0, 0.5, -26.25), (13, 1, 0.5))],
            "coinValue": 3,
-           "coins": [(x, 0.6, z) for z in (-12, -9) for x in (-2, 0, 2)] + [(0, 0.6, z) for z in (-4, -1.5, 1, 3.5)]
-                    + [(x, 0.6, z) for z in (8, 10) for x in (-2.5, 0, 2.5)], "stars": []}
+           "coins": [(-1.1, 0.6, -11.4), (bend[0], 0.6, bend[1])] + slant, "stars": []}
     build(15, lay, bonus=True)
 
 
-    # 16: satellite posts either side of a bridge; the gap after it wants a stop and a flick.
+    # 16: a low wall, then satellite posts either side of a bridge; the gap after it wants a stop and a flick.
     L, W = 42, 14
     lay = {"length": L, "width": W,
            "ground": [((0, -0.5, -10), (W, 1, 22)), ((0, -0.5, 5), (2.4, 1, 8)), ((0, -0.5, 17), (W, 1, 8)),
                       ms.apron(L, W)],
-           "walls": side_rails([(-31, 1)], W) + side_rails([(13, 21)], W) + [((0, 0.5, -31.25), (W + 1, 1, 0.5))],
-           "coins": [(0, 0.6, -14), (0, 0.6, -8), (0, 0.6, -3), (0, 0.6, 3), (0, 0.6, 7), (0, 0.6, 15)],
-           "stars": [(-3.5, 0.8, -3), (0, 0.8, 5), (4.5, 0.8, 17)]}
+           "walls": side_rails([(-31, 1)], W) + side_rails([(13, 21)], W) + [((0, 0.5, -31.25), (W + 1, 1, 0.5))]
+                    + cross_wall(-10, W),
+           "coins": [(0, 0.6, -14), (0, 1.9, -10), (0, 0.6, -7), (0, 0.6, -3), (0, 0.6, 3), (0, 0.6, 7), (0, 0.6, 15)],
+           "stars": [(-1.2, 0.8, -3), (0, 0.8, 5), (3.5, 0.8, 14.5)]}
     build(16, lay, [prop(SATELLITE_POST, "SatellitePost", (-3.2, 0, -3), "satLeft"),
                     prop(SATELLITE_POST, "SatellitePost", (3.2, 0, -3), "satRight"),
                     monster(GRUNT, "grunt", (3, 0, 17))])
 
-    # 17: a spinning bar in the middle of a walled lane, a keeper at the goal.
+    # 17: a spinning bar in the middle of a walled lane, a grunt and a low wall before the goal.
     L, W = 42, 14
     lay = field(L, W)
-    lay["walls"] += [((-5, 0.75, 0), (4, 1.5, 8)), ((5, 0.75, 0), (4, 1.5, 8))]
-    lay.update(coins=[(0, 0.6, -14), (0, 0.6, -8), (0, 0.6, -3.5), (0, 0.6, 3.5), (2, 0.6, 9)],
-               stars=[(-4.5, 0.8, -8), (2.2, 0.8, 0), (-4.5, 0.8, 12)])
-    build(17, lay, [prop(SPINNING_BAR, "SpinningBar", (0, 0, 0), "bar")] + keeper(L / 2 - 2.5))
+    lay["walls"] += [((-5, 0.75, 0), (4, 1.5, 8)), ((5, 0.75, 0), (4, 1.5, 8))] + cross_wall(13, W)
+    lay.update(coins=[(0, 0.6, -14), (0, 0.6, -8), (0, 0.6, -3.5), (0, 0.6, 3.5), (2, 0.6, 9), (0, 1.9, 13)],
+               stars=[(-3, 0.8, -8), (2.2, 0.8, 0), (-3, 0.8, 10.5)])
+    build(17, lay, [prop(SPINNING_BAR, "SpinningBar", (0, 0, 0), "bar"), monster(GRUNT, "grunt", (-4.5, 0, 8))])
 
     # 18: bouncy balls across the approach to the goal, a turret on the left, a low wall before the goal.
     L, W = 42, 14
     lay = field(L, W)
     lay["walls"] += cross_wall(14, W)
     lay.update(coins=[(2, 0.6, -14), (3, 0.6, -9), (1, 0.6, -4), (1, 0.6, 2), (0, 0.6, 8), (0, 1.9, 14)],
-               stars=[(-4, 0.8, -10), (4.5, 0.8, 4), (0, 0.8, 11.5)])
+               stars=[(-4, 0.8, -10), (5, 0.8, 9.5), (2.5, 2.2, 14)])
     build(18, lay, [prop(TURRET_BALL, "TurretBall", (-4.5, 0, 2), "turret"),
                     prop(BOUNCY_BALL, "BouncyBall", (-2.5, 0.55, 8), "bouncyLeft"),
                     prop(BOUNCY_BALL, "BouncyBall", (2.5, 0.55, 8), "bouncyRight"),
                     prop(BOUNCY_BALL, "BouncyBall", (0, 0.55, 10), "bouncyMiddle")])
 
-    # 19: the raft again, floating balls drifting on the far bank, a shooter by the goal.
+    # 19: the raft again, over a wider river; floating balls drifting on the far bank, a shooter by the goal.
     L, W = 44, 14
-    gap = (-2.0, 4.4)
+    gap = (-3.0, 6.0)
     lay = split_field(L, W, [gap])
     berth = RAFT[0] / 2 + 0.1
     kerb = W / 2 - berth
     lay["walls"] += [((sx * (berth + kerb / 2), 0.175, gap[0] - 0.2), (kerb, 0.35, 0.4)) for sx in (-1, 1)]
-    lay.update(coins=[(0, 0.6, -16), (0, 0.6, -10), (0, 0.6, -5), (0, 0.6, 7), (-2, 0.6, 12), (0, 0.6, 17)],
-               stars=[(5, 0.8, -9), (0, 2.4, 1.2), (-4.5, 0.8, 16)])
+    lay.update(coins=[(0, 0.6, -16), (0, 0.6, -10), (0, 0.6, -5.5), (0, 0.6, 8), (-2, 0.6, 12), (0, 0.6, 17)],
+               stars=[(5.5, 0.8, -13), (0, 1.0, 1.5), (-4.5, 0.8, 16)])
     build(19, lay, [river(gap[0], gap[1], W), raft("raft", gap[0], gap[1]),
                     prop(FLOATING_BALL, "FloatingBall", (-2, 1.0, 9), "floatLeft"),
                     prop(FLOATING_BALL, "FloatingBall", (2.5, 1.0, 12), "floatRight"),
@@ -383,14 +386,16 @@ def meadow_levels():
            "ice": [(-1.2, 0.6, -4), (4.8, 0.6, 1)],
            "coins": [(0, 0.6, -16), (0, 0.6, -11), (-3, 0.6, -3), (-3, 0.6, 3), (0, 0.6, 8), (0, 0.6, 12),
                      (0, 0.6, 16)],
-           "stars": [(4.5, 0.8, -6), (4.8, 0.8, 3), (-4.5, 0.8, 19)]}
+           "stars": [(4.5, 0.8, -6), (3.4, 0.8, 2.6), (-4.5, 0.8, 19)]}
     build(20, lay, [prop(TURRET_BALL, "TurretBall", (2.5, 0, -2), "turret"),
                     prop(SATELLITE_POST, "SatellitePost", (0, 0, 6), "sat")] + keeper(L / 2 - 2.5))
-    # Its bonus level: a wide field, three lines of coins and a ramp to a coin arch.
+    # Its bonus level: a wide field and a bend of coins out to the right and back to the goal, two
+    # abreast. One push up the middle wins; a push out to the bend and one home gather every coin.
     L, W = 34, 14
     lay = field(L, W)
-    lay["ramps"] = [((0, 0.2, 4), (4, 0.5, 4), (-12, 0, 0))]
-    coins = [(x, 0.6, z) for z in (-11, -8, -5, -2) for x in (-4, 0, 4)]
-    coins += [(0, 1.2 + 0.6 * i, 6 + 1.2 * i) for i in range(3)] + [(x, 0.6, 11) for x in (-4, -2, 2, 4)]
+    start, bend, goal = (0, -14), (4.5, 0), (0, L / 2 - 2.5)
+    legs = [(start, bend, [i / 4.5 for i in range(1, 5)]), (bend, goal, [(i - 0.5) / 3.5 for i in range(1, 4)])]
+    coins = [(round(a[0] + t * (b[0] - a[0]) + dx, 2), 0.6, round(a[1] + t * (b[1] - a[1]), 2))
+             for a, b, ts in legs for t in ts for dx in (-0.45, 0.45)]
     lay.update(coinValue=3, coins=coins, stars=[])
     build(20, lay, bonus=True)

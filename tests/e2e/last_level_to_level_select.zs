@@ -1,4 +1,4 @@
-#! --level Level_meadow_020 --data-dir @tmpdir --seed 1 --cloud fake --ads fake
+#! --level Level_meadow_020 --data-dir @tmpdir --seed 3 --cloud fake --ads fake
 # The first theme's last level, started as the level select starts it and won with its stored win:
 # continue leads to its bonus level, and after the bonus level the theme is done. The next theme
 # (the desert) stays locked without its stars, so the game opens the level select on the theme
@@ -7,24 +7,24 @@ frames 2
 click Canvas/startMenu/panel/play
 #> {"ok": true}
 frames 30
-# 1. flick 9° right, 1 × 62 px
-drag 261 534 279 657 1
-frames 138
-# 2. flick 2° left, 4 × 34 px
-drag 273 511 267 680 4
-frames 75
-# 3. flick 8° left, 3 × 46 px
-drag 282 504 258 687 3
-frames 98
-# 4. push 70° right, 19 × 20 px
-drag 80 525 460 665 19
-frames 1
-# 5. push 21° left, 39 × 9 px
-drag 332 430 208 760 39
-frames 1
-# 6. flick 11° left, 1 × 99 px
-drag 289 498 251 692 1
-frames 73
+# 1. flick 7° right, 4 × 35 px
+drag 259 509 281 682 4
+frames 87
+# 2. push 61° right, 19 × 8 px
+drag 197 555 343 636 19
+frames 328
+# 3. push 6° right, 7 × 23 px
+drag 261 505 279 685 7
+frames 72
+# 4. flick 9° left, 2 × 43 px
+drag 280 532 260 658 2
+frames 30
+# 5. push 37° right, 17 × 23 px
+drag 149 431 391 759 17
+frames 53
+# 6. flick 17° right, 4 × 99 px
+drag 196 359 344 831 4
+frames 78
 get LevelScene LevelScene.levelWon
 #> {"value": true}
 prefs get max_passed_level

@@ -1,23 +1,32 @@
-#! --level Level_meadow_015 --data-dir @tmpdir --seed 1 --cloud none --ads fake
-# Found by the automatic player (zarno --solve Level_meadow_015 --stars 1): a win with 1 stars and 0 coins in 3 actions, 13.5 s of play.
+#! --level Level_meadow_015 --data-dir @tmpdir --seed 7 --cloud none --ads fake
+# Found by the automatic player (zarno --solve Level_meadow_015 --stars 3): a win with 3 stars and 2 coins in 6 actions, 30.5 s of play.
 frames 2
 click Canvas/startMenu/panel/play
 #> {"ok": true}
 frames 30
-# 1. push 22° right, 16 × 21 px
-drag 204 431 336 759 16
-frames 130
-# 2. push 45° right, 11 × 7 px
-drag 238 564 302 627 11
-frames 394
-# 3. flick 4° right, 4 × 36 px
-drag 264 505 276 686 4
-frames 247
+# 1. flick 26° right, 4 × 33 px
+drag 233 521 307 670 4
+frames 420
+# 2. flick 46° left, 3 × 34 px
+drag 318 548 222 642 3
+frames 34
+# 3. flick 18° left, 4 × 55 px
+drag 313 464 227 727 4
+frames 420
+# 4. flick 15° right, 1 × 33 px
+drag 261 563 279 627 1
+frames 420
+# 5. flick 33° left, 2 × 37 px
+drag 300 548 240 642 2
+frames 420
+# 6. flick 4° left, 4 × 93 px
+drag 284 364 256 826 4
+frames 83
 get LevelScene LevelScene.levelWon
 #> {"value": true}
 get LevelScene LevelScene.currentStars
-#> {"value": 1}
+#> {"value": 3}
 get LevelScene LevelScene.currentCoins
-#> {"value": 0}
+#> {"value": 2}
 prefs get level_data_meadow14
-#> {"value": {"eatStars": 1, "status": 2}}
+#> {"value": {"eatStars": 3, "status": 2}}

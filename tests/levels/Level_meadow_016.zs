@@ -1,26 +1,35 @@
 #! --level Level_meadow_016 --data-dir @tmpdir --seed 1 --cloud none --ads fake
-# Found by the automatic player (zarno --solve Level_meadow_016 --stars 1): a win with 1 stars and 4 coins in 4 actions, 19.0 s of play.
+# Found by the automatic player (zarno --solve Level_meadow_016 --stars 3): a win with 3 stars and 6 coins in 7 actions, 14.1 s of play.
 frames 2
 click Canvas/startMenu/panel/play
 #> {"ok": true}
 frames 30
-# 1. push 5° left, 18 × 20 px
-drag 286 410 254 781 18
-frames 142
-# 2. push 45° right, 11 × 7 px
-drag 238 564 302 627 11
-frames 420
-# 3. flick 4° right, 4 × 36 px
-drag 264 505 276 686 4
-frames 420
-# 4. flick 4° right, 1 × 47 px
-drag 267 548 273 642 1
-frames 114
+# 1. push 0°, 8 × 11 px
+drag 270 545 270 646 8
+frames 84
+# 2. flick 3° left, 5 × 53 px
+drag 279 435 261 755 5
+frames 53
+# 3. flick 5° left, 2 × 28 px
+drag 273 554 267 637 2
+frames 41
+# 4. flick 14° right, 5 × 55 px
+drag 231 435 309 755 5
+frames 192
+# 5. push 3° right, 13 × 15 px
+drag 264 491 276 699 13
+frames 34
+# 6. flick 13° right, 2 × 36 px
+drag 258 543 282 647 2
+frames 343
+# 7. flick 6° right, 3 × 72 px
+drag 255 451 285 739 3
+frames 47
 get LevelScene LevelScene.levelWon
 #> {"value": true}
 get LevelScene LevelScene.currentStars
-#> {"value": 1}
+#> {"value": 3}
 get LevelScene LevelScene.currentCoins
-#> {"value": 4}
+#> {"value": 6}
 prefs get level_data_meadow15
-#> {"value": {"eatStars": 1, "status": 2}}
+#> {"value": {"eatStars": 3, "status": 2}}

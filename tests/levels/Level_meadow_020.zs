@@ -1,32 +1,32 @@
-#! --level Level_meadow_020 --data-dir @tmpdir --seed 1 --cloud none --ads fake
-# Found by the automatic player (zarno --solve Level_meadow_020 --stars 3): a win with 2 stars and 0 coins in 6 actions, 7.3 s of play.
+#! --level Level_meadow_020 --data-dir @tmpdir --seed 3 --cloud none --ads fake
+# Found by the automatic player (zarno --solve Level_meadow_020 --stars 3): a win with 3 stars and 2 coins in 6 actions, 11.4 s of play.
 frames 2
 click Canvas/startMenu/panel/play
 #> {"ok": true}
 frames 30
-# 1. flick 9° right, 1 × 62 px
-drag 261 534 279 657 1
-frames 138
-# 2. flick 2° left, 4 × 34 px
-drag 273 511 267 680 4
-frames 75
-# 3. flick 8° left, 3 × 46 px
-drag 282 504 258 687 3
-frames 98
-# 4. push 70° right, 19 × 20 px
-drag 80 525 460 665 19
-frames 1
-# 5. push 21° left, 39 × 9 px
-drag 332 430 208 760 39
-frames 1
-# 6. flick 11° left, 1 × 99 px
-drag 289 498 251 692 1
-frames 43
+# 1. flick 7° right, 4 × 35 px
+drag 259 509 281 682 4
+frames 87
+# 2. push 61° right, 19 × 8 px
+drag 197 555 343 636 19
+frames 328
+# 3. push 6° right, 7 × 23 px
+drag 261 505 279 685 7
+frames 72
+# 4. flick 9° left, 2 × 43 px
+drag 280 532 260 658 2
+frames 30
+# 5. push 37° right, 17 × 23 px
+drag 149 431 391 759 17
+frames 53
+# 6. flick 17° right, 4 × 99 px
+drag 196 359 344 831 4
+frames 48
 get LevelScene LevelScene.levelWon
 #> {"value": true}
 get LevelScene LevelScene.currentStars
-#> {"value": 2}
+#> {"value": 3}
 get LevelScene LevelScene.currentCoins
-#> {"value": 0}
+#> {"value": 2}
 prefs get level_data_meadow19
-#> {"value": {"eatStars": 2, "status": 2}}
+#> {"value": {"eatStars": 3, "status": 2}}
