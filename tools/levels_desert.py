@@ -388,14 +388,14 @@ def desert_levels():
                           place(PROPS + "SatellitePost.json", "SatellitePost", (2.3, 0, 1), "satelliteRight")])
 
     # 13. A sleeping monster in the canyon's court: it wakes when the ball comes near; the sand by it
-    # slows a ball that hurries past.
+    # slows a ball that hurries past. The coins keep out of its reach; a star lies on the sand within it.
     L = 42
     build(13, {"length": L, "ground": [slab(-6, 6, -21, -8), slab(-2, 2, -8, 2), slab(-6, 0, 2, 10), slab(2, 6, 10, 14),
                                        slab(-6, 6, 14, 21), ms.apron(L)],
                "walls": side_rails(-31, -8) + back_wall(L),
                "coins": [(0, 0.6, -14), (0, 0.6, -5), (0, 0.6, 0), (2.5, 0.6, 4.5), (3.5, 0.6, 8), (4, 0.6, 12),
                          (1.5, 0.6, 16)],
-               "stars": [(0, 0.8, -10), (-4.2, 0.8, 7.8), (-4.5, 0.8, 17)],
+               "stars": [(0, 0.8, -10), (1.5, 0.8, 5.5), (-1.8, 0.8, 15.8)],
                "tutorial": hint(13)},
           sand=[slab(0, 6, 2, 10)], props=[place(SLEEPING_GRUNT, "SleepingGrunt", (-3, 0, 6), "sleeper", 150)])
 
@@ -482,7 +482,7 @@ def desert_levels():
                 [place(PROPS + "ShrinkMushroom.json", "ShrinkMushroom", (0.6, 0.44, 6), "shrinkMushroom")])
 
     # 20. The last of the sands: a sandy start, a spinning bar in the canyon court, a turret by the
-    # turn and a keeper at the goal.
+    # turn and a keeper at the goal; a star just clear of the bar's sweep, on the turret's side.
     L = 50
     W = 12
     half = L / 2
@@ -492,7 +492,7 @@ def desert_levels():
                "walls": side_rails(-35, -12) + back_wall(L),
                "coins": [(0, 0.6, -19), (0, 0.6, -10), (0, 0.6, -4), (0, 0.6, 1), (-2.5, 0.6, 7), (-3, 0.6, 11),
                          (-3, 0.6, 14), (-1, 0.6, 18)],
-               "stars": [(0, 0.8, -15), (4.5, 0.8, 4), (4.5, 0.8, 19)]},
+               "stars": [(0, 0.8, -15), (3.5, 0.8, 1.5), (4.5, 0.8, 19)]},
           sand=[slab(-6, 6, -12, -6)],
           props=[place(PROPS + "SpinningBar.json", "SpinningBar", (0, 0, 3.5), "bar"),
                  place(PROPS + "TurretBall.json", "TurretBall", (4.8, 0, 7.5), "turret")] + keeper("keeper", half - 2.5))
