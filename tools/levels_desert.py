@@ -286,14 +286,15 @@ def desert_levels():
                  place(PROPS + "FloatingBall.json", "FloatingBall", (-3, 1.0, 1), "floatingBall0"),
                  place(PROPS + "FloatingBall.json", "FloatingBall", (-0.5, 1.0, 5.5), "floatingBall1")])
 
-    # Bonus after 5: coins down a long dune.
+    # Bonus after 5: coins down a long dune. One push up the middle, over the crest, rolls down to the
+    # goal; all the coins take a curve: out to the left before the dune, then over it to the goal.
     L = 28
-    build(5, {"length": L, "ground": [slab(-6, 6, -14, -2), slab(-6, 6, -2, 1, top=0.8, depth=1.8), slab(-6, 6, 1, 14),
+    build(5, {"length": L, "ground": [slab(-6, 6, -14, -3), slab(-6, 6, -3, -1, top=0.8, depth=1.8), slab(-6, 6, -1, 14),
                                       ms.apron(L)],
-              "ramps": [ramp(-6, 6, -5, -2, 0, 0.8), ramp(-6, 6, 4, 1, 0, 0.8)],
-              "walls": ms.rails(L) + [((-6.25, 1.3, -0.5), (0.5, 1, 3)), ((6.25, 1.3, -0.5), (0.5, 1, 3))],
-              "coinValue": 3, "coins": [(x, 0.6, z) for z in (-8, -5) for x in (-3, 0, 3)] +
-                                       [(x, 1.4, -0.5) for x in (-3, 0, 3)] + [(x, 0.6, z) for z in (4.5, 8) for x in (-3, 0, 3)],
+              "ramps": [ramp(-6, 6, -6, -3, 0, 0.8), ramp(-6, 6, 11, -1, 0, 0.8)],
+              "walls": ms.rails(L) + [((sx * 6.25, 1.3, -1), (0.5, 1, 6)) for sx in (-1, 1)],
+              "coinValue": 3, "coins": [(-1.3, 0.6, -9), (-2.6, 0.6, -7), (-2.25, 1.0, -4.5), (-1.9, 1.4, -2),
+                                       (-1.35, 1.2, 2), (-0.85, 1.0, 5.5), (-0.35, 0.75, 9)],
               "stars": []}, bonus=True)
 
     # 6. A grunt that runs after the ball, left of the way; a ruin sends the ball past it on the right.
@@ -355,11 +356,14 @@ def desert_levels():
                  {"template": PROPS + "ToyDuck.json", "id": "toyDuck",
                   "overrides": {"ToyDuck": {"position": [-2.5, 0.36, -3], "rotation": [0, 160, 0]}}}])
 
-    # Bonus after 10: a coin run through a ruined colonnade.
+    # Bonus after 10: a coin run through a ruined colonnade: out to the right, then between the columns
+    # and on to the goal.
     L = 30
     build(10, {"length": L, "ground": field(L), "walls": ms.rails(L) + [wall(x - 0.5, x + 0.5, z - 0.5, z + 0.5, 1.6)
                                                                        for z in (-4, 4) for x in (-4.5, 4.5)],
-               "coinValue": 3, "coins": [(x, 0.6, z) for z in (-8, -4, 0, 4, 8) for x in (-2, 0, 2)], "stars": []},
+               "coinValue": 3, "coins": [(1.1, 0.6, -9), (1.85, 0.6, -7), (2.6, 0.6, -5), (2.15, 0.6, -2), (1.7, 0.6, 1),
+                                        (1.25, 0.6, 4), (0.75, 0.6, 7.5), (0.3, 0.6, 10.5)],
+               "stars": []},
           bonus=True)
 
     # 11. A keeper at the goal: sand before it slows a rolling ball, so flick over it or draw it aside.
@@ -384,14 +388,14 @@ def desert_levels():
                           place(PROPS + "SatellitePost.json", "SatellitePost", (2.3, 0, 1), "satelliteRight")])
 
     # 13. A sleeping monster in the canyon's court: it wakes when the ball comes near; the sand by it
-    # slows a ball that hurries past.
+    # slows a ball that hurries past. The coins keep out of its reach; a star lies on the sand within it.
     L = 42
     build(13, {"length": L, "ground": [slab(-6, 6, -21, -8), slab(-2, 2, -8, 2), slab(-6, 0, 2, 10), slab(2, 6, 10, 14),
                                        slab(-6, 6, 14, 21), ms.apron(L)],
                "walls": side_rails(-31, -8) + back_wall(L),
                "coins": [(0, 0.6, -14), (0, 0.6, -5), (0, 0.6, 0), (2.5, 0.6, 4.5), (3.5, 0.6, 8), (4, 0.6, 12),
                          (1.5, 0.6, 16)],
-               "stars": [(0, 0.8, -10), (-5, 0.8, 9), (-4.5, 0.8, 17)],
+               "stars": [(0, 0.8, -10), (1.5, 0.8, 5.5), (-1.8, 0.8, 15.8)],
                "tutorial": hint(13)},
           sand=[slab(0, 6, 2, 10)], props=[place(SLEEPING_GRUNT, "SleepingGrunt", (-3, 0, 6), "sleeper", 150)])
 
@@ -417,11 +421,13 @@ def desert_levels():
               "tutorial": hint(15)},
           props=[place(PROPS + "SpinningBar.json", "SpinningBar", (-1.2, 0, -1), "bar")])
 
-    # Bonus after 15: a coin run round a sandy court of broken walls.
+    # Bonus after 15: a coin run round a sandy court of broken walls: out to the left, back across the
+    # sand to the middle and straight on through the gap.
     L = 30
     build(15, {"length": L, "ground": [slab(-6, 6, -15, -3), slab(-6, 6, 3, 15), ms.apron(L)],
                "walls": ms.rails(L) + [wall(-6, -2.5, 6, 6.8, LOW_H), wall(2.5, 6, 6, 6.8, LOW_H)],
-               "coinValue": 3, "coins": [(x, 0.6, z) for z in (-8, -4, 0, 3.5, 9) for x in (-2.5, 0, 2.5)], "stars": []},
+               "coinValue": 3, "coins": line(-1, -9.7, -3, -5, 3) + line(-2, -2, 0, 4, 3) + [(0, 0.6, 7.5), (0, 0.6, 10)],
+               "stars": []},
           sand=[slab(-6, 6, -3, 3)], bonus=True)
 
     # 16. A turret rakes the court with rubber balls; sand on its left, a ruin closing the far left.
@@ -476,7 +482,7 @@ def desert_levels():
                 [place(PROPS + "ShrinkMushroom.json", "ShrinkMushroom", (0.6, 0.44, 6), "shrinkMushroom")])
 
     # 20. The last of the sands: a sandy start, a spinning bar in the canyon court, a turret by the
-    # turn and a keeper at the goal.
+    # turn and a keeper at the goal; a star just clear of the bar's sweep, on the turret's side.
     L = 50
     W = 12
     half = L / 2
@@ -486,18 +492,18 @@ def desert_levels():
                "walls": side_rails(-35, -12) + back_wall(L),
                "coins": [(0, 0.6, -19), (0, 0.6, -10), (0, 0.6, -4), (0, 0.6, 1), (-2.5, 0.6, 7), (-3, 0.6, 11),
                          (-3, 0.6, 14), (-1, 0.6, 18)],
-               "stars": [(0, 0.8, -15), (4.5, 0.8, 4), (4.5, 0.8, 19)]},
+               "stars": [(0, 0.8, -15), (3.5, 0.8, 1.5), (4.5, 0.8, 19)]},
           sand=[slab(-6, 6, -12, -6)],
           props=[place(PROPS + "SpinningBar.json", "SpinningBar", (0, 0, 3.5), "bar"),
                  place(PROPS + "TurretBall.json", "TurretBall", (4.8, 0, 7.5), "turret")] + keeper("keeper", half - 2.5))
-    # Bonus after 20: the long way home, a coin run over two dunes.
+    # Bonus after 20: the long way home, a coin run over two dunes: up the middle into the hollow between
+    # them, then over the second on the right.
     L = 32
     build(20, {"length": L, "ground": [slab(-6, 6, -16, -3), slab(-6, 6, -3, 0, top=0.8, depth=1.8), slab(-6, 6, 0, 5),
                                        slab(-6, 6, 5, 8, top=0.8, depth=1.8), slab(-6, 6, 8, 16), ms.apron(L)],
                "ramps": [ramp(-6, 6, -6, -3, 0, 0.8), ramp(-6, 6, 3, 0, 0, 0.8), ramp(-6, 6, 2, 5, 0, 0.8),
                          ramp(-6, 6, 11, 8, 0, 0.8)],
                "walls": ms.rails(L) + [((sx * 6.25, 1.3, z), (0.5, 1, 3)) for sx in (-1, 1) for z in (-1.5, 6.5)],
-               "coinValue": 3, "coins": [(x, 0.6, -9) for x in (-3, 0, 3)] + [(x, 1.4, -1.5) for x in (-3, 0, 3)] +
-                                        [(x, 0.6, 2.5) for x in (-3, 3)] + [(x, 1.4, 6.5) for x in (-3, 0, 3)] +
-                                        [(x, 0.6, 11) for x in (-2, 2)],
+               "coinValue": 3, "coins": [(0, 0.6, -9), (0, 0.75, -5.5), (0, 1.4, -1.5), (0, 0.6, 2.5), (0.7, 1.2, 4.2),
+                                        (1.3, 1.4, 6.5), (2.2, 1.0, 9.5), (3, 0.6, 12)],
                "stars": []}, bonus=True)

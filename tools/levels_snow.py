@@ -392,10 +392,12 @@ def snow_levels():
           stars=[(-4.5, 0.8, -3), (0, 1.8, 1), (-4.5, 0.8, 7)],
           props=[prop("SpinningBar", (0, 0, 1), "bar", ZarnoRotateVertical={"degreePerSecond": 90})],
           tutorial="Time your run past the spinning bar")
+    # The bonus after 10: over a low drift onto the ice, the coins in three close lanes down the middle,
+    # so that one straight run sweeps them all and a run a little off the middle still takes most.
     L = 30
     build(10, L, [ground(-15, -3), ground(-3, 15, ice=True)], walls=rails_over([(-15, 15)]), bonus=True,
           coin_value=3, drifts=[drift(0, -6, -2, 0.5, w=5)],
-          coins=[(x, 0.6, z) for z in (-8, 0, 4, 8) for x in (-3.5, 0, 3.5)] + [(0, 1.4, -3)])
+          coins=[(x, 0.6, z) for z in (-8, 0, 4, 8) for x in (-1, 0, 1)] + [(0, 1.4, -3)])
 
     # 11: satellites circle beside a frozen bridge.
     L = 40
