@@ -258,7 +258,7 @@ def meadow_levels():
                       ms.apron(L, W)],
            "walls": side_rails([(-31, 10)], W) + side_rails([(14, 21)], 8) + [((0, 0.5, -31.25), (W + 1, 1, 0.5))],
            "coins": [(-3, 0.6, -14), (-3, 0.6, -8), (-3, 0.6, 4), (0, 0.6, 8), (0, 0.6, 12), (0, 0.6, 15.5)],
-           "stars": [(2.5, 0.8, -4), (-5, 0.8, 4), (2.5, 0.8, 17)]}
+           "stars": [(2.5, 0.8, -4), (-3.5, 0.8, 4), (2.5, 0.8, 17)]}
     build(10, lay, [prop(TURRET_BALL, "TurretBall", (0, 0, -1), "turret")] + keeper(L / 2 - 2.5, dz=2.5))
     # Its bonus level: a long bend of coins across an open field, a stop at the bend.
     L, W = 32, 14
