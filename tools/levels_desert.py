@@ -261,22 +261,10 @@ def desert_levels():
               "tutorial": hint(3)},
           sand=[slab(-6, 6, 8, 11.5)])
 
-    # 4. The first monster of the sands: a shooter up on a ruined ledge, out of reach, lobs goo at the
-    # ball all the way past it.
-    L = 40
-    W = 14
-    build(4, {"length": L, "width": W,
-               "ground": [slab(-7, 7, -20, 0), slab(-7, 3, 0, 6), slab(3, 7, 0, 6, top=1.0, depth=2.0),
-                          slab(-7, 7, 6, 20), ms.apron(L, W)],
-               "walls": ms.rails(L, W) + [wall(-7, -1, -4.5, -3.5), wall(-1, 7, 9, 10, NEAR_H)],
-               "coins": [(0, 0.6, -12), (1.5, 0.6, -6), (1, 0.6, 0), (0, 0.6, 5), (-3.5, 0.6, 9.5), (-2, 0.6, 13.5)],
-               "stars": [(1, 0.8, -2), (4, 1.8, 0.8), (5.5, 0.8, 13)]},
-          props=[monster("Shooter", "shooter", (5, 1.0, 3.5), 225)])
-
-    # 5. The first turret: a dart turret covers the court's middle; floating balls drift over the way to the canyon.
+    # 4. The first turret: a dart turret covers the court's middle; floating balls drift over the way to the canyon.
     L = 42
     W = 14
-    build(5, {"length": L, "width": W, "ground": [slab(-7, 7, -21, 8), slab(-4, 0, 8, 13), slab(-7, 7, 13, 21),
+    build(4, {"length": L, "width": W, "ground": [slab(-7, 7, -21, 8), slab(-4, 0, 8, 13), slab(-7, 7, 13, 21),
                                                    ms.apron(L, W)],
                "walls": side_rails(-31, 8, W) + back_wall(L, W) + side_rails(13, 21, W),
                "coins": [(0, 0.6, -13), (-1, 0.6, -7), (-2, 0.6, -2), (-2, 0.6, 4), (-2, 0.6, 9), (-2, 0.6, 12),
@@ -285,6 +273,18 @@ def desert_levels():
           props=[place(PROPS + "TurretDart.json", "TurretDart", (4, 0, -4), "turretDart"),
                  place(PROPS + "FloatingBall.json", "FloatingBall", (-3, 1.0, 1), "floatingBall0"),
                  place(PROPS + "FloatingBall.json", "FloatingBall", (-0.5, 1.0, 5.5), "floatingBall1")])
+
+    # 5. The first monster of the sands: a shooter up on a ruined ledge, out of reach, lobs goo at the
+    # ball all the way past it.
+    L = 40
+    W = 14
+    build(5, {"length": L, "width": W,
+               "ground": [slab(-7, 7, -20, 0), slab(-7, 3, 0, 6), slab(3, 7, 0, 6, top=1.0, depth=2.0),
+                          slab(-7, 7, 6, 20), ms.apron(L, W)],
+               "walls": ms.rails(L, W) + [wall(-7, -1, -4.5, -3.5), wall(-1, 7, 9, 10, NEAR_H)],
+               "coins": [(0, 0.6, -12), (1.5, 0.6, -6), (1, 0.6, 0), (0, 0.6, 5), (-3.5, 0.6, 9.5), (-2, 0.6, 13.5)],
+               "stars": [(1, 0.8, -2), (4, 1.8, 0.8), (5.5, 0.8, 13)]},
+          props=[monster("Shooter", "shooter", (5, 1.0, 3.5), 225)])
 
     # Bonus after 5: coins down a long dune. One push up the middle, over the crest, rolls down to the
     # goal; all the coins take a curve: out to the left before the dune, then over it to the goal.
