@@ -1,32 +1,19 @@
 #include <gtest/gtest.h>
 
-#include "platform/audio/AudioComponents.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Log.h"
 #include "platform/storage/PreferenceStore.h"
-#include "services/ServiceComponents.h"
+#include "services/AudioManagersFixture.h"
 #include "services/ZarnoMusicManager.h"
 #include "services/ZarnoSoundManager.h"
-#include "support/EngineFixture.h"
-#include "support/TestPaths.h"
 
 namespace Fendrik {
 namespace {
 
 // The long-lived sound and music managers over the game's own assets, on the headless device.
-class MusicManager : public Zarno::Test::EngineFixture {
+class MusicManager : public Test::AudioManagersFixture {
 protected:
     void SetUp() override {
-        RegisterServiceComponents(engine_.factory());
-        Zarno::RegisterAudioComponents(engine_.factory());
-        Zarno::AudioSettings a;
-        a.assetRoot = Zarno::Test::SourceDir() / "assets";
-        a.nullDevice = true;
-        audio_ = engine_.AddSystem(std::make_unique<Zarno::AudioSystem>(engine_, a));
-        Zarno::PreferenceStoreSettings s;
-        s.file = dir_.path() / "prefs.sqlite";
-        s.flushOnDestroy = false;
-        engine_.AddService(std::make_shared<Zarno::PreferenceStore>(s));
         engine_.BeginConstruction();
         Zarno::GameObject* o = engine_.CreateObject("Managers");
         auto* source = o->AddComponent<Zarno::AudioSource>();
@@ -47,8 +34,6 @@ protected:
         Frames(1);
     }
 
-    Zarno::Test::TempDir dir_;
-    Zarno::AudioSystem* audio_ = nullptr;
     ZarnoSoundManager* sound_ = nullptr;
     ZarnoMusicManager* music_ = nullptr;
 };

@@ -1,30 +1,15 @@
 #include <gtest/gtest.h>
 
-#include "platform/audio/AudioComponents.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/storage/PreferenceStore.h"
-#include "services/ServiceComponents.h"
+#include "services/AudioManagersFixture.h"
 #include "services/ZarnoSoundManager.h"
-#include "support/EngineFixture.h"
-#include "support/TestPaths.h"
 
 namespace Fendrik {
 namespace {
 
-class SoundManager : public Zarno::Test::EngineFixture {
+class SoundManager : public Test::AudioManagersFixture {
 protected:
-    void SetUp() override {
-        RegisterServiceComponents(engine_.factory());
-        Zarno::RegisterAudioComponents(engine_.factory());
-        Zarno::AudioSettings a;
-        a.assetRoot = Zarno::Test::SourceDir() / "assets";
-        a.nullDevice = true;
-        audio_ = engine_.AddSystem(std::make_unique<Zarno::AudioSystem>(engine_, a));
-        Zarno::PreferenceStoreSettings s;
-        s.file = dir_.path() / "prefs.sqlite";
-        s.flushOnDestroy = false;
-        store_ = engine_.AddService(std::make_shared<Zarno::PreferenceStore>(s));
-    }
     ZarnoSoundManager* Make() {
         engine_.BeginConstruction();
         Zarno::GameObject* o = engine_.CreateObject("Sound");
@@ -37,9 +22,6 @@ protected:
         Frames(1);
         return m;
     }
-    Zarno::Test::TempDir dir_;
-    Zarno::AudioSystem* audio_ = nullptr;
-    Zarno::PreferenceStore* store_ = nullptr;
 };
 
 TEST_F(SoundManager, StoredSwitchDecidesTheStartState) {

@@ -8,6 +8,8 @@
 #include <cstring>
 #include <fstream>
 
+#include "platform/audio/SoundFileWriting.h"
+
 namespace Zarno {
 namespace {
 
@@ -153,20 +155,14 @@ bool OggFile::WriteVorbis(const std::filesystem::path& file, const std::vector<f
     info.samplerate = sampleRate;
     info.channels = channels;
     info.format = SF_FORMAT_OGG | SF_FORMAT_VORBIS;
-    SNDFILE* out = sf_open(file.c_str(), SFM_WRITE, &info);
-    if (out == nullptr) {
-        error = file.string() + ": cannot write (" + sf_strerror(nullptr) + ")";
-        return false;
-    }
-    sf_command(out, SFC_SET_VBR_ENCODING_QUALITY, &quality, sizeof(quality));
-    const auto frames = static_cast<sf_count_t>(samples.size() / static_cast<std::size_t>(channels));
-    const bool written = sf_writef_float(out, samples.data(), frames) == frames;
-    const std::string reason = sf_strerror(out);
-    if (sf_close(out) != 0 || !written) {
-        error = file.string() + ": cannot write (" + reason + ")";
-        return false;
-    }
-    return true;
+    return WriteSoundFile(
+        file, info,
+        [&](SNDFILE* out) {
+            sf_command(out, SFC_SET_VBR_ENCODING_QUALITY, &quality, sizeof(quality));
+            const auto frames = static_cast<sf_count_t>(samples.size() / static_cast<std::size_t>(channels));
+            return sf_writef_float(out, samples.data(), frames) == frames;
+        },
+        error);
 }
 
 }  // namespace Zarno

@@ -15,6 +15,8 @@
 #include <optional>
 #include <string_view>
 
+#include "platform/audio/SoundFileWriting.h"
+
 namespace Zarno {
 namespace {
 
@@ -152,25 +154,19 @@ bool WavFile::WriteMono16(const std::filesystem::path& file, const std::vector<f
     info.samplerate = sampleRate;
     info.channels = 1;
     info.format = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
-    SNDFILE* out = sf_open(file.c_str(), SFM_WRITE, &info);
-    if (out == nullptr) {
-        error = file.string() + ": cannot write (" + sf_strerror(nullptr) + ")";
-        return false;
-    }
     // The steps are rounded here rather than by libsndfile (which rounds halves to even, in double), so
     // the sound set writes the same bytes it always has: full scale is ±32767 and a NaN counts as +1.
     std::vector<short> steps(samples.size());
     std::transform(samples.begin(), samples.end(), steps.begin(), [](float s) {
         return static_cast<short>(std::lround(std::fmax(-1.0f, std::fmin(1.0f, s)) * 32767.0f));
     });
-    const auto count = static_cast<sf_count_t>(steps.size());
-    const bool written = sf_write_short(out, steps.data(), count) == count;
-    const std::string reason = sf_strerror(out);
-    if (sf_close(out) != 0 || !written) {
-        error = file.string() + ": cannot write (" + reason + ")";
-        return false;
-    }
-    return true;
+    return WriteSoundFile(
+        file, info,
+        [&](SNDFILE* out) {
+            const auto count = static_cast<sf_count_t>(steps.size());
+            return sf_write_short(out, steps.data(), count) == count;
+        },
+        error);
 }
 
 }  // namespace Zarno
